@@ -1,0 +1,39 @@
+// The local date and time as the scheduler and the dialogs see it, with the
+// fields of the Windows SYSTEMTIME the reminder rules are written against,
+// and the Clock seam that hands it out. SystemClock reads localtime_r and is
+// safe on any thread; tests pass their own Clock.
+#ifndef MINDWICK_PLATFORM_LOCAL_TIME_H_
+#define MINDWICK_PLATFORM_LOCAL_TIME_H_
+
+#include <cstdint>
+
+namespace mindwick {
+
+struct SystemTime {
+  uint16_t wYear = 0;
+  uint16_t wMonth = 0;      // 1..12
+  uint16_t wDayOfWeek = 0;  // 0 = Sunday .. 6 = Saturday
+  uint16_t wDay = 0;        // 1..31
+  uint16_t wHour = 0;
+  uint16_t wMinute = 0;
+  uint16_t wSecond = 0;
+  uint16_t wMilliseconds = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual SystemTime Now() = 0;
+};
+
+class SystemClock : public Clock {
+ public:
+  SystemTime Now() override;
+};
+
+// Day of week (0 = Sunday) of a Gregorian date; used where only a date is known.
+int DayOfWeek(int year, int month, int day);
+
+}  // namespace mindwick
+
+#endif  // MINDWICK_PLATFORM_LOCAL_TIME_H_

@@ -1,0 +1,35 @@
+// Settings: the five user settings held in memory for the whole run, loaded
+// from mindwick.ini at start and written back at the end. The options dialog
+// writes them on the UI thread while the scheduler reads SleepInterval, so
+// the integers are atomics; the strings are touched by the UI thread alone.
+#ifndef MINDWICK_REMINDERS_SETTINGS_H_
+#define MINDWICK_REMINDERS_SETTINGS_H_
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace mindwick {
+
+inline constexpr int kMaxSettingPath = 127;  // SoundFile, HelpFile
+
+struct Settings {
+  std::atomic<int32_t> BGColor{65535};  // Windows colour value: red in the low byte
+  std::atomic<int32_t> SleepInterval{30};
+  std::atomic<int32_t> PlaySoundFile{0};
+  std::string SoundFile;
+  std::string HelpFile;
+};
+
+// Reads the settings file; a missing file or key gives the default.
+void LoadSettings(const std::string& ini_path, Settings* settings);
+// Writes BGColor, SleepInterval, PlaySoundFile and SoundFile under "General",
+// replacing the file atomically. Returns false when the file could not be written.
+bool SaveSettings(const std::string& ini_path, const Settings& settings);
+
+// Seconds the scheduler sleeps for a stored SleepInterval (negatives count as 0).
+int EffectiveSleepSeconds(int32_t stored);
+
+}  // namespace mindwick
+
+#endif  // MINDWICK_REMINDERS_SETTINGS_H_

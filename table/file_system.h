@@ -1,0 +1,58 @@
+// The engine's only door to the operating system's files. TableFile and the
+// compaction/recovery code never call the C library or POSIX directly; they go
+// through a FileSystem, so tests can count reads, fail a chosen write, or stop
+// a process just before the n-th operation. The default instance is stateless
+// and safe to share between threads; a File belongs to one thread at a time.
+#ifndef MINDWICK_TABLE_FILE_SYSTEM_H_
+#define MINDWICK_TABLE_FILE_SYSTEM_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace mindwick {
+
+class File {
+ public:
+  virtual ~File() = default;
+  // Reads up to n bytes at offset; *got receives the count (short at EOF).
+  // Returns false on an I/O error.
+  virtual bool ReadAt(int64_t offset, void* buf, size_t n, size_t* got) = 0;
+  // Writes all n bytes at offset or returns false.
+  virtual bool WriteAt(int64_t offset, const void* buf, size_t n) = 0;
+  // Hands written data to the operating system (the stream flush of the design).
+  virtual bool Flush() = 0;
+  // Forces written data to stable storage (fsync).
+  virtual bool Sync() = 0;
+  virtual bool Size(int64_t* size) = 0;
+};
+
+// Result of Remove: kRemoved, kMissing (no such file: no failure for callers
+// that only want it gone), kDenied (access refused), kFailed (any other error).
+enum class RemoveResult { kRemoved, kMissing, kDenied, kFailed };
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // Opens an existing regular file for reading and writing; nullptr if it
+  // does not exist or cannot be opened so.
+  virtual std::unique_ptr<File> OpenExisting(const std::string& path) = 0;
+  // Creates the file, emptying it if it exists; nullptr on failure.
+  virtual std::unique_ptr<File> CreateTruncate(const std::string& path) = 0;
+  // Creates the file only if it does not exist; *existed tells why it failed.
+  virtual std::unique_ptr<File> CreateExclusive(const std::string& path, bool* existed) = 0;
+  virtual bool Exists(const std::string& path) = 0;
+  virtual bool FileSize(const std::string& path, int64_t* size) = 0;
+  virtual bool Rename(const std::string& from, const std::string& to) = 0;
+  virtual RemoveResult Remove(const std::string& path) = 0;
+  // fsync of the directory that holds path, so renames in it are durable.
+  virtual bool SyncDirOf(const std::string& path) = 0;
+
+  // The real file system (POSIX open/pread/pwrite/fsync/rename/unlink).
+  static FileSystem* Default();
+};
+
+}  // namespace mindwick
+
+#endif  // MINDWICK_TABLE_FILE_SYSTEM_H_

@@ -1,0 +1,144 @@
+// TableFile: one open table file with its header, column descriptors, read
+// cache, result set, current record and last error. A handle is used by one
+// thread at a time and takes no locks; several handles may exist on the same
+// file but must not be used at the same time (the program grants the table to
+// one user at a time). Every operation returns -1 on failure and keeps the
+// failure's code (LastError); success never clears the code.
+//
+// The record operations live in table_file.cc, the query engine in query.cc,
+// sorting in sort.cc, set statements in query_update.cc and compaction in
+// compress.cc.
+#ifndef MINDWICK_TABLE_TABLE_FILE_H_
+#define MINDWICK_TABLE_TABLE_FILE_H_
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "table/file_system.h"
+#include "table/format.h"
+
+namespace mindwick {
+
+enum QueryMode { QueryNew = 0, QueryAnd = 1, QueryOr = 2 };
+
+// A column for Create: name (at most 31 characters), type and width. Offsets
+// are assigned in order, starting at 0 within the record data.
+struct ColumnDef {
+  std::string name;
+  ColumnType type;
+  int width;
+};
+
+class TableFile {
+ public:
+  static constexpr int kDefaultCacheKb = 256;
+  static constexpr int kMaxQueryText = 255;
+  static constexpr int kMaxWord = 31;
+
+  explicit TableFile(FileSystem* fs = FileSystem::Default());
+  // Constructs and opens; a failed open shows only in LastError.
+  explicit TableFile(const std::string& path, FileSystem* fs = FileSystem::Default());
+  ~TableFile();
+  TableFile(const TableFile&) = delete;
+  TableFile& operator=(const TableFile&) = delete;
+
+  // Makes a new, empty table file (record count 0) with the given columns.
+  // The handle is left as it was (not opened). 1102 when the file exists,
+  // 1104/1106 when memory runs out.
+  int Create(const std::string& path, const std::vector<ColumnDef>& columns);
+
+  int Open(const std::string& path);
+  void Close();
+  int SetReadCache(int kilobytes);
+  int Read(int32_t record, uint8_t* row);
+  int Append(const uint8_t* row);
+  int Write(int32_t record, const uint8_t* row);
+  int Update(const uint8_t* row);
+  int Delete(int32_t record);
+  int LastError() const { return last_error_; }
+
+  // Query engine.
+  int Query(const char* text, int mode);
+  int QueryReset();
+  const uint8_t* First(int32_t* record = nullptr);
+  const uint8_t* Next(int32_t* record = nullptr);
+  int Sort(const char* column);
+  int QueryUpdate(const char* statement);
+  int Compress();
+
+  // Observers, for callers and tests.
+  bool IsOpen() const { return file_ != nullptr; }
+  const std::string& Path() const { return path_; }
+  const TableHeader& Header() const { return header_; }
+  int ColumnCount() const { return columns_ ? header_.column_count : 0; }
+  const ColumnDesc& Column(int i) const { return columns_[i]; }
+  int32_t RecordCount() const { return header_.record_count; }
+  int32_t DeletedCount() const { return header_.deleted_count; }
+  int RowSize() const { return header_.record_size - 1; }  // record data bytes
+  int32_t CurrentRecord() const { return current_; }
+  bool HasResultSet() const { return result_ != nullptr; }
+  int32_t ResultSize() const { return result_size_; }
+  int32_t ResultEntry(int32_t pos) const { return result_[pos]; }
+  int32_t LiveCount() const { return live_count_; }
+  int32_t WalkPosition() const { return walk_pos_; }
+  const std::string& LastQueryText() const { return last_query_; }
+  bool Sorted() const { return sorted_; }
+  int CacheFirst() const { return cache_first_; }
+  int CacheLast() const { return cache_last_; }
+
+ private:
+  friend class TableFileTestPeer;
+
+  int Fail(int code) {
+    last_error_ = code;
+    return -1;
+  }
+  int WriteHeader();
+  const ColumnDesc* FindColumn(const char* name) const;
+  void ReleaseResultSet();
+  const uint8_t* Walk(int32_t start, int32_t* record);
+
+  FileSystem* fs_;
+  TableHeader header_{};
+  std::unique_ptr<ColumnDesc[]> columns_;
+  std::string path_;
+  std::unique_ptr<File> file_;
+
+  // Result set: one entry per record number as the set was built.
+  std::unique_ptr<int32_t[]> result_;
+  int32_t result_size_ = 0;
+  int32_t live_count_ = 0;
+  int32_t walk_pos_ = 0;
+
+  std::unique_ptr<uint8_t[]> record_buf_;  // record size bytes
+  std::string last_query_;
+  bool sorted_ = false;
+
+  std::unique_ptr<uint8_t[]> cache_;
+  int cache_kb_ = 0;
+  int32_t cache_first_ = -1;
+  int32_t cache_last_ = -1;
+
+  std::unique_ptr<char[]> scratch_a_;  // widest column + 1 bytes each
+  std::unique_ptr<char[]> scratch_b_;
+  int max_width_ = 0;
+
+  int64_t data_offset_ = kHeaderSize;
+  int last_error_ = 0;
+  int32_t current_ = -1;
+};
+
+// The fixed message of an error code; "Unknown error" for codes not in the table.
+const char* ErrorText(int code);
+
+// Puts an interrupted compaction right: when the table file is missing but a
+// complete backup (".bak") or a complete compacted copy (".new") exists, it is
+// renamed back under the table's name and the directory synced. Returns 1 when
+// it restored a file, 0 when there was nothing to do, -1 when it could not.
+int RecoverCompaction(const std::string& table_path, FileSystem* fs = FileSystem::Default());
+
+}  // namespace mindwick
+
+#endif  // MINDWICK_TABLE_TABLE_FILE_H_
