@@ -31,8 +31,9 @@ class SystemClock : public Clock {
   SystemTime Now() override;
 };
 
-// Day of week (0 = Sunday) of a Gregorian date; used where only a date is known.
-int DayOfWeek(int year, int month, int day);
+// Day of week (0 = Sunday) of a proleptic Gregorian date; used where only a
+// date is known. (Not named DayOfWeek: that is a FrequencyKind code.)
+int WeekdayOfDate(int year, int month, int day);
 
 }  // namespace mindwick
 

@@ -12,15 +12,22 @@
 
 namespace mindwick {
 
+class DialogHost;
+class FileSystem;
+
 inline constexpr int kHelpList = 101;
 inline constexpr int kHelpEdit = 102;
 inline constexpr int kHelpOptions = 103;
 
 struct DialogContext {
   Settings* settings = nullptr;
-  std::string table_path;                 // .../mindwick.db
-  std::function<void(int)> show_help;     // context 101, 102 or 103; may be empty
-  Clock* clock = nullptr;                 // local time; SystemClock when null
+  std::string table_path;              // .../mindwick.db
+  std::function<void(int)> show_help;  // context 101, 102 or 103; may be empty
+  Clock* clock = nullptr;              // local time; SystemClock when null
+  // How message boxes, sub-dialogs and the colour and file choosers run;
+  // the real Qt ones when null. Tests pass a scripted host.
+  DialogHost* host = nullptr;
+  FileSystem* fs = nullptr;  // the table's file system; the real one when null
 };
 
 }  // namespace mindwick

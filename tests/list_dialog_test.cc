@@ -1,0 +1,354 @@
+#include "ui/reminder_list_dialog.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "tests/ui_test_support.h"
+#include "ui/options_dialog.h"
+#include "ui/reminder_edit_dialog.h"
+
+namespace mindwick {
+namespace {
+
+class ListDialogTest : public ReminderTableFixture {
+ protected:
+  // Rows chosen so that every column orders them differently, with ties.
+  void CreateFixture() {
+    CreateTable({
+        MakeRow(SpecificDate, "pay rent", 1, 8, 2000, 9, 0),        // 0
+        MakeRow(EveryDay, "Call mum", 40, 0, 0, 18, 30),            // 1
+        MakeRow(DayOfMonth, "backup", 15, 0, 0, 9, 0, 15),          // 2
+        MakeRow(DayOfWeek, "Bins out", 34, 0, 0, 7, 15, 2),         // 3
+        MakeRow(SpecificDate, "dentist", 3, 3, 2000, 14, 5, 0, 3),  // 4 (fired)
+        MakeRow(EveryWeekday, "stand-up", 41, 0, 0, 9, 0),          // 5
+    });
+  }
+
+  QTreeWidget* List(ReminderListDialog* dialog) {
+    return Control<QTreeWidget>(dialog, ReminderListDialog::kListId);
+  }
+
+  static std::vector<int> Records(QTreeWidget* list) {
+    std::vector<int> records;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+      records.push_back(list->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+    }
+    return records;
+  }
+
+  static void ClickHeading(QTreeWidget* list, int column) {
+    QHeaderView* header = list->header();
+    int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+  }
+};
+
+TEST_F(ListDialogTest, FillsOneLinePerLiveRowWithTextsImagesAndRecordNumbers) {
+  CreateFixture();
+  {
+    TableFile table(path_);
+    ASSERT_EQ(table.Delete(1), 1);
+  }
+  ReminderListDialog dialog(context_);
+  QTreeWidget* list = List(&dialog);
+  ASSERT_EQ(list->columnCount(), 3);
+  EXPECT_EQ(list->headerItem()->text(0), "Reminder");
+  EXPECT_EQ(list->headerItem()->text(1), "What day?");
+  EXPECT_EQ(list->headerItem()->text(2), "Time");
+  EXPECT_TRUE(list->headerItem()->textAlignment(2) & Qt::AlignRight);
+  EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+
+  EXPECT_EQ(Records(list), (std::vector<int>{0, 2, 3, 4, 5}));
+  struct Line {
+    const char* message;
+    const char* when;
+    const char* time;
+  } expected[] = {
+      {"pay rent", "Aug 1st, 2000", "9:00 AM"}, {"backup", "Every 15th", "9:00 AM"},
+      {"Bins out", "Tuesdays", "7:15 AM"},      {"dentist", "Mar 3rd, 2000", "2:05 PM"},
+      {"stand-up", "Weekdays", "9:00 AM"},
+  };
+  for (int i = 0; i < 5; ++i) {
+    QTreeWidgetItem* item = list->topLevelItem(i);
+    EXPECT_EQ(item->text(0), expected[i].message);
+    EXPECT_EQ(item->text(1), expected[i].when);
+    EXPECT_EQ(item->text(2), expected[i].time);
+    EXPECT_FALSE(item->icon(0).isNull());
+  }
+  // Image by row: green (pending date) and red (fired date) differ from the
+  // blue of the recurring kinds.
+  QImage pending = list->topLevelItem(0)->icon(0).pixmap(16).toImage();
+  QImage fired = list->topLevelItem(3)->icon(0).pixmap(16).toImage();
+  QImage recurring = list->topLevelItem(1)->icon(0).pixmap(16).toImage();
+  EXPECT_EQ(pending.pixelColor(7, 8), QColor(0, 128, 0));
+  EXPECT_EQ(fired.pixelColor(7, 8), QColor(255, 0, 0));
+  EXPECT_EQ(recurring.pixelColor(7, 8), QColor(0, 0, 255));
+  EXPECT_EQ(recurring.pixelColor(0, 0).alpha(), 0);  // white is transparent
+}
+
+TEST_F(ListDialogTest, ColumnWidthsAreHalfThirdAndFifthOfTheUsableWidth) {
+  CreateTable({});
+  ReminderListDialog dialog(context_);
+  QTreeWidget* list = List(&dialog);
+  int w = list->width() - dialog.style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 5;
+  EXPECT_EQ(list->columnWidth(0), w * 50 / 100);
+  EXPECT_EQ(list->columnWidth(1), w * 30 / 100);
+  EXPECT_EQ(list->columnWidth(2), w * 20 / 100);
+}
+
+TEST_F(ListDialogTest, HeadingClickSortsStablyByEachColumn) {
+  CreateFixture();
+  ReminderListDialog dialog(context_);
+  dialog.show();
+  QTreeWidget* list = List(&dialog);
+  struct Case {
+    int column;
+    std::vector<int> order;
+  } cases[] = {
+      // Message, without regard to case.
+      {0, {2, 3, 1, 4, 0, 5}},
+      // Date: day of month, weekday, every day, weekdays, then dates.
+      {1, {2, 3, 1, 5, 4, 0}},
+      // Time: the three 9:00 reminders keep the order the list showed.
+      {2, {3, 2, 5, 0, 4, 1}},
+  };
+  for (const Case& c : cases) {
+    ClickHeading(list, c.column);
+    EXPECT_EQ(Records(list), c.order) << "column " << c.column;
+  }
+  // Sorting by time from the date order keeps the date order among ties.
+  ClickHeading(list, 1);
+  ClickHeading(list, 2);
+  EXPECT_EQ(Records(list), (std::vector<int>{3, 2, 5, 0, 4, 1}));
+  // A second click on the same heading gives the same order.
+  ClickHeading(list, 2);
+  EXPECT_EQ(Records(list), (std::vector<int>{3, 2, 5, 0, 4, 1}));
+}
+
+TEST_F(ListDialogTest, DeleteRemovesEverySelectedLineWithoutAsking) {
+  CreateFixture();
+  ReminderListDialog dialog(context_);
+  QTreeWidget* list = List(&dialog);
+  for (int line : {1, 2, 4}) list->topLevelItem(line)->setSelected(true);
+  Click(&dialog, ReminderListDialog::kDeleteId);
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(Records(list), (std::vector<int>{0, 3, 5}));
+  EXPECT_EQ(LiveMessages(), (std::vector<std::string>{"pay rent", "Bins out", "stand-up"}));
+}
+
+TEST_F(ListDialogTest, DeleteActsOnRecordNumbersAfterASort) {
+  CreateFixture();
+  ReminderListDialog dialog(context_);
+  dialog.SortByColumn(0);  // backup, Bins out, Call mum, dentist, pay rent, stand-up
+  QTreeWidget* list = List(&dialog);
+  list->topLevelItem(0)->setSelected(true);
+  Click(&dialog, ReminderListDialog::kDeleteId);
+  EXPECT_EQ(Records(list), (std::vector<int>{0, 1, 3, 4, 5}));  // reloaded, record order
+}
+
+TEST_F(ListDialogTest, DeleteAndDoubleClickWithNothingSelectedDoNothing) {
+  CreateTable({});
+  ReminderListDialog dialog(context_);
+  Click(&dialog, ReminderListDialog::kDeleteId);
+  dialog.EditSelected();
+  EXPECT_EQ(host_.modal_runs, 0);
+  Click(&dialog, ReminderListDialog::kOkId);
+  EXPECT_EQ(dialog.result(), 1);
+}
+
+TEST_F(ListDialogTest, DoubleClickEditsTheTopmostSelectedLineAndReloadsOnChange) {
+  CreateFixture();
+  ReminderListDialog dialog(context_);
+  dialog.show();
+  QTreeWidget* list = List(&dialog);
+  dialog.SortByColumn(0);  // line 0 is record 2 "backup", line 1 record 3 "Bins out"
+  list->topLevelItem(3)->setSelected(true);
+  list->topLevelItem(1)->setSelected(true);
+  int opened = -1;
+  host_.steps.push_back([&](QDialog* d) {
+    auto* edit = qobject_cast<ReminderEditDialog*>(d);
+    ASSERT_NE(edit, nullptr);
+    opened = edit->WorkingRow().day_number;
+    Control<QLineEdit>(d, ReminderEditDialog::kMessageId)->setText("Bins out tonight");
+    Click(d, ReminderEditDialog::kSaveId);
+    Click(d, ReminderEditDialog::kDoneId);
+  });
+  emit list->itemDoubleClicked(list->topLevelItem(3), 0);
+  EXPECT_EQ(opened, 2);  // record 3, the upper selected line
+  EXPECT_EQ(Records(list), (std::vector<int>{0, 1, 2, 3, 4, 5}));  // reloaded
+  EXPECT_EQ(list->topLevelItem(3)->text(0), "Bins out tonight");
+}
+
+TEST_F(ListDialogTest, RealDoubleClickOpensTheLineUnderThePointer) {
+  CreateFixture();
+  ReminderListDialog dialog(context_);
+  dialog.show();
+  QTreeWidget* list = List(&dialog);
+  QRect line = list->visualItemRect(list->topLevelItem(1));
+  bool opened = false;
+  host_.steps.push_back([&](QDialog* d) {
+    opened = qobject_cast<ReminderEditDialog*>(d)->WorkingRow().frequency == EveryDay;
+    d->reject();
+  });
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line.center());
+  EXPECT_TRUE(opened);
+}
+
+TEST_F(ListDialogTest, EditLeftWithoutSavingKeepsTheSort) {
+  CreateFixture();
+  ReminderListDialog dialog(context_);
+  QTreeWidget* list = List(&dialog);
+  dialog.SortByColumn(2);
+  std::vector<int> sorted = Records(list);
+  list->topLevelItem(0)->setSelected(true);
+  host_.steps.push_back([](QDialog* d) { d->reject(); });
+  dialog.EditSelected();
+  EXPECT_EQ(Records(list), sorted);
+}
+
+TEST_F(ListDialogTest, EscapeOpensANewReminderAndTheListStaysOpen) {
+  CreateFixture();
+  ReminderListDialog dialog(context_);
+  dialog.show();
+  host_.steps.push_back([](QDialog* d) {
+    EXPECT_EQ(Control<QPushButton>(d, ReminderEditDialog::kSaveId)->text(), "Save");
+    Control<QLineEdit>(d, ReminderEditDialog::kMessageId)->setText("water plants");
+    Click(d, ReminderEditDialog::kEveryDayId);
+    Click(d, ReminderEditDialog::kSaveId);
+    d->reject();
+  });
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  EXPECT_EQ(host_.modal_runs, 1);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_NE(dialog.Table(), nullptr);
+  EXPECT_EQ(List(&dialog)->topLevelItemCount(), 7);
+  EXPECT_EQ(List(&dialog)->topLevelItem(6)->text(0), "water plants");
+}
+
+TEST_F(ListDialogTest, OkAndTheCloseBoxCompactAndCloseTheTable) {
+  for (bool close_box : {false, true}) {
+    SCOPED_TRACE(close_box ? "close box" : "Ok");
+    std::filesystem::remove(path_);
+    CreateFixture();
+    ReminderListDialog dialog(context_);
+    dialog.show();
+    List(&dialog)->topLevelItem(0)->setSelected(true);
+    Click(&dialog, ReminderListDialog::kDeleteId);
+    if (close_box) {
+      dialog.close();
+    } else {
+      Click(&dialog, ReminderListDialog::kOkId);
+    }
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 1);
+    EXPECT_EQ(dialog.Table(), nullptr);
+    TableFile table(path_);
+    ASSERT_TRUE(table.IsOpen());
+    EXPECT_EQ(table.RecordCount(), 5);
+    EXPECT_EQ(table.DeletedCount(), 0);
+    EXPECT_EQ(host_.modal_runs, 0);
+  }
+}
+
+TEST_F(ListDialogTest, OptionsReloadOnlyAfterAYearIncrement) {
+  CreateFixture();
+  ReminderListDialog dialog(context_);
+  QTreeWidget* list = List(&dialog);
+  dialog.SortByColumn(2);
+  std::vector<int> sorted = Records(list);
+  // Settings alone keep the sort.
+  host_.steps.push_back([](QDialog* d) { Click(d, OptionsDialog::kOkId); });
+  Click(&dialog, ReminderListDialog::kOptionsId);
+  EXPECT_EQ(Records(list), sorted);
+  // The year increment reloads: record order again, and the fired date of
+  // this year is pending in the next.
+  host_.steps.push_back([](QDialog* d) {
+    Click(d, OptionsDialog::kIncrementId);
+    d->reject();
+  });
+  Click(&dialog, ReminderListDialog::kOptionsId);
+  EXPECT_EQ(Records(list), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(list->topLevelItem(4)->text(1), "Mar 3rd, 2001");
+}
+
+TEST_F(ListDialogTest, HelpShowsTopic101) {
+  CreateTable({});
+  ReminderListDialog dialog(context_);
+  Click(&dialog, ReminderListDialog::kHelpId);
+  EXPECT_EQ(help_topics_, std::vector<int>{101});
+}
+
+TEST_F(ListDialogTest, ATableThatDidNotOpenShowsAnEmptyListAndWritesNothing) {
+  // No table file at all.
+  ReminderListDialog dialog(context_);
+  dialog.show();
+  EXPECT_FALSE(dialog.TableOpened());
+  EXPECT_EQ(List(&dialog)->topLevelItemCount(), 0);
+  EXPECT_FALSE(Control<QPushButton>(&dialog, ReminderListDialog::kAddId)->isEnabled());
+  EXPECT_FALSE(Control<QPushButton>(&dialog, ReminderListDialog::kDeleteId)->isEnabled());
+  QTest::keyClick(&dialog, Qt::Key_Escape);  // Add: nothing opens
+  EXPECT_EQ(host_.modal_runs, 0);
+  // The options still edit the settings, without the year increment.
+  host_.steps.push_back([](QDialog* d) {
+    EXPECT_FALSE(Control<QPushButton>(d, OptionsDialog::kIncrementId)->isEnabled());
+    Click(d, OptionsDialog::kOkId);
+  });
+  Click(&dialog, ReminderListDialog::kOptionsId);
+  Click(&dialog, ReminderListDialog::kOkId);
+  EXPECT_EQ(dialog.result(), 1);
+  EXPECT_FALSE(std::filesystem::exists(path_));
+  EXPECT_TRUE(std::filesystem::is_empty(dir_));
+}
+
+// Fails the first rename onto the table's own name: the compaction then
+// stops with the reminders under .bak or .new.
+class FailFirstRenameOnto : public FileSystem {
+ public:
+  explicit FailFirstRenameOnto(std::string target) : target_(std::move(target)) {}
+  std::unique_ptr<File> OpenExisting(const std::string& p) override {
+    return base_->OpenExisting(p);
+  }
+  std::unique_ptr<File> CreateTruncate(const std::string& p) override {
+    return base_->CreateTruncate(p);
+  }
+  std::unique_ptr<File> CreateExclusive(const std::string& p, bool* existed) override {
+    return base_->CreateExclusive(p, existed);
+  }
+  bool Exists(const std::string& p) override { return base_->Exists(p); }
+  bool FileSize(const std::string& p, int64_t* size) override { return base_->FileSize(p, size); }
+  bool Rename(const std::string& from, const std::string& to) override {
+    if (to == target_ && !failed_) {
+      failed_ = true;
+      return false;
+    }
+    return base_->Rename(from, to);
+  }
+  RemoveResult Remove(const std::string& p) override { return base_->Remove(p); }
+  bool SyncDirOf(const std::string& p) override { return base_->SyncDirOf(p); }
+  bool failed() const { return failed_; }
+
+ private:
+  FileSystem* base_ = FileSystem::Default();
+  std::string target_;
+  bool failed_ = false;
+};
+
+TEST_F(ListDialogTest, AFailedCompactionOnOkPutsTheRemindersBackUnderTheirName) {
+  CreateFixture();
+  FailFirstRenameOnto fs(path_);
+  context_.fs = &fs;
+  ReminderListDialog dialog(context_);
+  List(&dialog)->topLevelItem(5)->setSelected(true);
+  Click(&dialog, ReminderListDialog::kDeleteId);
+  Click(&dialog, ReminderListDialog::kOkId);
+  ASSERT_TRUE(fs.failed());
+  ASSERT_TRUE(std::filesystem::exists(path_));
+  EXPECT_EQ(LiveMessages(),
+            (std::vector<std::string>{"pay rent", "Call mum", "backup", "Bins out", "dentist"}));
+}
+
+}  // namespace
+}  // namespace mindwick

@@ -1,0 +1,69 @@
+#include "ui/dialog_host.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace mindwick {
+namespace {
+
+class QtDialogHost : public DialogHost {
+ public:
+  int ShowMessage(QWidget* parent, const QString& text, MessageIcon icon,
+                  MessageButtons buttons) override {
+    QMessageBox box(
+        icon == MessageIcon::kQuestion ? QMessageBox::Question : QMessageBox::Warning,
+        QString::fromLatin1(kMessageCaption), text,
+        buttons == MessageButtons::kYesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
+        parent);
+    switch (box.exec()) {
+      case QMessageBox::Yes:
+        return kAnswerYes;
+      case QMessageBox::No:
+        return kAnswerNo;
+      default:
+        return buttons == MessageButtons::kYesNo ? kAnswerNo : kAnswerOk;
+    }
+  }
+
+  int RunModal(QDialog* dialog) override { return dialog->exec(); }
+
+  std::optional<QColor> ChooseColor(QWidget* parent) override {
+    QColor chosen = QColorDialog::getColor(Qt::white, parent);
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen;
+  }
+
+  std::optional<QString> ChooseSoundFile(QWidget* parent) override {
+    QFileDialog chooser(parent);
+    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    chooser.setNameFilter(QStringLiteral("wav files (*.wav)"));
+    chooser.setDefaultSuffix(QStringLiteral("wav"));
+    chooser.selectFile(QStringLiteral("*.wav"));
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
+      return std::nullopt;
+    }
+    return chooser.selectedFiles().first();
+  }
+};
+
+}  // namespace
+
+DialogHost* DialogHost::Default() {
+  static QtDialogHost host;
+  return &host;
+}
+
+DialogHost* HostOf(const DialogContext& context) {
+  return context.host != nullptr ? context.host : DialogHost::Default();
+}
+
+SystemTime NowOf(const DialogContext& context) {
+  if (context.clock != nullptr) return context.clock->Now();
+  SystemClock clock;
+  return clock.Now();
+}
+
+}  // namespace mindwick

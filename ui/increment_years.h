@@ -1,0 +1,29 @@
+// IncrementYears: moves every specific-date reminder of the current year
+// that has fired to the same day and month of the next year and makes it
+// pending again, through four queries and two set statements on the list
+// dialog's open table. It runs once per opening of the options dialog: the
+// years-incremented integer (0 at each opening) becomes 1, and a second run
+// only shows a message. Failures of the table are not reported. UI thread,
+// while the caller holds the table busy flag.
+#ifndef MINDWICK_UI_INCREMENT_YEARS_H_
+#define MINDWICK_UI_INCREMENT_YEARS_H_
+
+#include "ui/dialog_context.h"
+
+class QWidget;
+
+namespace mindwick {
+
+class TableFile;
+
+inline constexpr const char* kAlreadyIncrementedText =
+    "You have already incremented the years.\nThis can only be done once.";
+
+// Returns the number of rows the queries selected (-1 when a query failed,
+// 0 when nothing was done or the message was shown).
+int IncrementYears(TableFile* table, int* years_incremented, const DialogContext& context,
+                   QWidget* parent);
+
+}  // namespace mindwick
+
+#endif  // MINDWICK_UI_INCREMENT_YEARS_H_

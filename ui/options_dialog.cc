@@ -1,0 +1,135 @@
+#include "ui/options_dialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include "ui/bitmaps.h"
+#include "ui/color_button.h"
+#include "ui/dialog_host.h"
+#include "ui/editing_text.h"
+#include "ui/increment_years.h"
+#include "ui/template_layout.h"
+
+namespace mindwick {
+namespace {
+
+constexpr int kMinInterval = 15;
+constexpr int kMaxInterval = 300;
+
+}  // namespace
+
+OptionsDialog::OptionsDialog(TableFile* table, int* years_incremented, const DialogContext& context,
+                             QWidget* parent)
+    : QDialog(parent),
+      table_(table),
+      years_incremented_(years_incremented),
+      context_(context),
+      settings_(context.settings) {
+  *years_incremented_ = 0;
+  setWindowTitle(QStringLiteral("Options"));
+  DialogLayout layout(this);
+  layout.SetClientSize(175, 120);
+
+  auto* increment = Place(layout, new QPushButton(this), kIncrementId, 8, 7, 7, 7);
+  increment->setEnabled(table_ != nullptr);
+  Place(layout, new QLabel(QStringLiteral("Increment reminder years"), this), kNoId, 17, 6, 92, 10);
+  Place(layout, new QGroupBox(QStringLiteral("Sleep interval (seconds)"), this), kNoId, 7, 21, 161,
+        39);
+  slider_ = Place(layout, new QSlider(Qt::Horizontal, this), kSliderId, 9, 33, 95, 23);
+  slider_->setTickPosition(QSlider::TicksBelow);
+  interval_ = Place(layout, new QLabel(this), kIntervalLabelId, 108, 39, 56, 12);
+  interval_->setAlignment(Qt::AlignCenter);
+  interval_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  play_sound_ = Place(layout, new QCheckBox(QStringLiteral("Play sound file"), this), kPlaySoundId,
+                      8, 67, 61, 11);
+  sound_file_ = Place(layout, new QLineEdit(this), kSoundFileId, 11, 81, 144, 12);
+  browse_ = Place(layout, new QPushButton(this), kBrowseId, 156, 81, 12, 12);
+  browse_->setIcon(BrowseButtonImage());
+  int icon_side = std::min(16, std::min(browse_->width(), browse_->height()) - 4);
+  browse_->setIconSize(QSize(icon_side, icon_side));
+  auto* ok = Place(layout, new QPushButton(QStringLiteral("&Ok"), this), kOkId, 41, 99, 30, 14);
+  color_ = Place(layout, new ColorButton(this), kColorId, 73, 99, 30, 14);
+  auto* help =
+      Place(layout, new QPushButton(QStringLiteral("&Help"), this), kHelpId, 105, 99, 30, 14);
+  ok->setDefault(true);
+
+  connect(increment, &QPushButton::clicked, this, &OptionsDialog::IncrementClicked);
+  connect(play_sound_, &QCheckBox::clicked, this, &OptionsDialog::PlaySoundClicked);
+  connect(browse_, &QPushButton::clicked, this, &OptionsDialog::BrowseClicked);
+  connect(color_, &QPushButton::clicked, this, &OptionsDialog::ColorClicked);
+  connect(help, &QPushButton::clicked, this, &OptionsDialog::ShowHelp);
+  connect(ok, &QPushButton::clicked, this, &OptionsDialog::accept);
+  // sliderMoved comes only while the thumb is dragged; keys and clicks in
+  // the channel move the thumb but leave the label as it is.
+  connect(slider_, &QSlider::sliderMoved, this, &OptionsDialog::UpdateIntervalLabel);
+
+  color_->SetColor(settings_->BGColor.load());
+  play_sound_->setChecked(settings_->PlaySoundFile.load() != 0);
+  sound_file_->setText(QString::fromStdString(settings_->SoundFile));
+  sound_file_->setEnabled(play_sound_->isChecked());
+  browse_->setEnabled(play_sound_->isChecked());
+  slider_->setRange(kMinInterval, kMaxInterval);
+  slider_->setTickInterval(10);
+  slider_->setValue(settings_->SleepInterval.load());  // held to the range
+  UpdateIntervalLabel(settings_->SleepInterval.load());
+}
+
+void OptionsDialog::UpdateIntervalLabel(int seconds) {
+  interval_->setText(QString::fromStdString(IntervalLabelText(seconds)));
+}
+
+void OptionsDialog::IncrementClicked() {
+  if (table_ == nullptr) return;
+  IncrementYears(table_, years_incremented_, context_, this);
+}
+
+void OptionsDialog::PlaySoundClicked() {
+  bool on = play_sound_->isChecked();
+  sound_file_->setEnabled(on);
+  browse_->setEnabled(on);
+}
+
+void OptionsDialog::BrowseClicked() {
+  std::optional<QString> chosen = HostOf(context_)->ChooseSoundFile(this);
+  if (!chosen) return;
+  std::string path = chosen->toStdString();
+  // The setting holds at most 127 characters; a cut path would name another
+  // file, so a longer one is refused and nothing changes.
+  if (path.size() > static_cast<size_t>(kMaxSettingPath)) {
+    HostOf(context_)->ShowMessage(this, QString::fromLatin1(kSoundPathTooLongText),
+                                  MessageIcon::kExclamation, MessageButtons::kOk);
+    return;
+  }
+  settings_->SoundFile = path;
+  sound_file_->setText(*chosen);
+}
+
+void OptionsDialog::ColorClicked() {
+  std::optional<QColor> chosen = HostOf(context_)->ChooseColor(this);
+  if (!chosen) return;
+  int32_t colorref = QColorToColorRef(*chosen);
+  settings_->BGColor.store(colorref);
+  color_->SetColor(colorref);
+  color_->update();
+}
+
+void OptionsDialog::ShowHelp() {
+  if (context_.show_help) context_.show_help(kHelpOptions);
+}
+
+void OptionsDialog::accept() {
+  bool on = play_sound_->isChecked();
+  settings_->PlaySoundFile.store(on ? 1 : 0);
+  if (on) {
+    settings_->SoundFile =
+        CutUtf8(sound_file_->text().toStdString(), static_cast<size_t>(kMaxSettingPath));
+  }
+  settings_->SleepInterval.store(slider_->value());
+  QDialog::accept();
+}
+
+}  // namespace mindwick

@@ -1,0 +1,72 @@
+// OptionsDialog: the scan interval, the sound file and the popup colour,
+// edited straight into the in-memory Settings, and the year increment on the
+// list dialog's table. A picked colour or a browsed file is kept at once;
+// the check box, a typed path and the interval are kept only on Ok. Escape
+// and the close box cancel. The interval label follows the trackbar only
+// while its thumb is dragged. UI thread only.
+#ifndef MINDWICK_UI_OPTIONS_DIALOG_H_
+#define MINDWICK_UI_OPTIONS_DIALOG_H_
+
+#include <QDialog>
+
+#include "ui/dialog_context.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+namespace mindwick {
+
+class ColorButton;
+class TableFile;
+
+inline constexpr const char* kSoundPathTooLongText =
+    "The path of this sound file is too long.\nPlease choose a file whose full path has at "
+    "most 127 characters.";
+
+class OptionsDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kIncrementId = 1027;
+  static constexpr int kSliderId = 1032;
+  static constexpr int kIntervalLabelId = 1033;
+  static constexpr int kPlaySoundId = 1028;
+  static constexpr int kSoundFileId = 1030;
+  static constexpr int kBrowseId = 1029;
+  static constexpr int kOkId = 1;
+  static constexpr int kColorId = 1017;
+  static constexpr int kHelpId = 1034;
+
+  // table may be null (the reminder table did not open): the year increment
+  // is then unavailable. *years_incremented is set to 0 here.
+  OptionsDialog(TableFile* table, int* years_incremented, const DialogContext& context,
+                QWidget* parent = nullptr);
+
+  void accept() override;  // Ok: commit check box, typed path, interval
+
+  void UpdateIntervalLabel(int seconds);
+  void IncrementClicked();
+  void PlaySoundClicked();
+  void BrowseClicked();
+  void ColorClicked();
+  void ShowHelp();
+
+ private:
+  TableFile* table_;
+  int* years_incremented_;
+  DialogContext context_;
+  Settings* settings_;
+  QSlider* slider_ = nullptr;
+  QLabel* interval_ = nullptr;
+  QCheckBox* play_sound_ = nullptr;
+  QLineEdit* sound_file_ = nullptr;
+  QPushButton* browse_ = nullptr;
+  ColorButton* color_ = nullptr;
+};
+
+}  // namespace mindwick
+
+#endif  // MINDWICK_UI_OPTIONS_DIALOG_H_

@@ -1,0 +1,313 @@
+#include "ui/reminder_edit_dialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "reminders/reminder_text.h"
+#include "table/table_file.h"
+#include "ui/bitmaps.h"
+#include "ui/date_picker_dialog.h"
+#include "ui/dialog_host.h"
+#include "ui/editing_text.h"
+#include "ui/program_icon.h"
+#include "ui/template_layout.h"
+
+namespace mindwick {
+namespace {
+
+// Every column but LastDayDone.
+constexpr size_t kComparedBytes = kReminderRowSize - 1;
+
+const QColor kNavy(0, 0, 128);
+
+void SetNavyText(QWidget* widget) {
+  QPalette palette = widget->palette();
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
+    palette.setColor(role, kNavy);
+  }
+  widget->setPalette(palette);
+}
+
+bool SameBeforeLastDayDone(const ReminderRow& a, const ReminderRow& b) {
+  uint8_t left[kReminderRowSize];
+  uint8_t right[kReminderRowSize];
+  EncodeRow(a, left);
+  EncodeRow(b, right);
+  return std::memcmp(left, right, kComparedBytes) == 0;
+}
+
+ReminderRow NewReminderRow() {
+  ReminderRow row;
+  row.frequency = SpecificDate;
+  return row;
+}
+
+}  // namespace
+
+ReminderEditDialog::ReminderEditDialog(TableFile* table, int32_t record, int* changed,
+                                       const DialogContext& context, QWidget* parent)
+    : QDialog(parent), table_(table), record_(record), changed_(changed), context_(context) {
+  working_ = NewReminderRow();
+  if (record_ >= 0 && table_ != nullptr) {
+    std::vector<uint8_t> buffer(static_cast<size_t>(std::max(table_->RowSize(), kReminderRowSize)));
+    // A record that cannot be read leaves the form as for a new reminder;
+    // Update then tries to rewrite the same record.
+    if (table_->Read(record_, buffer.data()) == 1) working_ = DecodeRow(buffer.data());
+  }
+
+  setWindowTitle(QStringLiteral("Mindwick!"));
+  DialogLayout layout(this);
+  layout.SetClientSize(159, 161);
+
+  // Template order, which is also the tab order.
+  Place(layout, new QGroupBox(this), kNoId, 3, 3, 152, 132);
+  Place(layout, new QLabel(QStringLiteral("Reminder message"), this), kNoId, 11, 11, 81, 10);
+  message_ = Place(layout, new QLineEdit(this), kMessageId, 10, 24, 140, 14);
+  kinds_[SpecificDate] = Place(layout, new QRadioButton(QStringLiteral("Specific date"), this),
+                               kSpecificDateId, 9, 40, 55, 11);
+  date_display_ = Place(layout, new QLabel(this), kDateDisplayId, 66, 41, 70, 12);
+  date_display_->setAlignment(Qt::AlignCenter);
+  date_display_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  date_display_->setFocusPolicy(Qt::TabFocus);
+  date_button_ =
+      Place(layout, new QPushButton(QStringLiteral(" "), this), kDateButtonId, 138, 41, 12, 12);
+  date_button_->setText(QString());
+  date_button_->setIcon(DateButtonImage());
+  int icon_side = std::min(16, std::min(date_button_->width(), date_button_->height()) - 4);
+  date_button_->setIconSize(QSize(icon_side, icon_side));
+  kinds_[DayOfMonth] = Place(layout, new QRadioButton(QStringLiteral("Day of month"), this),
+                             kDayOfMonthId, 9, 58, 57, 11);
+  day_number_ = Place(layout, new QLineEdit(this), kDayNumberId, 66, 58, 21, 12);
+  kinds_[DayOfWeek] = Place(layout, new QRadioButton(QStringLiteral("Day of week"), this),
+                            kDayOfWeekId, 9, 73, 54, 11);
+  // A drop-down's template height includes its open list; closed, it is as
+  // high as the day number edit.
+  weekday_box_ = Place(layout, new QComboBox(this), kWeekdayBoxId, 66, 75, 33, 12);
+  for (const char* day : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun", " "}) {
+    weekday_box_->addItem(QString::fromLatin1(day));
+  }
+  weekday_box_->setMaxVisibleItems(8);
+  kinds_[EveryWeekday] = Place(layout, new QRadioButton(QStringLiteral("Every weekday"), this),
+                               kEveryWeekdayId, 9, 89, 70, 11);
+  kinds_[EveryDay] = Place(layout, new QRadioButton(QStringLiteral("Every day"), this), kEveryDayId,
+                           9, 102, 58, 11);
+  auto* time_label =
+      Place(layout, new QLabel(QStringLiteral("Time of day"), this), kNoId, 19, 118, 41, 10);
+  time_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  time_ = Place(layout, new QTimeEdit(this), kTimeId, 61, 115, 52, 14);
+  time_->setDisplayFormat(QStringLiteral("hh:mm AP"));
+  time_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  time_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  Place(layout, MakeProgramIconLabel(this), kNoId, 127, 114, 16, 16);
+  auto* done =
+      Place(layout, new QPushButton(QStringLiteral("&Done"), this), kDoneId, 32, 142, 30, 14);
+  save_ = Place(layout, new QPushButton(QStringLiteral("Save"), this), kSaveId, 64, 142, 30, 14);
+  auto* help =
+      Place(layout, new QPushButton(QStringLiteral("&Help"), this), kHelpId, 96, 142, 30, 14);
+  done->setDefault(true);
+
+  for (QWidget* navy : {static_cast<QWidget*>(message_), static_cast<QWidget*>(weekday_box_),
+                        static_cast<QWidget*>(day_number_), static_cast<QWidget*>(date_display_)}) {
+    SetNavyText(navy);
+  }
+
+  for (int kind = SpecificDate; kind <= EveryWeekday; ++kind) {
+    connect(kinds_[kind], &QRadioButton::clicked, this, [this, kind] { ChooseKind(kind); });
+  }
+  connect(date_button_, &QPushButton::clicked, this, &ReminderEditDialog::PickDate);
+  connect(save_, &QPushButton::clicked, this, &ReminderEditDialog::Save);
+  connect(done, &QPushButton::clicked, this, &ReminderEditDialog::DoneClicked);
+  connect(help, &QPushButton::clicked, this, &ReminderEditDialog::ShowHelp);
+
+  SystemTime now = NowOf(context_);
+  time_->setTime(QTime(now.wHour, now.wMinute, now.wSecond));
+  if (record_ == -1) {
+    kinds_[SpecificDate]->setChecked(true);
+    ChooseKind(SpecificDate);
+  } else {
+    save_->setText(QStringLiteral("Update"));
+    LoadRow(working_);
+  }
+}
+
+void ReminderEditDialog::ChooseKind(int frequency) {
+  day_number_->clear();
+  date_display_->clear();
+  weekday_box_->setCurrentIndex(weekday_box_->findText(QStringLiteral(" ")));
+  date_button_->setEnabled(frequency == SpecificDate);
+  day_number_->setEnabled(frequency == DayOfMonth);
+  weekday_box_->setEnabled(frequency == DayOfWeek);
+}
+
+void ReminderEditDialog::LoadRow(const ReminderRow& row) {
+  message_->setText(QString::fromUtf8(row.Message()));
+  if (row.frequency >= SpecificDate && row.frequency <= EveryWeekday) {
+    ChooseKind(row.frequency);
+    kinds_[row.frequency]->setChecked(true);
+  }
+  switch (row.frequency) {
+    case SpecificDate:
+      chosen_date_.wYear = static_cast<uint16_t>(row.year);
+      chosen_date_.wMonth = static_cast<uint16_t>(row.month);
+      chosen_date_.wDay = static_cast<uint16_t>(row.day);
+      ShowChosenDate();
+      break;
+    case DayOfMonth:
+      day_number_->setText(QString::number(row.day_number));
+      break;
+    case DayOfWeek: {
+      std::string abbrev;
+      if (WeekdayAbbrev(row.day_number, &abbrev) == 0) {
+        QString prefix = QString::fromStdString(abbrev);
+        for (int i = 0; i < weekday_box_->count(); ++i) {
+          if (weekday_box_->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
+            weekday_box_->setCurrentIndex(i);
+            break;
+          }
+        }
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  SystemTime now = NowOf(context_);
+  int hour = std::clamp<int>(row.hour, 0, 23);
+  int minute = std::clamp<int>(row.minute, 0, 59);
+  time_->setTime(QTime(hour, minute, now.wSecond));
+}
+
+void ReminderEditDialog::ShowChosenDate() {
+  date_display_->setText(QString::fromStdString(
+      FormatDateDisplay(chosen_date_.wMonth, chosen_date_.wDay, chosen_date_.wYear)));
+}
+
+bool ReminderEditDialog::ReadForm(ReminderRow* row) const {
+  *row = ReminderRow();
+  bool valid = true;
+  // At most 126 characters, and never more bytes than the column holds.
+  std::string message = CutUtf8(message_->text().left(kMaxMessageChars).toStdString(),
+                                static_cast<size_t>(kMaxMessageChars));
+  row->SetMessage(message);
+  if (message.empty()) valid = false;
+
+  if (kinds_[SpecificDate]->isChecked()) {
+    row->frequency = SpecificDate;
+    if (date_display_->text().isEmpty()) {
+      valid = false;
+    } else {
+      row->day = static_cast<int8_t>(chosen_date_.wDay);
+      row->month = static_cast<int8_t>(chosen_date_.wMonth);
+      row->year = static_cast<int16_t>(chosen_date_.wYear);
+    }
+  } else if (kinds_[DayOfMonth]->isChecked()) {
+    row->frequency = DayOfMonth;
+    int n = ParseDayNumber(day_number_->text().toStdString());
+    if (n < 1 || n > 31) valid = false;
+    row->day_number = static_cast<int8_t>(n);
+    row->day = static_cast<int8_t>(n);
+  } else if (kinds_[DayOfWeek]->isChecked()) {
+    row->frequency = DayOfWeek;
+    int w = WeekdayFromAbbrev(weekday_box_->currentIndex() < 0
+                                  ? std::string()
+                                  : weekday_box_->currentText().toStdString());
+    if (w == -1) valid = false;
+    row->day_number = static_cast<int8_t>(w);
+    row->day = static_cast<int8_t>(32 + w);
+  } else if (kinds_[EveryDay]->isChecked()) {
+    row->frequency = EveryDay;
+    row->day = 40;
+  } else if (kinds_[EveryWeekday]->isChecked()) {
+    row->frequency = EveryWeekday;
+    row->day = 41;
+  } else {
+    // No kind chosen (a stored row of an unknown kind): nothing to save.
+    valid = false;
+  }
+
+  if (valid) {
+    row->hour = static_cast<int8_t>(time_->time().hour());
+    row->minute = static_cast<int8_t>(time_->time().minute());
+    row->second = 0;
+  }
+  return valid;
+}
+
+void ReminderEditDialog::WriteRow(const ReminderRow& row) {
+  if (table_ == nullptr) return;
+  std::vector<uint8_t> buffer(static_cast<size_t>(std::max(table_->RowSize(), kReminderRowSize)));
+  EncodeRow(row, buffer.data());
+  // Results are not looked at: the list reloads from what the table holds.
+  if (record_ == -1) {
+    table_->Append(buffer.data());
+  } else {
+    table_->Write(record_, buffer.data());
+  }
+  *changed_ = 1;
+}
+
+void ReminderEditDialog::Save() {
+  ReminderRow row;
+  bool valid = ReadForm(&row);
+  working_ = row;
+  if (!valid) {
+    HostOf(context_)->ShowMessage(this, QString::fromLatin1(kInvalidDataText),
+                                  MessageIcon::kExclamation, MessageButtons::kOk);
+    return;
+  }
+  WriteRow(working_);
+}
+
+void ReminderEditDialog::DoneClicked() {
+  ReminderRow form;
+  bool valid = ReadForm(&form);
+  if (SameBeforeLastDayDone(form, working_)) {
+    done(kResultDone);
+    return;
+  }
+  DialogHost* host = HostOf(context_);
+  if (host->ShowMessage(this, QString::fromLatin1(kAskSaveText), MessageIcon::kQuestion,
+                        MessageButtons::kYesNo) != kAnswerYes) {
+    done(kResultDone);
+    return;
+  }
+  if (!valid) {
+    host->ShowMessage(this, QString::fromLatin1(kInvalidEntryText), MessageIcon::kExclamation,
+                      MessageButtons::kOk);
+    return;
+  }
+  Save();
+  done(kResultDone);
+}
+
+void ReminderEditDialog::PickDate() {
+  SystemTime seed{};
+  if (record_ != -1) {
+    seed = NowOf(context_);
+    seed.wYear = static_cast<uint16_t>(working_.year);
+    seed.wMonth = static_cast<uint16_t>(working_.month);
+    seed.wDay = static_cast<uint16_t>(working_.day);
+  }
+  DatePickerDialog picker(&seed, this);
+  if (HostOf(context_)->RunModal(&picker) != DatePickerDialog::kResultOk) return;
+  chosen_date_.wYear = seed.wYear;
+  chosen_date_.wMonth = seed.wMonth;
+  chosen_date_.wDay = seed.wDay;
+  ShowChosenDate();
+}
+
+void ReminderEditDialog::ShowHelp() {
+  if (context_.show_help) context_.show_help(kHelpEdit);
+}
+
+void ReminderEditDialog::reject() { done(kResultLeft); }
+
+}  // namespace mindwick

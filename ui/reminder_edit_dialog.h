@@ -1,0 +1,98 @@
+// ReminderEditDialog: the form for one reminder (its message, its kind with
+// the date, day number or weekday the kind needs, and its time of day). It
+// reads the form into a ReminderRow, checks it, and writes it to the table
+// it borrows from the list dialog: a new reminder is appended (each further
+// valid Save appends another), an existing one is rewritten in its record.
+// It tells the list only through the changed flag, set to 1 after every
+// write. Done asks to save only when the form differs from the last loaded
+// or saved row in its first 137 bytes; Escape and the close box leave at
+// once with result 2. UI thread only.
+#ifndef MINDWICK_UI_REMINDER_EDIT_DIALOG_H_
+#define MINDWICK_UI_REMINDER_EDIT_DIALOG_H_
+
+#include <QDialog>
+#include <cstdint>
+
+#include "platform/local_time.h"
+#include "reminders/reminder_row.h"
+#include "ui/dialog_context.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimeEdit;
+
+namespace mindwick {
+
+class TableFile;
+
+inline constexpr const char* kInvalidDataText =
+    "Invalid data! Please make sure all\nfields are filled in correctly";
+inline constexpr const char* kAskSaveText = "Do you want to save reminder?";
+inline constexpr const char* kInvalidEntryText = "Invalid entry! Please correct";
+
+class ReminderEditDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMessageId = 1000;
+  static constexpr int kSpecificDateId = 1010;
+  static constexpr int kDateDisplayId = 1025;
+  static constexpr int kDateButtonId = 1005;
+  static constexpr int kDayOfMonthId = 1011;
+  static constexpr int kDayNumberId = 1014;
+  static constexpr int kDayOfWeekId = 1012;
+  static constexpr int kWeekdayBoxId = 1013;
+  static constexpr int kEveryWeekdayId = 1016;
+  static constexpr int kEveryDayId = 1015;
+  static constexpr int kTimeId = 1024;
+  static constexpr int kDoneId = 1;
+  static constexpr int kSaveId = 1004;
+  static constexpr int kHelpId = 1034;
+  static constexpr int kResultDone = 1;
+  static constexpr int kResultLeft = 2;
+
+  // record -1 makes a new reminder; *changed is set to 1 after each write.
+  ReminderEditDialog(TableFile* table, int32_t record, int* changed, const DialogContext& context,
+                     QWidget* parent = nullptr);
+
+  void ChooseKind(int frequency);
+  void PickDate();
+  void Save();
+  void DoneClicked();
+  void ShowHelp();
+
+  const ReminderRow& WorkingRow() const { return working_; }
+
+ protected:
+  void reject() override;  // Escape and the close box
+
+ private:
+  void LoadRow(const ReminderRow& row);
+  // The form as a row; false when the entry is invalid.
+  bool ReadForm(ReminderRow* row) const;
+  void WriteRow(const ReminderRow& row);
+  void ShowChosenDate();
+
+  TableFile* table_;
+  int32_t record_;
+  int* changed_;
+  DialogContext context_;
+  ReminderRow working_;
+  SystemTime chosen_date_{};
+
+  QLineEdit* message_ = nullptr;
+  QRadioButton* kinds_[6] = {};  // by Frequency 1..5
+  QLabel* date_display_ = nullptr;
+  QPushButton* date_button_ = nullptr;
+  QLineEdit* day_number_ = nullptr;
+  QComboBox* weekday_box_ = nullptr;
+  QTimeEdit* time_ = nullptr;
+  QPushButton* save_ = nullptr;
+};
+
+}  // namespace mindwick
+
+#endif  // MINDWICK_UI_REMINDER_EDIT_DIALOG_H_

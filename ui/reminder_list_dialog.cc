@@ -1,0 +1,218 @@
+#include "ui/reminder_list_dialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <vector>
+
+#include "reminders/reminder_row.h"
+#include "reminders/reminder_text.h"
+#include "table/table_file.h"
+#include "ui/bitmaps.h"
+#include "ui/dialog_host.h"
+#include "ui/options_dialog.h"
+#include "ui/program_icon.h"
+#include "ui/reminder_edit_dialog.h"
+#include "ui/template_layout.h"
+
+namespace mindwick {
+namespace {
+
+// The table column that each list column sorts by.
+const char* const kSortColumns[3] = {"Message", "Date", "Time"};
+
+}  // namespace
+
+ReminderListDialog::ReminderListDialog(const DialogContext& context, QWidget* parent)
+    : QDialog(parent), context_(context) {
+  setWindowTitle(QStringLiteral("Mindwick!"));
+  DialogLayout layout(this);
+  layout.SetClientSize(247, 90);
+
+  list_ = Place(layout, new QTreeWidget(this), kListId, 7, 7, 234, 58);
+  list_->setRootIsDecorated(false);
+  list_->setUniformRowHeights(true);
+  list_->setItemsExpandable(false);
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setAllColumnsShowFocus(true);
+  list_->setIconSize(QSize(16, 16));
+  list_->header()->setSectionsClickable(true);
+  list_->header()->setSortIndicatorShown(false);
+  list_->header()->setStretchLastSection(false);
+  list_->header()->setSectionsMovable(false);
+  // The selection stays as visible when the list loses the focus.
+  QPalette palette = list_->palette();
+  palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                   palette.color(QPalette::Active, QPalette::Highlight));
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   palette.color(QPalette::Active, QPalette::HighlightedText));
+  list_->setPalette(palette);
+
+  Place(layout, MakeProgramIconLabel(this), kNoId, 7, 69, 20, 20);
+  auto* ok = Place(layout, new QPushButton(QStringLiteral("&Ok"), this), kOkId, 41, 71, 30, 14);
+  add_ = Place(layout, new QPushButton(QStringLiteral("&Add"), this), kAddId, 75, 71, 30, 14);
+  delete_ =
+      Place(layout, new QPushButton(QStringLiteral("&Delete"), this), kDeleteId, 109, 71, 30, 14);
+  auto* options =
+      Place(layout, new QPushButton(QStringLiteral("&Options"), this), kOptionsId, 143, 71, 30, 14);
+  auto* help =
+      Place(layout, new QPushButton(QStringLiteral("&Help"), this), kHelpId, 176, 71, 30, 14);
+  ok->setDefault(true);
+
+  connect(ok, &QPushButton::clicked, this, &ReminderListDialog::Finish);
+  connect(add_, &QPushButton::clicked, this, &ReminderListDialog::AddReminder);
+  connect(delete_, &QPushButton::clicked, this, &ReminderListDialog::DeleteSelected);
+  connect(options, &QPushButton::clicked, this, &ReminderListDialog::RunOptions);
+  connect(help, &QPushButton::clicked, this, &ReminderListDialog::ShowHelp);
+  connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { EditSelected(); });
+  connect(list_->header(), &QHeaderView::sectionClicked, this, &ReminderListDialog::SortByColumn);
+
+  table_ = std::make_unique<TableFile>(
+      context_.table_path, context_.fs != nullptr ? context_.fs : FileSystem::Default());
+  table_opened_ = table_->IsOpen();
+  add_->setEnabled(table_opened_);
+  delete_->setEnabled(table_opened_);
+
+  SetColumnWidths();
+  if (table_opened_ && table_->Query("", QueryNew) >= 0) Fill();
+  list_->setFocus();
+}
+
+ReminderListDialog::~ReminderListDialog() = default;
+
+void ReminderListDialog::SetColumnWidths() {
+  int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+  int w = list_->width() - scroll_bar - 5;
+  list_->setColumnCount(3);
+  list_->setHeaderLabels(
+      {QStringLiteral("Reminder"), QStringLiteral("What day?"), QStringLiteral("Time")});
+  list_->headerItem()->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+  list_->headerItem()->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+  list_->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+  list_->setColumnWidth(0, w * 50 / 100);
+  list_->setColumnWidth(1, w * 30 / 100);
+  list_->setColumnWidth(2, w * 20 / 100);
+}
+
+void ReminderListDialog::Fill() {
+  const QIcon icons[3] = {ListImage(0), ListImage(1), ListImage(2)};
+  std::vector<uint8_t> buffer(static_cast<size_t>(std::max(table_->RowSize(), kReminderRowSize)));
+  QList<QTreeWidgetItem*> items;
+  int32_t record = -1;
+  for (const uint8_t* raw = table_->First(&record); raw != nullptr; raw = table_->Next(&record)) {
+    // A foreign table may have shorter rows; the row is read from a buffer
+    // of at least the reminder's size.
+    std::copy(raw, raw + table_->RowSize(), buffer.begin());
+    ReminderRow row = DecodeRow(buffer.data());
+    auto* item = new QTreeWidgetItem();
+    item->setText(0, QString::fromUtf8(row.Message()));
+    int icon = ReminderListIcon(row);
+    if (icon >= 0 && icon <= 2) item->setIcon(0, icons[icon]);
+    item->setData(0, Qt::UserRole, record);
+    item->setText(1, QString::fromStdString(DescribeWhen(row)));
+    item->setText(2, QString::fromStdString(FormatReminderTime(row)));
+    item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    items.append(item);
+  }
+  list_->addTopLevelItems(items);
+}
+
+void ReminderListDialog::Reload() {
+  list_->clear();
+  if (table_ == nullptr || !table_opened_) return;
+  if (table_->Query("", QueryNew) >= 0) Fill();
+}
+
+void ReminderListDialog::EditSelected() {
+  if (!table_opened_ || table_ == nullptr) return;
+  for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = list_->topLevelItem(i);
+    if (!item->isSelected()) continue;
+    int changed = 0;
+    ReminderEditDialog edit(table_.get(), item->data(0, Qt::UserRole).toInt(), &changed, context_,
+                            this);
+    HostOf(context_)->RunModal(&edit);
+    if (changed == 1) Reload();
+    return;
+  }
+}
+
+void ReminderListDialog::AddReminder() {
+  if (!table_opened_ || table_ == nullptr) return;
+  int changed = 0;
+  ReminderEditDialog edit(table_.get(), -1, &changed, context_, this);
+  HostOf(context_)->RunModal(&edit);
+  if (changed == 1) Reload();
+}
+
+void ReminderListDialog::DeleteSelected() {
+  if (!table_opened_ || table_ == nullptr) return;
+  std::vector<int32_t> records;
+  for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = list_->topLevelItem(i);
+    if (item->isSelected()) records.push_back(item->data(0, Qt::UserRole).toInt());
+  }
+  if (records.empty()) return;
+  for (int32_t record : records) table_->Delete(record);  // a failing Delete is passed over
+  Reload();
+}
+
+void ReminderListDialog::RunOptions() {
+  int years_incremented = 0;
+  OptionsDialog options(table_opened_ ? table_.get() : nullptr, &years_incremented, context_, this);
+  HostOf(context_)->RunModal(&options);
+  if (years_incremented == 1) Reload();
+}
+
+void ReminderListDialog::ShowHelp() {
+  if (context_.show_help) context_.show_help(kHelpList);
+}
+
+void ReminderListDialog::SortByColumn(int column) {
+  if (column < 0 || column > 2) return;
+  list_->clear();
+  if (!table_opened_ || table_ == nullptr) return;
+  table_->Sort(kSortColumns[column]);
+  Fill();
+}
+
+void ReminderListDialog::Finish() {
+  if (!finished_) {
+    finished_ = true;
+    if (table_ != nullptr && table_opened_) {
+      int compressed = table_->Compress();
+      std::string path = table_->Path().empty() ? context_.table_path : table_->Path();
+      table_.reset();
+      // A compaction that failed half way can leave the reminders under
+      // .bak or .new; put them back under their name while the table is
+      // still ours, so the scheduler finds them at its next pass.
+      if (compressed < 0) {
+        RecoverCompaction(path, context_.fs != nullptr ? context_.fs : FileSystem::Default());
+      }
+    }
+    table_.reset();
+  }
+  done(1);
+}
+
+void ReminderListDialog::reject() { AddReminder(); }
+
+void ReminderListDialog::closeEvent(QCloseEvent* event) {
+  Finish();
+  event->accept();
+}
+
+void ReminderListDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Opened from the tray, with no window of ours in front: take the
+  // foreground ourselves.
+  raise();
+  activateWindow();
+}
+
+}  // namespace mindwick
