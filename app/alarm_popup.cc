@@ -1,0 +1,127 @@
+#include "app/alarm_popup.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimerEvent>
+
+#include "app/app_info.h"
+#include "ui/dialog_units.h"
+
+namespace mindwick {
+
+QColor ColorFromColorRef(int32_t value) {
+  const auto v = static_cast<uint32_t>(value);
+  return QColor(static_cast<int>(v & 0xffu), static_cast<int>((v >> 8) & 0xffu),
+                static_cast<int>((v >> 16) & 0xffu));
+}
+
+AlarmPopup::AlarmPopup(const std::string& alarm_line, const std::string& alarm_message,
+                       const Settings* settings, SoundPlayer* sound, QWidget* parent)
+    : QDialog(parent),
+      alarm_line_(QString::fromUtf8(alarm_line.data(), static_cast<qsizetype>(alarm_line.size()))),
+      alarm_message_(
+          QString::fromUtf8(alarm_message.data(), static_cast<qsizetype>(alarm_message.size()))),
+      settings_(settings),
+      sound_(sound) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QString::fromLatin1(kAppTitle));
+  setModal(false);
+  const DialogLayout layout(this);
+  layout.SetClientSize(183, 32);
+
+  // The invisible frame only marks where the texts are painted.
+  text_frame_ = new QWidget(this);
+  layout.Place(text_frame_, kTextFrameId, 28, 5, 147, 22);
+  text_frame_->hide();
+
+  clock_ = new QLabel(this);
+  layout.Place(clock_, kClockId, 4, 7, 18, 20);
+  clock_->setAlignment(Qt::AlignCenter);
+
+  // Frames in turning order: the hand at 12, 3, 6 and 9 o'clock.
+  frames_ = {LoadAppIcon(kIconHand12), LoadAppIcon(kIconHand3), LoadAppIcon(kIconHand6),
+             LoadAppIcon(kIconHand9)};
+}
+
+AlarmPopup::~AlarmPopup() = default;
+
+AlarmSound AlarmPopup::Open() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+  }
+  show();
+  raise();
+  activateWindow();
+  timer_id_ = startTimer(1000);
+  const AlarmSound played =
+      PlayAlarmSound(sound_, settings_->PlaySoundFile.load() != 0, settings_->SoundFile);
+  if (played == AlarmSound::kNothing) QApplication::beep();
+  return played;
+}
+
+QRect AlarmPopup::TextFrameRect() const { return text_frame_->geometry(); }
+
+void AlarmPopup::PaintPanel(QPainter* painter) const {
+  const QRect frame = TextFrameRect();
+  const int x = frame.x();
+  const int y = frame.y();
+  const int cx = frame.width();
+  const int cy = frame.height();
+  // The three-dimensional frame, one pixel wide, with the pixel rows and
+  // columns a Windows 3D rectangle uses: the light edges own the corners.
+  painter->fillRect(x, y, cx - 1, 1, QColor(kPopupFrameDark));
+  painter->fillRect(x, y, 1, cy - 1, QColor(kPopupFrameDark));
+  painter->fillRect(x + cx - 1, y, 1, cy, QColor(kPopupFrameLight));
+  painter->fillRect(x, y + cy - 1, cx, 1, QColor(kPopupFrameLight));
+
+  // The panel: a one-pixel black outline filled with BGColor.
+  const QRect inner = frame.adjusted(1, 1, -1, -1);
+  painter->fillRect(inner, Qt::black);
+  painter->fillRect(inner.adjusted(1, 1, -1, -1), ColorFromColorRef(settings_->BGColor.load()));
+
+  // Texts in navy on a transparent background, cut at the panel's edges.
+  painter->save();
+  painter->setClipRect(inner);
+  painter->setPen(QColor(kPopupTextColor));
+  painter->setFont(font());
+  painter->drawText(inner, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, alarm_line_);
+  // A message wider than the panel keeps its middle, as centred text is cut
+  // at both edges.
+  painter->drawText(inner, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine, alarm_message_);
+  painter->restore();
+}
+
+void AlarmPopup::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  PaintPanel(&painter);
+}
+
+void AlarmPopup::AdvanceClock() {
+  const QIcon& icon = frames_[static_cast<size_t>(frame_counter_ % 4)];
+  const int side = std::min(clock_->width(), clock_->height());
+  clock_->setPixmap(icon.pixmap(QSize(side, side), devicePixelRatioF()));
+  ++frame_counter_;
+}
+
+void AlarmPopup::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == timer_id_) {
+    AdvanceClock();
+    return;
+  }
+  QDialog::timerEvent(event);
+}
+
+void AlarmPopup::keyPressEvent(QKeyEvent* event) {
+  // Enter closes the popup like Escape: the dialog has no button to press.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace mindwick

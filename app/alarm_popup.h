@@ -1,0 +1,79 @@
+// AlarmPopup (template 134): the small window that shows one due reminder,
+// its alarm line at the top left and its message at the bottom, centred, on
+// a panel of the user's BGColor (read at every paint, so a change in the
+// options shows at the next paint), beside a clock whose hand turns once
+// every four seconds. It plays the alarm sound when it opens. It is modeless
+// and not kept on top; closing it by any means deletes it. UI thread only.
+#ifndef MINDWICK_APP_ALARM_POPUP_H_
+#define MINDWICK_APP_ALARM_POPUP_H_
+
+#include <QColor>
+#include <QDialog>
+#include <QIcon>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/sound_player.h"
+#include "reminders/settings.h"
+
+class QLabel;
+
+namespace mindwick {
+
+// A Windows colour value (red in the low byte) as a QColor.
+QColor ColorFromColorRef(int32_t value);
+
+inline constexpr QRgb kPopupFrameDark = 0xff323232;   // top and left edges
+inline constexpr QRgb kPopupFrameLight = 0xffffffff;  // bottom and right edges
+inline constexpr QRgb kPopupTextColor = 0xff000080;   // navy
+
+class AlarmPopup : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTemplateId = 134;
+  static constexpr int kTextFrameId = 1015;
+  static constexpr int kClockId = 1020;
+
+  // Copies both texts; settings and sound must outlive the popup.
+  AlarmPopup(const std::string& alarm_line, const std::string& alarm_message,
+             const Settings* settings, SoundPlayer* sound, QWidget* parent = nullptr);
+  ~AlarmPopup() override;
+
+  // Shows the popup centred on the screen, starts the clock and plays the
+  // sound. Returns what the sound player played.
+  AlarmSound Open();
+
+  // The rectangle of the text frame (control 1015) in the popup's coordinates.
+  QRect TextFrameRect() const;
+  int FrameCounter() const { return frame_counter_; }
+  const QString& AlarmLine() const { return alarm_line_; }
+  const QString& AlarmMessage() const { return alarm_message_; }
+
+  // Paints the frame, the fill and the texts into a painter on the popup.
+  void PaintPanel(QPainter* painter) const;
+  // One tick of the clock, as the one-second timer gives it.
+  void AdvanceClock();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QString alarm_line_;
+  QString alarm_message_;
+  const Settings* settings_;
+  SoundPlayer* sound_;
+  std::array<QIcon, 4> frames_;
+  int frame_counter_ = 0;
+  int timer_id_ = 0;
+  QWidget* text_frame_ = nullptr;
+  QLabel* clock_ = nullptr;
+};
+
+}  // namespace mindwick
+
+#endif  // MINDWICK_APP_ALARM_POPUP_H_

@@ -1,0 +1,147 @@
+#include "app/reminder_app.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "app/app_info.h"
+#include "app/signal_pipe.h"
+#include "app/tray_window.h"
+#include "platform/instance_guard.h"
+#include "platform/local_time.h"
+#include "platform/sound_player.h"
+#include "reminders/reminder_row.h"
+#include "reminders/scheduler_thread.h"
+#include "reminders/settings.h"
+#include "reminders/table_busy_flag.h"
+#include "table/table_file.h"
+
+namespace mindwick {
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+  CommandLine line;
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+      line.action = CommandLine::kHelp;
+      return line;
+    }
+    if (std::strcmp(arg, "--version") == 0) {
+      line.action = CommandLine::kVersion;
+      return line;
+    }
+    if (std::strcmp(arg, "--data-dir") == 0) {
+      line.options.use_data_dir = true;
+    } else if (std::strncmp(arg, "--", 2) == 0) {
+      line.action = CommandLine::kError;
+      line.error = std::string("unknown option ") + arg;
+      return line;
+    }
+    // Anything else (Qt's own options such as -platform) goes to Qt.
+  }
+  return line;
+}
+
+const char* UsageText() {
+  return "Usage: mindwick [--data-dir]\n"
+         "A reminder clock in the notification area.\n"
+         "\n"
+         "Mindwick keeps its reminders in mindwick.db and its settings in\n"
+         "mindwick.ini, in the directory it is started from.\n"
+         "\n"
+         "  --data-dir   use the per-user data directory ($XDG_DATA_HOME/mindwick,\n"
+         "               by default ~/.local/share/mindwick), created when missing\n"
+         "  --help       show this text\n"
+         "  --version    show the version\n"
+         "\n"
+         "Only one Mindwick runs at a time; a second start ends at once with\n"
+         "status 255.\n";
+}
+
+std::string UserDataDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  // A relative XDG_DATA_HOME is invalid and must be ignored.
+  if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/mindwick";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') return std::string(home) + "/.local/share/mindwick";
+  return "";
+}
+
+bool PrepareTable(const std::string& table_path) {
+  RecoverCompaction(table_path);
+  std::error_code error;
+  if (std::filesystem::exists(table_path, error)) return true;
+  TableFile table;
+  return table.Create(table_path, ReminderColumns()) >= 0;
+}
+
+int RunReminderApp(int argc, char** argv, const StartOptions& options) {
+  InstanceGuard guard;
+  if (!guard.Acquire()) return kRefusedStart;
+
+  if (options.use_data_dir) {
+    const std::string dir = UserDataDir();
+    std::error_code error;
+    if (dir.empty() || (std::filesystem::create_directories(dir, error), error) ||
+        chdir(dir.c_str()) != 0) {
+      std::fprintf(stderr, "mindwick: cannot use the data directory %s\n",
+                   dir.empty() ? "(HOME is not set)" : dir.c_str());
+      return 1;
+    }
+  }
+  std::error_code error;
+  const std::string start_dir = std::filesystem::current_path(error).string();
+  if (error) {
+    std::fprintf(stderr, "mindwick: cannot read the current directory\n");
+    return 1;
+  }
+  const std::string ini_path = start_dir + "/mindwick.ini";
+  const std::string table_path = start_dir + "/mindwick.db";
+
+  Settings settings;
+  LoadSettings(ini_path, &settings);
+  if (!PrepareTable(table_path)) {
+    // The program runs on: the scheduler finds no table and fires nothing.
+    std::fprintf(stderr, "mindwick: cannot create %s\n", table_path.c_str());
+  }
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("mindwick"));
+  QApplication::setApplicationVersion(QString::fromLatin1(kVersionText));
+  QGuiApplication::setDesktopFileName(QStringLiteral("mindwick"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(LoadAppIcon(kIconNormal));
+
+  CanberraSoundPlayer sound;
+  TableBusyFlag busy_flag(table_path);
+  SchedulerBlock block;
+  SystemClock clock;
+  int status = 0;
+  {
+    TrayWindow::Services services;
+    services.settings = &settings;
+    services.busy_flag = &busy_flag;
+    services.block = &block;
+    services.sound = &sound;
+    services.clock = &clock;
+    services.table_path = table_path;
+    TrayWindow tray(services);
+    // SIGTERM and SIGINT end the run like Exit after "Yes", without asking.
+    SignalPipe signal_pipe([&tray](int) { tray.DestroyWindow(); });
+    tray.Init();
+    status = QApplication::exec();
+    tray.DestroyWindow();
+  }
+  if (!SaveSettings(ini_path, settings)) {
+    std::fprintf(stderr, "mindwick: cannot write %s\n", ini_path.c_str());
+  }
+  guard.Release();
+  return status;
+}
+
+}  // namespace mindwick

@@ -1,0 +1,198 @@
+#include "app/tray_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+#include "app/about_dialog.h"
+#include "app/alarm_popup.h"
+#include "app/app_info.h"
+#include "app/edit_command.h"
+#include "app/exit_confirm_dialog.h"
+#include "app/help_window.h"
+#include "reminders/command_ids.h"
+#include "ui/dialog_units.h"
+
+namespace mindwick {
+
+void QueuedCommandSink::Post(int command_id) {
+  // The handler runs on the target's thread from its event loop. A command
+  // still queued when the target is deleted is dropped with it.
+  QMetaObject::invokeMethod(
+      target_, [handler = handler_, command_id] { handler(command_id); }, Qt::QueuedConnection);
+}
+
+TrayWindow::TrayWindow(Services services)
+    : services_(std::move(services)),
+      sink_(this, [this](int id) { OnCommand(id); }),
+      help_(std::make_unique<HelpWindow>()) {
+  setWindowTitle(QStringLiteral("systray"));
+  const DialogLayout layout(this);
+  layout.SetClientSize(85, 41);
+  show_message = [](const QString& text) { ShowWarningBox(nullptr, text); };
+  confirm_exit = [] {
+    ExitConfirmDialog dialog;
+    dialog.setWindowModality(Qt::WindowModal);
+    return dialog.exec() == 1;
+  };
+}
+
+TrayWindow::~TrayWindow() {
+  // The scheduler posts to this window: it must be gone before the window.
+  if (scheduler_) scheduler_->Stop();
+  scheduler_.reset();
+  delete tray_icon_;
+}
+
+void TrayWindow::Init() {
+  normal_icon_ = LoadAppIcon(kIconNormal);
+  scan_icon_ = LoadAppIcon(kIconScan);
+  setWindowIcon(normal_icon_);
+
+  menu_ = std::make_unique<QMenu>(QStringLiteral("&File"));
+  struct Item {
+    const char* text;
+    int id;
+  } items[] = {
+      {"&Edit reminders", ID_EDIT_REMINDERS}, {"&About Mindwick...", ID_ABOUT}, {"E&xit", ID_EXIT}};
+  for (const Item& item : items) {
+    QAction* action = menu_->addAction(QString::fromLatin1(item.text));
+    action->setData(item.id);
+    const int id = item.id;
+    connect(action, &QAction::triggered, this, [this, id] { sink_.Post(id); });
+  }
+
+  tray_icon_ = new QSystemTrayIcon(normal_icon_);
+  tray_icon_->setToolTip(QString::fromLatin1(kTrayTip));
+  tray_icon_->setContextMenu(menu_.get());
+  connect(tray_icon_, &QSystemTrayIcon::activated, this,
+          [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::DoubleClick) sink_.Post(ID_EDIT_REMINDERS);
+          });
+  tray_icon_->show();
+
+  if (services_.start_scheduler) {
+    sleeper_ = std::make_unique<InterruptibleSleeper>();
+    scheduler_ = std::make_unique<SchedulerThread>(services_.block, services_.busy_flag,
+                                                   services_.settings, services_.table_path,
+                                                   services_.clock, sleeper_.get(), &sink_);
+    scheduler_->Start();
+  }
+}
+
+void TrayWindow::OnCommand(int command_id) {
+  if (destroyed_) return;
+  switch (command_id) {
+    case ID_EDIT_REMINDERS:
+      EditReminders();
+      break;
+    case ID_ABOUT:
+      About();
+      break;
+    case ID_EXIT:
+      Exit();
+      break;
+    case ID_SCAN_TICK:
+      ScanTick();
+      break;
+    case ID_ALARM_DUE:
+      AlarmDue();
+      break;
+    default:
+      break;
+  }
+}
+
+DialogContext TrayWindow::MakeDialogContext() {
+  DialogContext context;
+  context.settings = services_.settings;
+  context.table_path = services_.table_path;
+  context.show_help = [this](int help_context) { ShowHelp(help_context); };
+  context.clock = services_.clock;
+  return context;
+}
+
+void TrayWindow::ShowHelp(int context) {
+  if (destroyed_) return;
+  help_->ShowContext(context, services_.settings->HelpFile);
+}
+
+void TrayWindow::EditReminders() {
+  if (open_list_) {
+    open_list_->raise();
+    open_list_->activateWindow();
+    return;
+  }
+  if (services_.busy_flag->RequestTable(kRequestTake) != kGranted) {
+    show_message(QString::fromLatin1(kBusyMessage));
+    return;
+  }
+  std::unique_ptr<QDialog> dialog = CreateListDialog(MakeDialogContext());
+  // Modal to its own window only, so the tray menu and the scheduler's
+  // commands go on working while it runs.
+  dialog->setWindowModality(Qt::WindowModal);
+  open_list_ = dialog.get();
+  dialog->exec();
+  services_.busy_flag->RequestTable(kRequestRelease);
+  open_list_ = nullptr;
+}
+
+void TrayWindow::About() {
+  if (open_about_) {
+    open_about_->raise();
+    open_about_->activateWindow();
+    return;
+  }
+  AboutDialog dialog;
+  dialog.setWindowModality(Qt::WindowModal);
+  open_about_ = &dialog;
+  dialog.exec();
+  open_about_ = nullptr;
+}
+
+void TrayWindow::Exit() {
+  help_->Quit();
+  if (open_list_) {
+    show_message(QString::fromLatin1(kCloseEditFirst));
+    return;
+  }
+  if (!confirm_exit()) return;
+  DestroyWindow();
+}
+
+void TrayWindow::ScanTick() {
+  if (tray_icon_ != nullptr)
+    tray_icon_->setIcon(blink_counter_ % 2 == 0 ? scan_icon_ : normal_icon_);
+  showing_scan_icon_ = blink_counter_ % 2 == 0;
+  ++blink_counter_;
+}
+
+void TrayWindow::AlarmDue() {
+  std::optional<Alarm> alarm = services_.block->TakeAlarm();
+  if (!alarm) return;
+  // The popup frees itself when it is closed; nothing keeps a pointer to it.
+  auto* popup = new AlarmPopup(alarm->line, alarm->message, services_.settings, services_.sound);
+  popup->Open();
+}
+
+void TrayWindow::DestroyWindow() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  help_->Quit();
+  if (tray_icon_ != nullptr) {
+    tray_icon_->hide();
+    delete tray_icon_;
+    tray_icon_ = nullptr;
+  }
+  // Stop wakes the thread's sleep at once; joining waits at most for the
+  // table operation in progress.
+  if (scheduler_) scheduler_->Stop();
+  if (open_about_) open_about_->done(1);
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* popup = qobject_cast<AlarmPopup*>(widget)) delete popup;
+  }
+  QCoreApplication::exit(0);
+}
+
+}  // namespace mindwick

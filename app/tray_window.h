@@ -1,0 +1,127 @@
+// TrayWindow: the program's hidden main window (template 162, never shown).
+// It owns the tray icon with its tip and three-item menu, turns a double
+// click into Edit reminders, runs the menu's commands, starts and stops the
+// scheduler thread, alternates the icon on every scan tick and opens an
+// AlarmPopup for every alarm the scheduler reports.
+//
+// Every command, from the menu, the icon or the scheduler thread, reaches
+// OnCommand through the queued CommandSink, so the scheduler never waits for
+// the UI. Commands keep arriving while a dialog of ours runs modally (the
+// dialogs are modal to their own window only); the rules then are one list
+// dialog, one about box, and no Exit while the list dialog is open.
+// UI thread only, except Sink()->Post, which any thread may call.
+#ifndef MINDWICK_APP_TRAY_WINDOW_H_
+#define MINDWICK_APP_TRAY_WINDOW_H_
+
+#include <QDialog>
+#include <QIcon>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/about_dialog.h"
+#include "platform/local_time.h"
+#include "platform/sound_player.h"
+#include "reminders/scheduler_thread.h"
+#include "reminders/settings.h"
+#include "reminders/table_busy_flag.h"
+#include "ui/dialog_context.h"
+
+class QMenu;
+class QSystemTrayIcon;
+
+namespace mindwick {
+
+class HelpWindow;
+
+inline constexpr char kTrayTip[] = "Mindwick - right click for menu";
+inline constexpr char kBusyMessage[] =
+    "Sorry, the database is currently in use!\nPlease try again in a few seconds";
+inline constexpr char kCloseEditFirst[] = "Please close the edit dialog first.";
+
+// Posts a command to the tray window's thread; never waits.
+class QueuedCommandSink : public CommandSink {
+ public:
+  explicit QueuedCommandSink(QObject* target, std::function<void(int)> handler)
+      : target_(target), handler_(std::move(handler)) {}
+  void Post(int command_id) override;
+
+ private:
+  QObject* target_;
+  std::function<void(int)> handler_;
+};
+
+class TrayWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTemplateId = 162;
+
+  struct Services {
+    Settings* settings = nullptr;
+    TableBusyFlag* busy_flag = nullptr;
+    SchedulerBlock* block = nullptr;
+    SoundPlayer* sound = nullptr;
+    Clock* clock = nullptr;  // local time for the scheduler and the dialogs
+    std::string table_path;
+    bool start_scheduler = true;  // tests drive the commands themselves
+  };
+
+  explicit TrayWindow(Services services);
+  ~TrayWindow() override;
+
+  // The window's initialisation: the tray icon with the normal icon and the
+  // tip, then the scheduler thread.
+  void Init();
+  // Handles one command id (menu commands, scan tick, alarm due).
+  void OnCommand(int command_id);
+  // The end of the window, in order: help closed, tray icon removed,
+  // scheduler stopped and joined, an open about box ended, open popups
+  // closed, the message loop told to end. Safe to call more than once.
+  void DestroyWindow();
+
+  CommandSink* Sink() { return &sink_; }
+  DialogContext MakeDialogContext();
+  void ShowHelp(int context);
+
+  // Seams for tests: the warning message box and the exit question.
+  std::function<void(const QString&)> show_message;
+  std::function<bool()> confirm_exit;
+
+  // Observers.
+  int BlinkCounter() const { return blink_counter_; }
+  bool ShowsScanIcon() const { return showing_scan_icon_; }
+  QSystemTrayIcon* TrayIcon() const { return tray_icon_; }
+  QMenu* TrayMenu() const { return menu_.get(); }
+  QDialog* OpenListDialog() const { return open_list_; }
+  AboutDialog* OpenAboutDialog() const { return open_about_; }
+  HelpWindow* Help() const { return help_.get(); }
+  bool Destroyed() const { return destroyed_; }
+
+ private:
+  void EditReminders();
+  void About();
+  void Exit();
+  void ScanTick();
+  void AlarmDue();
+
+  Services services_;
+  QueuedCommandSink sink_;
+  QIcon normal_icon_;
+  QIcon scan_icon_;
+  QSystemTrayIcon* tray_icon_ = nullptr;
+  std::unique_ptr<QMenu> menu_;
+  QPointer<QDialog> open_list_;
+  QPointer<AboutDialog> open_about_;
+  std::unique_ptr<HelpWindow> help_;
+  std::unique_ptr<InterruptibleSleeper> sleeper_;
+  std::unique_ptr<SchedulerThread> scheduler_;
+  int blink_counter_ = 0;
+  bool showing_scan_icon_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace mindwick
+
+#endif  // MINDWICK_APP_TRAY_WINDOW_H_

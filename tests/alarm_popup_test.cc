@@ -1,0 +1,223 @@
+#include "app/alarm_popup.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "tests/qt_test_app.h"
+#include "ui/dialog_units.h"
+
+namespace mindwick {
+namespace {
+
+class AlarmPopupTest : public ::testing::Test {
+ protected:
+  void SetUp() override { EnsureTestApp(); }
+
+  // A popup that the test deletes itself (it is never shown by Open).
+  std::unique_ptr<AlarmPopup> MakePopup(const std::string& line, const std::string& message) {
+    auto popup = std::make_unique<AlarmPopup>(line, message, &settings_, &sound_);
+    popup->setAttribute(Qt::WA_DeleteOnClose, false);
+    return popup;
+  }
+
+  // Bounding box of the pixels in rect that differ clearly from colour.
+  static QRect InkBox(const QImage& image, const QRect& rect, QColor colour) {
+    QRect box;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      for (int x = rect.left(); x <= rect.right(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        const int diff = std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                         std::abs(c.blue() - colour.blue());
+        if (diff > 120) box |= QRect(x, y, 1, 1);
+      }
+    }
+    return box;
+  }
+
+  Settings settings_;
+  FakeSoundPlayer sound_;
+};
+
+TEST_F(AlarmPopupTest, TemplateGeometryAndControls) {
+  auto popup = MakePopup("Mon  Jul 3, 2000 9:00 AM", "Standup");
+  EXPECT_EQ(popup->windowTitle(), QStringLiteral("Mindwick!"));
+  EXPECT_FALSE(popup->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(popup->isModal());
+  const DialogLayout layout(popup.get());
+  EXPECT_EQ(popup->size(), layout.Size(183, 32));
+  QWidget* frame = FindControl(popup.get(), AlarmPopup::kTextFrameId);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(frame->isVisibleTo(popup.get()));
+  EXPECT_EQ(popup->TextFrameRect(), layout.Rect(28, 5, 147, 22));
+  auto* clock = FindControlAs<QLabel>(popup.get(), AlarmPopup::kClockId);
+  ASSERT_NE(clock, nullptr);
+  EXPECT_EQ(clock->geometry(), layout.Rect(4, 7, 18, 20));
+}
+
+TEST_F(AlarmPopupTest, PaintsFrameFillAndTextsWhereTheyBelong) {
+  settings_.BGColor = 0x0000ffff;  // yellow: red in the low byte
+  auto line_only = MakePopup("Mon  Jul 3, 2000 9:00 AM", "");
+  const QImage image = line_only->grab().toImage();
+  const QRect f = line_only->TextFrameRect();
+  const int x = f.x(), y = f.y(), r = f.right(), b = f.bottom();
+
+  const QColor dark(50, 50, 50), light(255, 255, 255), yellow(255, 255, 0);
+  // Top and left edges dark, bottom and right edges white (which own the
+  // top-right and bottom-left corners), as a 3D frame draws them.
+  EXPECT_EQ(image.pixelColor(x, y), dark);
+  EXPECT_EQ(image.pixelColor(r - 1, y), dark);
+  EXPECT_EQ(image.pixelColor(x, b - 1), dark);
+  EXPECT_EQ(image.pixelColor(r, y), light);
+  EXPECT_EQ(image.pixelColor(r, b), light);
+  EXPECT_EQ(image.pixelColor(x, b), light);
+  EXPECT_EQ(image.pixelColor((x + r) / 2, b), light);
+  EXPECT_EQ(image.pixelColor(r, (y + b) / 2), light);
+  // One pixel in: the black outline of the filled rectangle.
+  EXPECT_EQ(image.pixelColor(r - 1, y + 1), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(r - 1, b - 1), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(x + 1, b - 1), QColor(Qt::black));
+  // The fill, away from the texts.
+  EXPECT_EQ(image.pixelColor(r - 3, y + 3), yellow);
+  EXPECT_EQ(image.pixelColor(r - 3, b - 3), yellow);
+
+  // The alarm line: navy ink at the top left of the panel.
+  const QRect inner = f.adjusted(2, 2, -2, -2);
+  const QRect line_box = InkBox(image, inner, yellow);
+  ASSERT_TRUE(line_box.isValid());
+  EXPECT_LE(line_box.left() - inner.left(), 4);
+  EXPECT_LE(line_box.top() - inner.top(), 6);
+  EXPECT_LT(line_box.bottom(), inner.center().y() + 2);
+  bool navy = false;
+  for (int px = line_box.left(); px <= line_box.right() && !navy; ++px) {
+    for (int py = line_box.top(); py <= line_box.bottom() && !navy; ++py) {
+      const QColor c = image.pixelColor(px, py);
+      navy = c.red() < 40 && c.green() < 40 && c.blue() > 90 && c.blue() < 170;
+    }
+  }
+  EXPECT_TRUE(navy) << "no pixel of the line is navy";
+
+  // The message alone: one line at the bottom, centred.
+  auto message_only = MakePopup("", "Call home");
+  const QImage image2 = message_only->grab().toImage();
+  const QRect message_box = InkBox(image2, inner, yellow);
+  ASSERT_TRUE(message_box.isValid());
+  EXPECT_LE(std::abs(message_box.center().x() - inner.center().x()), 3);
+  EXPECT_LE(inner.bottom() - message_box.bottom(), 6);
+  EXPECT_GT(message_box.top(), inner.center().y() - 2);
+}
+
+TEST_F(AlarmPopupTest, ReadsTheColourAtEveryPaintAndCutsLongTexts) {
+  settings_.BGColor = 0x00e08020;  // RGB(0x20, 0x80, 0xe0)
+  auto popup = MakePopup(std::string(31, 'W'), std::string(126, 'W'));
+  const QRect f = popup->TextFrameRect();
+  const QPoint inside(f.right() - 3, f.center().y());
+  QImage image = popup->grab().toImage();
+  EXPECT_EQ(image.pixelColor(inside), QColor(0x20, 0x80, 0xe0));
+  // The texts stay inside the panel: the frame and the dialog around it
+  // keep their colours on the rows the texts use.
+  const QColor background = image.pixelColor(f.x() - 2, f.center().y());
+  for (int py = f.top(); py <= f.bottom(); ++py) {
+    EXPECT_EQ(image.pixelColor(f.x() - 1, py), background) << py;
+    EXPECT_EQ(image.pixelColor(f.right() + 1, py), background) << py;
+    EXPECT_EQ(image.pixelColor(f.right(), py), QColor(255, 255, 255)) << py;
+  }
+
+  settings_.BGColor = 0x0000ff00;  // green
+  image = popup->grab().toImage();
+  EXPECT_EQ(image.pixelColor(inside), QColor(0, 255, 0));
+}
+
+TEST_F(AlarmPopupTest, ClockIsBlankThenTurnsThroughTwelveThreeSixNine) {
+  auto popup = MakePopup("line", "message");
+  auto* clock = FindControlAs<QLabel>(popup.get(), AlarmPopup::kClockId);
+  ASSERT_NE(clock, nullptr);
+  EXPECT_TRUE(clock->pixmap().isNull());
+  const int order[] = {kIconHand12, kIconHand3, kIconHand6, kIconHand9, kIconHand12};
+  for (int i = 0; i < 5; ++i) {
+    popup->AdvanceClock();
+    EXPECT_EQ(popup->FrameCounter(), i + 1);
+    const QImage shown = clock->pixmap().toImage();
+    const QImage expected =
+        LoadAppIcon(order[i])
+            .pixmap(shown.size() / shown.devicePixelRatio(), shown.devicePixelRatio())
+            .toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+              expected.convertToFormat(QImage::Format_ARGB32))
+        << "tick " << i + 1;
+  }
+  // The four frames differ from one another.
+  EXPECT_NE(LoadAppIcon(kIconHand12).pixmap(32).toImage(),
+            LoadAppIcon(kIconHand3).pixmap(32).toImage());
+}
+
+TEST_F(AlarmPopupTest, SoundChoice) {
+  struct Case {
+    bool play_file;
+    std::string file;
+    bool file_ok, event_ok;
+    AlarmSound expected;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {false, "", true, true, AlarmSound::kBell, {"event:bell"}},
+      {false, "/s/a.wav", true, true, AlarmSound::kBell, {"event:bell"}},
+      {true, "", true, true, AlarmSound::kBell, {"event:bell"}},
+      {true, "/s/a.wav", true, true, AlarmSound::kFile, {"file:/s/a.wav"}},
+      {true,
+       "/s/a.wav",
+       false,
+       true,
+       AlarmSound::kThemeAlarm,
+       {"file:/s/a.wav", "event:alarm-clock-elapsed"}},
+      {true,
+       "/s/a.wav",
+       false,
+       false,
+       AlarmSound::kNothing,
+       {"file:/s/a.wav", "event:alarm-clock-elapsed"}},
+      {false, "", true, false, AlarmSound::kNothing, {"event:bell"}},
+  };
+  for (const Case& c : cases) {
+    FakeSoundPlayer player;
+    player.file_ok = c.file_ok;
+    player.event_ok = c.event_ok;
+    EXPECT_EQ(PlayAlarmSound(&player, c.play_file, c.file), c.expected) << c.file;
+    EXPECT_EQ(player.calls, c.calls) << c.play_file << " " << c.file;
+  }
+}
+
+TEST_F(AlarmPopupTest, OpenPlaysOnceCentresAndAnyCloseFreesIt) {
+  settings_.PlaySoundFile = 1;
+  settings_.SoundFile = "/sounds/gong.wav";
+  const int keys[] = {Qt::Key_Escape, Qt::Key_Return, 0};
+  for (int key : keys) {
+    sound_.calls.clear();
+    QPointer<AlarmPopup> popup = new AlarmPopup("line", "message", &settings_, &sound_);
+    EXPECT_EQ(popup->Open(), AlarmSound::kFile);
+    EXPECT_EQ(sound_.calls, std::vector<std::string>{"file:/sounds/gong.wav"});
+    EXPECT_TRUE(popup->isVisible());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((popup->frameGeometry().center() - area.center()).manhattanLength(), 4);
+    if (key != 0) {
+      QTest::keyClick(popup.data(), static_cast<Qt::Key>(key));
+    } else {
+      popup->close();  // the close box and Alt+F4
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(popup.isNull()) << "key " << key;
+  }
+}
+
+TEST_F(AlarmPopupTest, ColorRefConversion) {
+  EXPECT_EQ(ColorFromColorRef(65535), QColor(255, 255, 0));
+  EXPECT_EQ(ColorFromColorRef(0x00800000), QColor(0, 0, 128));
+  EXPECT_EQ(ColorFromColorRef(0x00123456), QColor(0x56, 0x34, 0x12));
+  EXPECT_EQ(ColorFromColorRef(-1), QColor(255, 255, 255));  // high byte ignored
+}
+
+}  // namespace
+}  // namespace mindwick

@@ -1,0 +1,261 @@
+#include "app/tray_window.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "app/alarm_popup.h"
+#include "app/help_window.h"
+#include "app/reminder_app.h"
+#include "reminders/command_ids.h"
+#include "tests/qt_test_app.h"
+
+namespace mindwick {
+namespace {
+
+QImage IconImage(const QIcon& icon) { return icon.pixmap(QSize(22, 22), 1.0).toImage(); }
+
+std::vector<AlarmPopup*> OpenPopups() {
+  std::vector<AlarmPopup*> popups;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* popup = qobject_cast<AlarmPopup*>(widget); popup && popup->isVisible()) {
+      popups.push_back(popup);
+    }
+  }
+  return popups;
+}
+
+class TrayWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureTestApp();
+    ASSERT_TRUE(dir_.isValid());
+    table_path_ = dir_.filePath("mindwick.db").toStdString();
+    ASSERT_TRUE(PrepareTable(table_path_));
+    TrayWindow::Services services;
+    services.settings = &settings_;
+    services.busy_flag = &flag_;
+    services.block = &block_;
+    services.sound = &sound_;
+    services.table_path = table_path_;
+    services.start_scheduler = false;
+    tray_ = std::make_unique<TrayWindow>(services);
+    tray_->show_message = [this](const QString& text) { messages_.push_back(text); };
+    tray_->confirm_exit = [this] {
+      ++questions_;
+      return answer_yes_;
+    };
+    tray_->Init();
+  }
+
+  void TearDown() override {
+    tray_.reset();
+    for (AlarmPopup* popup : OpenPopups()) delete popup;
+  }
+
+  QTemporaryDir dir_;
+  std::string table_path_;
+  Settings settings_;
+  TableBusyFlag flag_;
+  SchedulerBlock block_;
+  FakeSoundPlayer sound_;
+  std::unique_ptr<TrayWindow> tray_;
+  std::vector<QString> messages_;
+  int questions_ = 0;
+  bool answer_yes_ = false;
+};
+
+TEST_F(TrayWindowTest, TrayIconTipAndThreeItemMenu) {
+  EXPECT_EQ(tray_->windowTitle(), QStringLiteral("systray"));
+  EXPECT_FALSE(tray_->isVisible());
+  QSystemTrayIcon* icon = tray_->TrayIcon();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->toolTip(), QStringLiteral("Mindwick - right click for menu"));
+  EXPECT_EQ(IconImage(icon->icon()), IconImage(LoadAppIcon(kIconNormal)));
+  EXPECT_NE(IconImage(LoadAppIcon(kIconNormal)), IconImage(LoadAppIcon(kIconScan)));
+  ASSERT_EQ(icon->contextMenu(), tray_->TrayMenu());
+  EXPECT_EQ(tray_->TrayMenu()->title(), QStringLiteral("&File"));
+  const QList<QAction*> actions = tray_->TrayMenu()->actions();
+  ASSERT_EQ(actions.size(), 3);
+  EXPECT_EQ(actions[0]->text(), QStringLiteral("&Edit reminders"));
+  EXPECT_EQ(actions[1]->text(), QStringLiteral("&About Mindwick..."));
+  EXPECT_EQ(actions[2]->text(), QStringLiteral("E&xit"));
+  EXPECT_EQ(actions[0]->data().toInt(), ID_EDIT_REMINDERS);
+  EXPECT_EQ(actions[1]->data().toInt(), ID_ABOUT);
+  EXPECT_EQ(actions[2]->data().toInt(), ID_EXIT);
+  EXPECT_EQ(tray_->TrayMenu()->defaultAction(), nullptr);
+}
+
+TEST_F(TrayWindowTest, ScanTicksAlternateTheIconInPairs) {
+  for (int i = 0; i < 4; ++i) {
+    tray_->Sink()->Post(ID_SCAN_TICK);
+    QCoreApplication::processEvents();
+    const bool scan = i % 2 == 0;
+    EXPECT_EQ(tray_->ShowsScanIcon(), scan) << i;
+    EXPECT_EQ(IconImage(tray_->TrayIcon()->icon()),
+              IconImage(LoadAppIcon(scan ? kIconScan : kIconNormal)))
+        << i;
+    EXPECT_EQ(tray_->BlinkCounter(), i + 1);
+  }
+}
+
+TEST_F(TrayWindowTest, PostsFromAnotherThreadArriveInOrderWithoutWaiting) {
+  std::thread poster([this] {
+    for (int i = 0; i < 200; ++i) tray_->Sink()->Post(ID_SCAN_TICK);
+  });
+  poster.join();  // the posts never wait for the UI thread
+  EXPECT_EQ(tray_->BlinkCounter(), 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(tray_->BlinkCounter(), 200);
+  EXPECT_FALSE(tray_->ShowsScanIcon());
+}
+
+TEST_F(TrayWindowTest, EachAlarmOpensItsOwnPopup) {
+  block_.PushAlarm({"Mon  Jul 3, 2000 9:00 AM", "Standup"});
+  block_.PushAlarm({"Mon  Jul 3, 2000 9:00 AM", "Call home"});
+  tray_->Sink()->Post(ID_ALARM_DUE);
+  tray_->Sink()->Post(ID_ALARM_DUE);
+  tray_->Sink()->Post(ID_ALARM_DUE);  // nothing left: no popup
+  QCoreApplication::processEvents();
+  std::vector<AlarmPopup*> popups = OpenPopups();
+  ASSERT_EQ(popups.size(), 2u);
+  std::set<QString> messages;
+  for (AlarmPopup* popup : popups) {
+    EXPECT_EQ(popup->AlarmLine(), QStringLiteral("Mon  Jul 3, 2000 9:00 AM"));
+    messages.insert(popup->AlarmMessage());
+  }
+  EXPECT_EQ(messages, (std::set<QString>{"Standup", "Call home"}));
+  EXPECT_EQ(sound_.calls, (std::vector<std::string>{"event:bell", "event:bell"}));
+}
+
+TEST_F(TrayWindowTest, EditRemindersWhileTheTableIsBusyShowsTheMessage) {
+  ASSERT_EQ(flag_.RequestTable(kRequestTake), kGranted);  // a scheduler pass
+  tray_->OnCommand(ID_EDIT_REMINDERS);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0],
+            QStringLiteral("Sorry, the database is currently in use!\nPlease try again in a few "
+                           "seconds"));
+  EXPECT_EQ(tray_->OpenListDialog(), nullptr);
+  flag_.RequestTable(kRequestRelease);
+
+  // Once the pass has released the table, the list opens and holds it.
+  bool checked = false;
+  QTimer::singleShot(0, [&] {
+    QDialog* list = tray_->OpenListDialog();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(flag_.RequestTable(kRequestTake), kRefused);
+    // A second Edit (menu or double click) brings the same dialog forward.
+    tray_->OnCommand(ID_EDIT_REMINDERS);
+    EXPECT_EQ(tray_->OpenListDialog(), list);
+    // Exit refuses while the list is open, without asking.
+    tray_->OnCommand(ID_EXIT);
+    EXPECT_EQ(questions_, 0);
+    EXPECT_FALSE(tray_->Destroyed());
+    checked = true;
+    list->done(1);
+  });
+  tray_->OnCommand(ID_EDIT_REMINDERS);
+  EXPECT_TRUE(checked);
+  ASSERT_EQ(messages_.size(), 2u);
+  EXPECT_EQ(messages_[1], QStringLiteral("Please close the edit dialog first."));
+  EXPECT_EQ(tray_->OpenListDialog(), nullptr);
+  EXPECT_EQ(flag_.RequestTable(kRequestTake), kGranted);  // released
+}
+
+TEST_F(TrayWindowTest, DoubleClickPostsEditReminders) {
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    opened = tray_->OpenListDialog() != nullptr;
+    if (opened) tray_->OpenListDialog()->done(1);
+  });
+  emit tray_->TrayIcon()->activated(QSystemTrayIcon::Trigger);  // a single click: nothing
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(opened);
+  emit tray_->TrayIcon()->activated(QSystemTrayIcon::DoubleClick);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(opened);
+}
+
+TEST_F(TrayWindowTest, AboutOpensOnceAndExitWithItOpenEndsBoth) {
+  answer_yes_ = true;
+  block_.PushAlarm({"line", "still open at exit"});
+  tray_->OnCommand(ID_ALARM_DUE);
+  QPointer<AlarmPopup> popup = OpenPopups().at(0);
+  bool checked = false;
+  QTimer::singleShot(0, [&] {
+    AboutDialog* about = tray_->OpenAboutDialog();
+    ASSERT_NE(about, nullptr);
+    tray_->OnCommand(ID_ABOUT);  // brings the same box forward
+    EXPECT_EQ(tray_->OpenAboutDialog(), about);
+    // Exit through the menu, as the user picks it while the box is open.
+    tray_->TrayMenu()->actions()[2]->trigger();
+    checked = true;
+  });
+  tray_->OnCommand(ID_ABOUT);  // returns when Exit has ended the box
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(questions_, 1);
+  EXPECT_TRUE(tray_->Destroyed());
+  EXPECT_EQ(tray_->OpenAboutDialog(), nullptr);
+  EXPECT_EQ(tray_->TrayIcon(), nullptr);
+  EXPECT_TRUE(popup.isNull());
+  // Commands after the end are ignored.
+  tray_->OnCommand(ID_ABOUT);
+  EXPECT_EQ(tray_->OpenAboutDialog(), nullptr);
+}
+
+TEST_F(TrayWindowTest, NoLeavesEverythingButTheHelpWindow) {
+  tray_->ShowHelp(kHelpOptions);
+  ASSERT_TRUE(tray_->Help()->isVisible());
+  answer_yes_ = false;
+  tray_->OnCommand(ID_EXIT);
+  EXPECT_EQ(questions_, 1);
+  EXPECT_FALSE(tray_->Destroyed());
+  EXPECT_NE(tray_->TrayIcon(), nullptr);
+  EXPECT_FALSE(tray_->Help()->isVisible());
+}
+
+TEST_F(TrayWindowTest, DialogContextCarriesSettingsTableAndHelp) {
+  DialogContext context = tray_->MakeDialogContext();
+  EXPECT_EQ(context.settings, &settings_);
+  EXPECT_EQ(context.table_path, table_path_);
+  ASSERT_TRUE(context.show_help);
+  context.show_help(kHelpEdit);
+  EXPECT_TRUE(tray_->Help()->isVisible());
+  tray_->Help()->Quit();
+}
+
+TEST(TrayWindowSchedulerTest, DestroyStopsTheRunningScheduler) {
+  EnsureTestApp();
+  QTemporaryDir dir;
+  const std::string table = dir.filePath("mindwick.db").toStdString();
+  ASSERT_TRUE(PrepareTable(table));
+  Settings settings;
+  settings.SleepInterval = 300;
+  TableBusyFlag flag;
+  SchedulerBlock block;
+  FakeSoundPlayer sound;
+  SystemClock clock;
+  TrayWindow::Services services{&settings, &flag, &block, &sound, &clock, table, true};
+  TrayWindow tray(services);
+  tray.Init();
+  // The first pass ticks at once; wait for its pair of ticks.
+  for (int i = 0; i < 500 && tray.BlinkCounter() < 2; ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(tray.BlinkCounter(), 2);
+  EXPECT_EQ(block.running.load(), 1);
+  tray.DestroyWindow();  // wakes the 300 s sleep and joins
+  EXPECT_EQ(block.running.load(), 0);
+  EXPECT_FALSE(flag.IsTaken());
+}
+
+}  // namespace
+}  // namespace mindwick
