@@ -1,6 +1,7 @@
 // InstanceGuard: lets one Mindwick run per user at a time. It takes an
 // exclusive, non-blocking flock on "mindwick.lock" in $XDG_RUNTIME_DIR (or,
-// without it, in a 0700 directory of the user's own), opened with O_CLOEXEC |
+// without it, in /tmp/mindwick-<uid>, a 0700 directory of the user's own
+// that is refused when someone else made it), opened with O_CLOEXEC |
 // O_NOFOLLOW so a planted symlink is never followed. The kernel frees the
 // lock when the process ends, so a killed instance leaves nothing behind.
 // Used from the main thread only.
@@ -10,6 +11,12 @@
 #include <string>
 
 namespace mindwick {
+
+// The directory of the lock: runtime_dir when it is an absolute path, else
+// "<private_parent>/mindwick-<uid>", created 0700 and accepted only when it
+// is a real directory owned by this user and closed to others. Empty when
+// no safe directory exists.
+std::string InstanceLockDir(const char* runtime_dir, const std::string& private_parent = "/tmp");
 
 class InstanceGuard {
  public:

@@ -38,17 +38,17 @@ inline constexpr int kMaxMessageChars = 126;
 struct ReminderRow {
   int8_t frequency = 0;
   std::array<char, kMessageWidth> message{};  // NUL-terminated
-  int8_t day = 0;     // Date: day byte
-  int8_t month = 0;   // Date: month byte
-  int16_t year = 0;   // Date: year
-  int8_t second = 0;  // Time
+  int8_t day = 0;                             // Date: day byte
+  int8_t month = 0;                           // Date: month byte
+  int16_t year = 0;                           // Date: year
+  int8_t second = 0;                          // Time
   int8_t minute = 0;
   int8_t hour = 0;
   int8_t day_number = 0;
   int8_t last_day_done = 0;
 
-  std::string Message() const;                // up to the first NUL
-  void SetMessage(const std::string& text);   // cut to 126 characters, NUL-padded
+  std::string Message() const;               // up to the first NUL
+  void SetMessage(const std::string& text);  // cut to 126 characters, NUL-padded
 };
 
 void EncodeRow(const ReminderRow& row, uint8_t out[kReminderRowSize]);

@@ -22,7 +22,7 @@ int WeekdayPlural(int weekday, std::string* out);
 int WeekdayFromAbbrev(const std::string& text);
 const char* OrdinalSuffix(int day);
 
-std::string DescribeWhen(const ReminderRow& row);       // "" for a kind outside 1..5
+std::string DescribeWhen(const ReminderRow& row);        // "" for a kind outside 1..5
 std::string FormatReminderTime(const ReminderRow& row);  // "9:30 AM"
 std::string FormatAlarmLine(const ReminderRow& row, const SystemTime& now);
 int ReminderListIcon(const ReminderRow& row);  // 0 green, 1 red, 2 blue

@@ -22,12 +22,17 @@ struct Settings {
 };
 
 // Reads the settings file; a missing file or key gives the default.
+// SoundFile and HelpFile are cut to kMaxSettingPath characters.
 void LoadSettings(const std::string& ini_path, Settings* settings);
 // Writes BGColor, SleepInterval, PlaySoundFile and SoundFile under "General",
 // replacing the file atomically. Returns false when the file could not be written.
 bool SaveSettings(const std::string& ini_path, const Settings& settings);
 
-// Seconds the scheduler sleeps for a stored SleepInterval (negatives count as 0).
+// Seconds the scheduler sleeps for a stored SleepInterval. A negative value
+// (possible only by hand) counts as 0, so passes come about every two
+// seconds; a value whose milliseconds do not fit an int counts as the
+// largest that does (about 24.8 days).
+inline constexpr int kMaxSleepSeconds = 2147483;
 int EffectiveSleepSeconds(int32_t stored);
 
 }  // namespace mindwick

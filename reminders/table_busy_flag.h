@@ -1,13 +1,18 @@
 // TableBusyFlag: grants the reminder table to one user at a time. Inside the
-// program the flag is taken and released under a mutex by the scheduler
-// thread and the UI thread. While the flag is granted, the holder also holds
-// an advisory lock (flock) on "<table>.lock" beside the table, so that a
-// second process such as mindwick-table sees the table as in use.
+// program the flag is taken and released by the scheduler thread and the UI
+// thread; the test and change happen under one mutex, so two takes can never
+// both be granted. While the flag is granted, the holder also holds an
+// advisory lock (flock) on "<table>.lock" beside the table, so that a second
+// process such as mindwick-table sees the table as in use, and a take is
+// refused while such a process holds that lock. The lock lives on its own
+// file so that it survives compaction renaming the table. Safe on any thread.
 #ifndef MINDWICK_REMINDERS_TABLE_BUSY_FLAG_H_
 #define MINDWICK_REMINDERS_TABLE_BUSY_FLAG_H_
 
 #include <mutex>
 #include <string>
+
+#include "platform/lock_file.h"
 
 namespace mindwick {
 
@@ -21,15 +26,23 @@ class TableBusyFlag {
   // table_path may be empty: then no cross-process lock file is used.
   explicit TableBusyFlag(std::string table_path = "");
   ~TableBusyFlag();
-  // 1 take: 2 granted / 3 refused; 0 release: 2; anything else: returned as is.
+  TableBusyFlag(const TableBusyFlag&) = delete;
+  TableBusyFlag& operator=(const TableBusyFlag&) = delete;
+
+  // 1 take: 2 granted / 3 refused (taken in this process, or the lock file
+  // held by another process); 0 release: 2; anything else: returned as is.
+  // When the lock file cannot be opened at all (a read-only directory, a
+  // planted symlink) the take is granted on the in-process flag alone.
   int RequestTable(int request);
   bool IsTaken();
+  // True while a granted take also holds the lock file.
+  bool HoldsFileLock();
 
  private:
   std::mutex mutex_;
   int flag_ = 0;
   std::string lock_path_;
-  int lock_fd_ = -1;
+  FileLock file_lock_;
 };
 
 }  // namespace mindwick

@@ -1,0 +1,112 @@
+#include "reminders/reminder_row.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace mindwick {
+namespace {
+
+// Byte offsets within the record data; see the table in the header.
+constexpr int kFrequencyAt = 0;
+constexpr int kMessageAt = 1;
+constexpr int kDayAt = 129;
+constexpr int kMonthAt = 130;
+constexpr int kYearAt = 131;
+constexpr int kSecondAt = 133;
+constexpr int kMinuteAt = 134;
+constexpr int kHourAt = 135;
+constexpr int kDayNumberAt = 136;
+constexpr int kLastDayDoneAt = 137;
+static_assert(kLastDayDoneAt + 1 == kReminderRowSize);
+static_assert(kMessageAt + kMessageWidth == kDayAt);
+
+uint8_t U8(int8_t v) { return static_cast<uint8_t>(v); }
+int8_t I8(uint8_t v) { return static_cast<int8_t>(v); }
+
+// The year is a little-endian 16-bit integer whatever the host's order.
+void StoreYear(uint8_t* p, int16_t v) {
+  const auto u = static_cast<uint16_t>(v);
+  p[0] = static_cast<uint8_t>(u & 0xFF);
+  p[1] = static_cast<uint8_t>(u >> 8);
+}
+int16_t LoadYear(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
+
+}  // namespace
+
+std::string ReminderRow::Message() const {
+  size_t n = 0;
+  while (n < static_cast<size_t>(kMaxMessageChars) && message[n] != '\0') ++n;
+  return std::string(message.data(), n);
+}
+
+void ReminderRow::SetMessage(const std::string& text) {
+  message.fill('\0');
+  const size_t n = std::min(text.size(), static_cast<size_t>(kMaxMessageChars));
+  std::memcpy(message.data(), text.data(), n);
+}
+
+void EncodeRow(const ReminderRow& row, uint8_t out[kReminderRowSize]) {
+  out[kFrequencyAt] = U8(row.frequency);
+  std::memcpy(out + kMessageAt, row.message.data(), kMessageWidth);
+  out[kDayAt] = U8(row.day);
+  out[kMonthAt] = U8(row.month);
+  StoreYear(out + kYearAt, row.year);
+  out[kSecondAt] = U8(row.second);
+  out[kMinuteAt] = U8(row.minute);
+  out[kHourAt] = U8(row.hour);
+  out[kDayNumberAt] = U8(row.day_number);
+  out[kLastDayDoneAt] = U8(row.last_day_done);
+}
+
+ReminderRow DecodeRow(const uint8_t in[kReminderRowSize]) {
+  ReminderRow row;
+  row.frequency = I8(in[kFrequencyAt]);
+  std::memcpy(row.message.data(), in + kMessageAt, kMessageWidth);
+  row.day = I8(in[kDayAt]);
+  row.month = I8(in[kMonthAt]);
+  row.year = LoadYear(in + kYearAt);
+  row.second = I8(in[kSecondAt]);
+  row.minute = I8(in[kMinuteAt]);
+  row.hour = I8(in[kHourAt]);
+  row.day_number = I8(in[kDayNumberAt]);
+  row.last_day_done = I8(in[kLastDayDoneAt]);
+  return row;
+}
+
+bool IsReminderDue(ReminderRow* row, const SystemTime& now) {
+  // Time of day: from the reminder's minute on, for the rest of the day.
+  if (row->hour > now.wHour) return false;
+  if (row->hour == now.wHour && row->minute > now.wMinute) return false;
+
+  bool day_holds = false;
+  switch (row->frequency) {
+    case SpecificDate:
+      day_holds = row->day == now.wDay && row->month == now.wMonth && row->year == now.wYear;
+      break;
+    case DayOfMonth:
+      day_holds = row->day_number == now.wDay;
+      break;
+    case DayOfWeek:
+      day_holds = row->day_number == now.wDayOfWeek;
+      break;
+    case EveryDay:
+      day_holds = true;
+      break;
+    case EveryWeekday:
+      day_holds = now.wDayOfWeek >= 1 && now.wDayOfWeek <= 5;
+      break;
+    default:
+      day_holds = false;
+  }
+  if (!day_holds) return false;
+
+  // Once a day (a month for day-of-month rows). The stored marker is one
+  // byte holding only a day of the month or a month, so it cannot tell this
+  // 5th from the 5th of an earlier month; that is the stored format's limit.
+  const int8_t marker = static_cast<int8_t>(row->frequency == DayOfMonth ? now.wMonth : now.wDay);
+  if (row->last_day_done == marker) return false;
+  row->last_day_done = marker;
+  return true;
+}
+
+}  // namespace mindwick

@@ -1,0 +1,41 @@
+#include "reminders/table_busy_flag.h"
+
+#include <utility>
+
+namespace mindwick {
+
+TableBusyFlag::TableBusyFlag(std::string table_path)
+    : lock_path_(table_path.empty() ? std::string() : TableLockPath(table_path)) {}
+
+TableBusyFlag::~TableBusyFlag() = default;
+
+int TableBusyFlag::RequestTable(int request) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  switch (request) {
+    case kRequestTake:
+      if (flag_ == 1) return kRefused;
+      if (!lock_path_.empty() && file_lock_.TryLock(lock_path_) == FileLock::kBusy) {
+        return kRefused;
+      }
+      flag_ = 1;
+      return kGranted;
+    case kRequestRelease:
+      flag_ = 0;
+      file_lock_.Unlock();
+      return kGranted;
+    default:
+      return request;
+  }
+}
+
+bool TableBusyFlag::IsTaken() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return flag_ == 1;
+}
+
+bool TableBusyFlag::HoldsFileLock() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return file_lock_.Held();
+}
+
+}  // namespace mindwick

@@ -1,0 +1,3 @@
+# The platform seams: the settings file format and the instance guard.
+mindwick_test(profile_file_test SOURCES profile_file_test.cc LIBS mindwick_platform)
+mindwick_test(instance_guard_test SOURCES instance_guard_test.cc LIBS mindwick_platform)

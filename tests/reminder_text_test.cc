@@ -1,0 +1,144 @@
+#include "reminders/reminder_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace mindwick {
+namespace {
+
+ReminderRow Row(int frequency, int day, int month, int year, int hour, int minute,
+                int day_number = 0, int last = 0) {
+  ReminderRow r;
+  r.frequency = static_cast<int8_t>(frequency);
+  r.day = static_cast<int8_t>(day);
+  r.month = static_cast<int8_t>(month);
+  r.year = static_cast<int16_t>(year);
+  r.hour = static_cast<int8_t>(hour);
+  r.minute = static_cast<int8_t>(minute);
+  r.day_number = static_cast<int8_t>(day_number);
+  r.last_day_done = static_cast<int8_t>(last);
+  return r;
+}
+
+TEST(OrdinalSuffixTest, EnglishSuffixForEveryDay) {
+  const struct {
+    int day;
+    const char* suffix;
+  } cases[] = {{1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},  {10, "th"}, {11, "th"},
+               {12, "th"}, {13, "th"}, {20, "th"}, {21, "st"}, {22, "nd"}, {23, "rd"},
+               {24, "th"}, {30, "th"}, {31, "st"}, {0, "th"},  {41, "th"}};
+  for (const auto& c : cases) EXPECT_STREQ(OrdinalSuffix(c.day), c.suffix) << c.day;
+}
+
+TEST(DescribeWhenTest, Cases) {
+  const struct {
+    ReminderRow row;
+    const char* text;
+  } cases[] = {
+      {Row(2, 1, 0, 0, 8, 0, 1), "Every 1st"},
+      {Row(2, 2, 0, 0, 8, 0, 2), "Every 2nd"},
+      {Row(2, 3, 0, 0, 8, 0, 3), "Every 3rd"},
+      {Row(2, 11, 0, 0, 8, 0, 11), "Every 11th"},
+      {Row(2, 22, 0, 0, 8, 0, 22), "Every 22nd"},
+      {Row(2, 31, 0, 0, 8, 0, 31), "Every 31st"},
+      {Row(1, 3, 3, 2001, 8, 0), "Mar 3rd, 2001"},
+      {Row(1, 31, 12, 1999, 8, 0), "Dec 31st, 1999"},
+      {Row(1, 1, 1, 2000, 8, 0), "Jan 1st, 2000"},
+      {Row(1, 23, 9, 2000, 8, 0), "Sep 23rd, 2000"},
+      {Row(3, 32, 0, 0, 8, 0, 0), "Sundays"},
+      {Row(3, 36, 0, 0, 8, 0, 4), "Thursdays"},
+      {Row(3, 38, 0, 0, 8, 0, 6), "Saturdays"},
+      {Row(4, 40, 0, 0, 8, 0), "Everyday"},
+      {Row(5, 41, 0, 0, 8, 0), "Weekdays"},
+      // Rows the editors never write: no text, or a gap for the bad name.
+      {Row(0, 40, 0, 0, 8, 0), ""},
+      {Row(6, 40, 0, 0, 8, 0), ""},
+      {Row(3, 39, 0, 0, 8, 0, 7), ""},
+      {Row(1, 5, 13, 2000, 8, 0), " 5th, 2000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DescribeWhen(c.row), c.text);
+}
+
+TEST(FormatReminderTimeTest, TwelveHourClock) {
+  const struct {
+    int hour, minute;
+    const char* text;
+  } cases[] = {{0, 0, "12:00 AM"},  {0, 5, "12:05 AM"},   {9, 30, "9:30 AM"}, {11, 59, "11:59 AM"},
+               {12, 0, "12:00 PM"}, {12, 59, "12:59 PM"}, {13, 7, "1:07 PM"}, {23, 59, "11:59 PM"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatReminderTime(Row(4, 40, 0, 0, c.hour, c.minute)), c.text);
+  }
+}
+
+TEST(FormatAlarmLineTest, DateOfTheScanWithTheReminderTime) {
+  SystemTime wed{};
+  wed.wYear = 2000;
+  wed.wMonth = 7;
+  wed.wDay = 5;
+  wed.wDayOfWeek = 3;
+  wed.wHour = 8;
+  const ReminderRow at8 = Row(4, 40, 0, 0, 8, 0);
+  EXPECT_EQ(FormatAlarmLine(at8, wed), "Wed  Jul 5, 2000 8:00 AM");
+  wed.wMinute = 40;  // found late: the line keeps the reminder's own time
+  EXPECT_EQ(FormatAlarmLine(at8, wed), "Wed  Jul 5, 2000 8:00 AM");
+
+  SystemTime sat{};
+  sat.wYear = 2000;
+  sat.wMonth = 1;
+  sat.wDay = 1;
+  sat.wDayOfWeek = 6;
+  EXPECT_EQ(FormatAlarmLine(Row(4, 40, 0, 0, 9, 5), sat), "Sat  Jan 1, 2000 9:05 AM");
+
+  SystemTime longest{};
+  longest.wYear = 2000;
+  longest.wMonth = 9;
+  longest.wDay = 30;
+  longest.wDayOfWeek = 6;
+  const std::string line = FormatAlarmLine(Row(4, 40, 0, 0, 12, 59), longest);
+  EXPECT_EQ(line, "Sat  Sep 30, 2000 12:59 PM");
+  EXPECT_LT(line.size(), static_cast<size_t>(kAlarmLineSize));
+}
+
+TEST(WordLookupTest, InRangeWritesOutOfRangeLeavesTheOutput) {
+  std::string s;
+  EXPECT_EQ(WeekdayAbbrev(0, &s), 0);
+  EXPECT_EQ(s, "Sun");
+  EXPECT_EQ(WeekdayAbbrev(6, &s), 0);
+  EXPECT_EQ(s, "Sat");
+  EXPECT_EQ(MonthAbbrev(1, &s), 0);
+  EXPECT_EQ(s, "Jan");
+  EXPECT_EQ(MonthAbbrev(12, &s), 0);
+  EXPECT_EQ(s, "Dec");
+  EXPECT_EQ(WeekdayPlural(3, &s), 0);
+  EXPECT_EQ(s, "Wednesdays");
+  s = "keep";
+  EXPECT_EQ(WeekdayAbbrev(-1, &s), -1);
+  EXPECT_EQ(WeekdayAbbrev(7, &s), -1);
+  EXPECT_EQ(MonthAbbrev(0, &s), -1);
+  EXPECT_EQ(MonthAbbrev(13, &s), -1);
+  EXPECT_EQ(WeekdayPlural(-1, &s), -1);
+  EXPECT_EQ(WeekdayPlural(7, &s), -1);
+  EXPECT_EQ(s, "keep");
+}
+
+TEST(WeekdayFromAbbrevTest, WholeTextWithoutRegardToCase) {
+  const struct {
+    const char* text;
+    int weekday;
+  } cases[] = {{"sun", 0}, {"SUN", 0}, {"Sun", 0},   {"mOn", 1}, {"Sat", 6}, {"Sunday", -1},
+               {"", -1},   {" ", -1},  {" Sun", -1}, {"Su", -1}, {"xyz", -1}};
+  for (const auto& c : cases) EXPECT_EQ(WeekdayFromAbbrev(c.text), c.weekday) << c.text;
+}
+
+TEST(ReminderListIconTest, FiredAndUnfiredDatesAndRecurring) {
+  EXPECT_EQ(ReminderListIcon(Row(1, 5, 7, 2000, 8, 0, 0, 0)), 0);
+  EXPECT_EQ(ReminderListIcon(Row(1, 5, 7, 2000, 8, 0, 0, 5)), 1);
+  for (int kind = 2; kind <= 5; ++kind) {
+    EXPECT_EQ(ReminderListIcon(Row(kind, 40, 0, 0, 8, 0, 0, 3)), 2) << kind;
+  }
+  EXPECT_EQ(ReminderListIcon(Row(0, 0, 0, 0, 8, 0)), 2);
+}
+
+}  // namespace
+}  // namespace mindwick
