@@ -95,6 +95,13 @@ class TableFile {
     last_error_ = code;
     return -1;
   }
+  // Empties the handle (no file, no columns, record count 0) and fails.
+  int Refuse(int code);
+  int64_t RecordOffset(int32_t record) const;
+  // Writes the flag byte and the row at offset; -1 when either write fails.
+  int WriteRecord(int64_t offset, uint8_t flag, const uint8_t* row);
+  void DropFromResultSet(int32_t record);
+  // Writes the 52 header bytes and flushes: 0, or -1 when the file refused.
   int WriteHeader();
   const ColumnDesc* FindColumn(const char* name) const;
   void ReleaseResultSet();

@@ -1,0 +1,47 @@
+// The table engine's error codes and their fixed messages. Codes are grouped
+// by operation in hundreds; ErrorText walks one table in its order. Constant
+// data only: safe on any thread.
+#ifndef MINDWICK_TABLE_ERROR_TEXT_H_
+#define MINDWICK_TABLE_ERROR_TEXT_H_
+
+#include <span>
+
+namespace mindwick {
+
+struct ErrorRow {
+  int code;
+  const char* text;
+};
+
+// Every row in its order; the last row is 65535 "Unknown error".
+std::span<const ErrorRow> ErrorRows();
+
+// Codes the record operations set (the rest appear only in the table).
+inline constexpr int kErrNone = 0;
+inline constexpr int kErrCreateExists = 1102;
+inline constexpr int kErrOpen = 1103;
+inline constexpr int kErrCreateNoMemColumns = 1104;
+inline constexpr int kErrOpenNoMemColumns = 1105;
+inline constexpr int kErrCreateNoMemImage = 1106;
+inline constexpr int kErrOpenNoMemRecord = 1107;
+inline constexpr int kErrOpenNoMemScratch = 1108;
+inline constexpr int kErrCreateBadColumn = 1109;
+inline constexpr int kErrCreateIo = 1110;
+inline constexpr int kErrReadNumber = 1201;
+inline constexpr int kErrReadDeleted = 1202;
+inline constexpr int kErrReadIo = 1203;
+inline constexpr int kErrWriteNumber = 1302;
+inline constexpr int kErrWriteDeleted = 1303;
+inline constexpr int kErrWriteIo = 1304;
+inline constexpr int kErrDeleteNumber = 1402;
+inline constexpr int kErrDeleteDeleted = 1403;
+inline constexpr int kErrDeleteIo = 1404;
+inline constexpr int kErrAppendNotOpen = 2001;
+inline constexpr int kErrAppendIo = 2002;
+inline constexpr int kErrUpdateNoRecord = 2101;
+inline constexpr int kErrCacheNoMem = 2601;
+inline constexpr int kErrUnknown = 65535;
+
+}  // namespace mindwick
+
+#endif  // MINDWICK_TABLE_ERROR_TEXT_H_

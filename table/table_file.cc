@@ -1,0 +1,317 @@
+// TableFile construction, Open/Close, the read cache and the record
+// operations. A file is never trusted: Open checks the header and the column
+// descriptors against each other and against the file's length before any
+// buffer is sized from them, and a file that fails the checks is refused like
+// a missing one. Every read, write and flush is checked; a failure returns -1
+// with a code and never hands out bytes that were not read.
+#include "table/table_file.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "table/alloc.h"
+#include "table/error_text.h"
+
+namespace mindwick {
+
+namespace {
+
+// The stored width of each fixed-size type; 0 for ColString (any width >= 1).
+constexpr int kTypeWidth[kColumnTypeCount] = {0, 1, 2, 4, 4, 4, 3};
+
+bool ColumnFits(const ColumnDesc& c, int record_size) {
+  if (c.type >= kColumnTypeCount) return false;
+  const int fixed = kTypeWidth[c.type];
+  if (fixed != 0 ? c.width != fixed : c.width < 1) return false;
+  if (c.offset < 0) return false;
+  if (std::memchr(c.name.data(), 0, c.name.size()) == nullptr) return false;
+  return c.offset + c.width <= record_size - 1;
+}
+
+}  // namespace
+
+TableFile::TableFile(FileSystem* fs) : fs_(fs) { SetReadCache(kDefaultCacheKb); }
+
+TableFile::TableFile(const std::string& path, FileSystem* fs) : TableFile(fs) { Open(path); }
+
+TableFile::~TableFile() { Close(); }
+
+void TableFile::ReleaseResultSet() {
+  result_.reset();
+  result_size_ = 0;
+  live_count_ = 0;
+  walk_pos_ = 0;
+}
+
+// Leaves the handle as an empty table with no file: what every failed Open
+// produces, so that later record operations fail cleanly instead of touching
+// buffers that were never sized.
+int TableFile::Refuse(int code) {
+  file_.reset();
+  header_ = TableHeader{};
+  columns_.reset();
+  record_buf_.reset();
+  scratch_a_.reset();
+  scratch_b_.reset();
+  max_width_ = 0;
+  data_offset_ = kHeaderSize;
+  current_ = -1;
+  cache_first_ = cache_last_ = -1;
+  ReleaseResultSet();
+  return Fail(code);
+}
+
+int TableFile::Open(const std::string& path) {
+  path_ = path;
+  file_.reset();
+  current_ = -1;
+  cache_first_ = cache_last_ = -1;
+
+  std::unique_ptr<File> file = fs_->OpenExisting(path);
+  int64_t size = 0;
+  if (!file || !file->Size(&size) || size < kHeaderSize) return Refuse(kErrOpen);
+  uint8_t raw[kHeaderSize];
+  size_t got = 0;
+  if (!file->ReadAt(0, raw, kHeaderSize, &got) || got != kHeaderSize) return Refuse(kErrOpen);
+  const TableHeader header = DecodeHeader(raw);
+  if (header.column_count < 0 || header.record_size < 1 || header.deleted_count < 0 ||
+      header.deleted_count > header.record_count) {
+    return Refuse(kErrOpen);
+  }
+  const int64_t data_offset = kHeaderSize + int64_t{kColumnDescSize} * header.column_count;
+  if (size < data_offset) return Refuse(kErrOpen);
+
+  auto columns = TryAllocArray<ColumnDesc>(static_cast<size_t>(header.column_count));
+  if (!columns) return Refuse(kErrOpenNoMemColumns);
+
+  // Descriptors in chunks that fit on the stack.
+  constexpr int kChunk = 64;
+  uint8_t chunk[kChunk * kColumnDescSize];
+  int max_width = 0;
+  for (int i = 0; i < header.column_count; i += kChunk) {
+    const int n = std::min(kChunk, header.column_count - i);
+    const size_t want = static_cast<size_t>(n) * kColumnDescSize;
+    if (!file->ReadAt(kHeaderSize + int64_t{kColumnDescSize} * i, chunk, want, &got) ||
+        got != want) {
+      return Refuse(kErrOpen);
+    }
+    for (int j = 0; j < n; ++j) {
+      const ColumnDesc c = DecodeColumn(chunk + j * kColumnDescSize);
+      if (!ColumnFits(c, header.record_size)) return Refuse(kErrOpen);
+      max_width = std::max<int>(max_width, c.width);
+      columns[i + j] = c;
+    }
+  }
+
+  // Only the whole records present exist: a header that claims more (a
+  // truncated file, or a header written before its records reached the disk)
+  // is lowered in memory and written back at the next Append or Delete.
+  TableHeader checked = header;
+  const int64_t present = (size - data_offset) / header.record_size;
+  if (checked.record_count > present) {
+    checked.record_count = static_cast<int32_t>(present);
+    checked.deleted_count = std::min(checked.deleted_count, checked.record_count);
+  }
+
+  auto record_buf = TryAllocArray<uint8_t>(static_cast<size_t>(header.record_size));
+  if (!record_buf) return Refuse(kErrOpenNoMemRecord);
+  auto scratch_a = TryAllocArray<char>(static_cast<size_t>(max_width) + 1);
+  auto scratch_b = scratch_a ? TryAllocArray<char>(static_cast<size_t>(max_width) + 1) : nullptr;
+  if (!scratch_a || !scratch_b) return Refuse(kErrOpenNoMemScratch);
+
+  file_ = std::move(file);
+  header_ = checked;
+  columns_ = std::move(columns);
+  record_buf_ = std::move(record_buf);
+  scratch_a_ = std::move(scratch_a);
+  scratch_b_ = std::move(scratch_b);
+  max_width_ = max_width;
+  data_offset_ = data_offset;
+  return 0;
+}
+
+void TableFile::Close() {
+  file_.reset();
+  ReleaseResultSet();
+  record_buf_.reset();
+  columns_.reset();
+  cache_.reset();
+  cache_kb_ = 0;
+  cache_first_ = cache_last_ = -1;
+  scratch_a_.reset();
+  scratch_b_.reset();
+  max_width_ = 0;
+  header_ = TableHeader{};
+  data_offset_ = kHeaderSize;
+  current_ = -1;
+}
+
+int TableFile::SetReadCache(int kilobytes) {
+  cache_.reset();
+  cache_kb_ = 0;
+  cache_first_ = cache_last_ = -1;
+  if (kilobytes == 0) return 0;
+  if (kilobytes < 0 || kilobytes > INT_MAX / 1024) return Fail(kErrCacheNoMem);
+  auto cache = TryAllocArray<uint8_t>(static_cast<size_t>(kilobytes) * 1024);
+  if (!cache) return Fail(kErrCacheNoMem);
+  cache_ = std::move(cache);
+  cache_kb_ = kilobytes;
+  return 0;
+}
+
+int64_t TableFile::RecordOffset(int32_t record) const {
+  return data_offset_ + int64_t{header_.record_size} * record;
+}
+
+int TableFile::Read(int32_t record, uint8_t* row) {
+  if (record < 0 || record >= header_.record_count || !file_) return Fail(kErrReadNumber);
+  const int rs = header_.record_size;
+  const int64_t per_window = cache_ ? int64_t{cache_kb_} * 1024 / rs : 0;
+  size_t got = 0;
+
+  if (per_window == 0) {
+    uint8_t flag = 0;
+    if (!file_->ReadAt(RecordOffset(record), &flag, 1, &got) || got != 1) {
+      return Fail(kErrReadIo);
+    }
+    if (flag == kDeletedFlag) return Fail(kErrReadDeleted);
+    const auto want = static_cast<size_t>(rs - 1);
+    if (!file_->ReadAt(RecordOffset(record) + 1, row, want, &got) || got != want) {
+      return Fail(kErrReadIo);
+    }
+    current_ = record;
+    return 1;
+  }
+
+  if (record < cache_first_ || record > cache_last_) {
+    // The window reaches forward from this record, so a scan in record order
+    // costs one large read per window.
+    cache_first_ = cache_last_ = -1;
+    const int64_t last = std::min<int64_t>(record + per_window - 1, header_.record_count - 1);
+    const auto want = static_cast<size_t>((last - record + 1) * rs);
+    if (!file_->ReadAt(RecordOffset(record), cache_.get(), want, &got)) return Fail(kErrReadIo);
+    const auto whole = static_cast<int32_t>(got / static_cast<size_t>(rs));
+    if (whole == 0) return Fail(kErrReadIo);
+    cache_first_ = record;
+    cache_last_ = record + whole - 1;
+  }
+  const uint8_t* stored = cache_.get() + static_cast<size_t>(record - cache_first_) * rs;
+  if (stored[0] == kDeletedFlag) return Fail(kErrReadDeleted);
+  std::memmove(row, stored + 1, static_cast<size_t>(rs - 1));
+  current_ = record;
+  return 1;
+}
+
+int TableFile::WriteRecord(int64_t offset, uint8_t flag, const uint8_t* row) {
+  if (!file_->WriteAt(offset, &flag, 1)) return -1;
+  if (!file_->WriteAt(offset + 1, row, static_cast<size_t>(header_.record_size - 1))) return -1;
+  return 0;
+}
+
+int TableFile::Append(const uint8_t* row) {
+  if (!file_) return Fail(kErrAppendNotOpen);
+  if (header_.record_count == INT32_MAX) return Fail(kErrAppendIo);
+  // At the counted end, not the physical one: after a crash between a record
+  // and its header the file holds an uncounted record, which this overwrites.
+  if (WriteRecord(RecordOffset(header_.record_count), kLiveFlag, row) != 0) {
+    return Fail(kErrAppendIo);
+  }
+  ++header_.record_count;
+  if (WriteHeader() != 0) {
+    // The header may have reached the file before the flush failed: put the
+    // old count back, leaving the new record uncounted.
+    --header_.record_count;
+    WriteHeader();
+    return Fail(kErrAppendIo);
+  }
+  current_ = header_.record_count - 1;
+  return 0;
+}
+
+int TableFile::Write(int32_t record, const uint8_t* row) {
+  if (record < 0 || record >= header_.record_count || !file_) return Fail(kErrWriteNumber);
+  uint8_t flag = 0;
+  size_t got = 0;
+  if (!file_->ReadAt(RecordOffset(record), &flag, 1, &got) || got != 1) {
+    return Fail(kErrWriteIo);
+  }
+  if (flag == kDeletedFlag) return Fail(kErrWriteDeleted);
+  // The window is shortened even when the write fails: the record on disk
+  // may now differ from the cached copy.
+  if (cache_first_ <= record && record <= cache_last_) cache_last_ = record - 1;
+  if (WriteRecord(RecordOffset(record), kLiveFlag, row) != 0 || !file_->Flush()) {
+    return Fail(kErrWriteIo);
+  }
+  current_ = record;
+  return 0;
+}
+
+int TableFile::Update(const uint8_t* row) {
+  if (current_ == -1) return Fail(kErrUpdateNoRecord);
+  return Write(current_, row);
+}
+
+int TableFile::Delete(int32_t record) {
+  if (record < 0 || record >= header_.record_count || !file_) return Fail(kErrDeleteNumber);
+  uint8_t flag = 0;
+  size_t got = 0;
+  if (!file_->ReadAt(RecordOffset(record), &flag, 1, &got) || got != 1) {
+    return Fail(kErrDeleteIo);
+  }
+  if (flag == kDeletedFlag) return Fail(kErrDeleteDeleted);
+  cache_first_ = cache_last_ = -1;
+  const uint8_t deleted = kDeletedFlag;
+  if (!file_->WriteAt(RecordOffset(record), &deleted, 1)) return Fail(kErrDeleteIo);
+  ++header_.deleted_count;
+  if (WriteHeader() != 0) {
+    // Put the flag and the count back so that the file keeps agreeing with
+    // its header as far as the file still takes writes.
+    --header_.deleted_count;
+    file_->WriteAt(RecordOffset(record), &flag, 1);
+    WriteHeader();
+    return Fail(kErrDeleteIo);
+  }
+  current_ = -1;
+  DropFromResultSet(record);
+  return 0;
+}
+
+void TableFile::DropFromResultSet(int32_t record) {
+  if (!result_) return;
+  if (!sorted_) {
+    // Unsorted, a record's entry sits at the position of its number; a record
+    // appended after the set was built has none.
+    if (record < result_size_ && result_[record] != -1) {
+      result_[record] = -1;
+      --live_count_;
+    }
+    return;
+  }
+  for (int32_t i = 0; i < result_size_; ++i) {
+    if (result_[i] == record) {
+      result_[i] = -1;
+      --live_count_;
+      return;
+    }
+  }
+}
+
+int TableFile::WriteHeader() {
+  if (!file_) return -1;
+  uint8_t raw[kHeaderSize];
+  EncodeHeader(header_, raw);
+  if (!file_->WriteAt(0, raw, kHeaderSize) || !file_->Flush()) return -1;
+  return 0;
+}
+
+const ColumnDesc* TableFile::FindColumn(const char* name) const {
+  if (!columns_ || name == nullptr) return nullptr;
+  for (int i = 0; i < header_.column_count; ++i) {
+    // Open made sure every stored name is NUL-terminated.
+    if (std::strcmp(columns_[i].name.data(), name) == 0) return &columns_[i];
+  }
+  return nullptr;
+}
+
+}  // namespace mindwick

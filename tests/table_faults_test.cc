@@ -1,0 +1,224 @@
+// Failures of the file and of memory: every read, write, flush and
+// allocation the record operations make can fail, and each failure returns -1
+// with its code, hands out no bytes that were not read, and leaves the file as
+// it was.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "table/alloc.h"
+#include "table/table_file.h"
+#include "tests/support/fault_file_system.h"
+#include "tests/support/mem_file_system.h"
+#include "tests/support/table_image.h"
+
+namespace mindwick {
+namespace {
+
+using testing::Bytes;
+using testing::FaultFileSystem;
+using testing::FsOp;
+using testing::MemFileSystem;
+using testing::PatternRow;
+
+constexpr int kRow = 138;
+
+class TableFaultsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::ImageSpec spec;
+    spec.columns = testing::ReminderImageColumns();
+    for (int i = 0; i < 4; ++i) {
+      spec.records.push_back(
+          testing::StoredRecord(i == 3 ? 1 : 0, PatternRow(kRow, static_cast<uint8_t>(i))));
+    }
+    spec.deleted_count = 1;
+    mem_.SetFile("t.db", testing::BuildImage(spec));
+  }
+  void TearDown() override { alloc_fault::Disarm(); }
+  Bytes Disk() const { return mem_.GetFile("t.db"); }
+
+  MemFileSystem mem_;
+  FaultFileSystem fs_{&mem_};
+};
+
+TEST_F(TableFaultsTest, OpenRefusesAFileItCannotRead) {
+  struct Case {
+    const char* name;
+    std::function<void(FaultFileSystem&)> arm;
+  };
+  const Case cases[] = {
+      {"open", [](FaultFileSystem& f) { f.FailAt(FsOp::kOpen, 0); }},
+      {"size", [](FaultFileSystem& f) { f.FailAt(FsOp::kSize, 0); }},
+      {"header read", [](FaultFileSystem& f) { f.FailAt(FsOp::kRead, 0); }},
+      {"short header", [](FaultFileSystem& f) { f.ShortReadAt(0, 51); }},
+      {"descriptor read", [](FaultFileSystem& f) { f.FailAt(FsOp::kRead, 1); }},
+      {"short descriptors", [](FaultFileSystem& f) { f.ShortReadAt(1, 100); }},
+  };
+  for (const Case& c : cases) {
+    fs_.Disarm();
+    c.arm(fs_);
+    TableFile t("t.db", &fs_);
+    EXPECT_EQ(t.LastError(), 1103) << c.name;
+    EXPECT_FALSE(t.IsOpen()) << c.name;
+    EXPECT_EQ(t.RecordCount(), 0) << c.name;
+    EXPECT_EQ(t.ColumnCount(), 0) << c.name;
+  }
+}
+
+TEST_F(TableFaultsTest, ReadFailuresHandOutNothing) {
+  struct Case {
+    const char* name;
+    int cache_kb;
+    std::function<void(FaultFileSystem&)> arm;
+    bool buffer_kept;  // without a cache the row is read in place
+  };
+  const Case cases[] = {
+      {"window load fails", 256, [](FaultFileSystem& f) { f.FailAt(FsOp::kRead, 0); }, true},
+      {"window load gets less than a record", 256,
+       [](FaultFileSystem& f) { f.ShortReadAt(0, 138); }, true},
+      {"flag read fails", 0, [](FaultFileSystem& f) { f.FailAt(FsOp::kRead, 0); }, true},
+      {"flag read gets nothing", 0, [](FaultFileSystem& f) { f.ShortReadAt(0, 0); }, true},
+      {"data read fails", 0, [](FaultFileSystem& f) { f.FailAt(FsOp::kRead, 1); }, true},
+      {"data read is short", 0, [](FaultFileSystem& f) { f.ShortReadAt(1, 10); }, false},
+  };
+  for (const Case& c : cases) {
+    fs_.Disarm();
+    TableFile t("t.db", &fs_);
+    ASSERT_EQ(t.SetReadCache(c.cache_kb), 0);
+    c.arm(fs_);
+    Bytes row(kRow, 0x5A);
+    EXPECT_EQ(t.Read(1, row.data()), -1) << c.name;
+    EXPECT_EQ(t.LastError(), 1203) << c.name;
+    EXPECT_EQ(t.CurrentRecord(), -1) << c.name;
+    if (c.buffer_kept) {
+      EXPECT_EQ(row, Bytes(kRow, 0x5A)) << c.name;
+    }
+    // The next read works again.
+    EXPECT_EQ(t.Read(1, row.data()), 1) << c.name;
+    EXPECT_EQ(row, PatternRow(kRow, 1)) << c.name;
+  }
+}
+
+TEST_F(TableFaultsTest, ShortWindowKeepsOnlyTheWholeRecordsItGot) {
+  TableFile t("t.db", &fs_);
+  fs_.ShortReadAt(0, 139 * 2 + 20);
+  Bytes row(kRow);
+  ASSERT_EQ(t.Read(0, row.data()), 1);
+  EXPECT_EQ(t.CacheFirst(), 0);
+  EXPECT_EQ(t.CacheLast(), 1);
+  ASSERT_EQ(t.Read(2, row.data()), 1);
+  EXPECT_EQ(row, PatternRow(kRow, 2));
+}
+
+TEST_F(TableFaultsTest, WriteOperationsReportFileFailures) {
+  const Bytes r = PatternRow(kRow, 99);
+  struct Case {
+    const char* name;
+    FsOp op;
+    int skip;
+    std::function<int(TableFile&)> run;
+    int code;
+  };
+  const Case cases[] = {
+      {"Write: flag read", FsOp::kRead, 0, [&](TableFile& t) { return t.Write(1, r.data()); },
+       1304},
+      {"Write: flag write", FsOp::kWrite, 0, [&](TableFile& t) { return t.Write(1, r.data()); },
+       1304},
+      {"Write: row write", FsOp::kWrite, 1, [&](TableFile& t) { return t.Write(1, r.data()); },
+       1304},
+      {"Write: flush", FsOp::kFlush, 0, [&](TableFile& t) { return t.Write(1, r.data()); }, 1304},
+      {"Update: flush", FsOp::kFlush, 0,
+       [&](TableFile& t) {
+         Bytes row(kRow);
+         t.Read(0, row.data());
+         return t.Update(r.data());
+       },
+       1304},
+      {"Delete: flag read", FsOp::kRead, 0, [](TableFile& t) { return t.Delete(1); }, 1404},
+      {"Delete: flag write", FsOp::kWrite, 0, [](TableFile& t) { return t.Delete(1); }, 1404},
+      {"Delete: header write", FsOp::kWrite, 1, [](TableFile& t) { return t.Delete(1); }, 1404},
+      {"Delete: header flush", FsOp::kFlush, 0, [](TableFile& t) { return t.Delete(1); }, 1404},
+      {"Append: flag write", FsOp::kWrite, 0, [&](TableFile& t) { return t.Append(r.data()); },
+       2002},
+      {"Append: row write", FsOp::kWrite, 1, [&](TableFile& t) { return t.Append(r.data()); },
+       2002},
+      {"Append: header write", FsOp::kWrite, 2, [&](TableFile& t) { return t.Append(r.data()); },
+       2002},
+      {"Append: header flush", FsOp::kFlush, 0, [&](TableFile& t) { return t.Append(r.data()); },
+       2002},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    fs_.Disarm();
+    TableFile t("t.db", &fs_);
+    const Bytes before = Disk();
+    const TableHeader header = t.Header();
+    fs_.FailAt(c.op, c.skip);
+    EXPECT_EQ(c.run(t), -1) << c.name;
+    EXPECT_EQ(t.LastError(), c.code) << c.name;
+    EXPECT_EQ(t.RecordCount(), header.record_count) << c.name;
+    EXPECT_EQ(t.DeletedCount(), header.deleted_count) << c.name;
+    // The counts on disk agree with the handle, and a header that could be
+    // written is unchanged; only a record the failed call was rewriting or
+    // an uncounted record past the end may differ.
+    const Bytes after = Disk();
+    EXPECT_EQ(testing::GetLe32(after, 36), header.record_count) << c.name;
+    EXPECT_EQ(testing::GetLe32(after, 40), header.deleted_count) << c.name;
+    if (c.op == FsOp::kRead || std::string(c.name).rfind("Delete", 0) == 0) {
+      EXPECT_EQ(after, before) << c.name;
+    }
+    // The handle stays usable.
+    Bytes row(kRow);
+    EXPECT_EQ(t.Read(2, row.data()), 1) << c.name;
+  }
+}
+
+TEST_F(TableFaultsTest, OpenOutOfMemoryLeavesAnEmptyInertHandle) {
+  // The constructor's cache is allocation 0; Open makes the column array,
+  // the record buffer and two scratch buffers.
+  struct Case {
+    int skip;
+    int code;
+  };
+  for (const Case& c : {Case{1, 1105}, Case{2, 1107}, Case{3, 1108}, Case{4, 1108}}) {
+    alloc_fault::FailAfter(c.skip);
+    TableFile t("t.db", &fs_);
+    alloc_fault::Disarm();
+    EXPECT_EQ(t.LastError(), c.code) << c.skip;
+    EXPECT_FALSE(t.IsOpen()) << c.skip;
+    EXPECT_EQ(t.RecordCount(), 0) << c.skip;
+    Bytes row(kRow);
+    EXPECT_EQ(t.Read(0, row.data()), -1);
+    EXPECT_EQ(t.Append(row.data()), -1);
+    EXPECT_EQ(t.LastError(), 2001);
+    EXPECT_EQ(t.Delete(0), -1);
+    EXPECT_EQ(t.Write(0, row.data()), -1);
+  }
+  TableFile t("t.db", &fs_);
+  EXPECT_EQ(t.LastError(), 0);
+}
+
+TEST_F(TableFaultsTest, CacheOutOfMemoryLeavesNoCache) {
+  TableFile t("t.db", &fs_);
+  alloc_fault::FailAfter(0);
+  EXPECT_EQ(t.SetReadCache(128), -1);
+  EXPECT_EQ(t.LastError(), 2601);
+  Bytes row(kRow);
+  const size_t mark = fs_.Reads().size();
+  EXPECT_EQ(t.Read(0, row.data()), 1);
+  EXPECT_EQ(t.Read(1, row.data()), 1);
+  EXPECT_EQ(fs_.Reads().size() - mark, 4u);  // flag and data, twice
+}
+
+TEST_F(TableFaultsTest, ConstructionOutOfMemoryForTheCacheStillOpens) {
+  alloc_fault::FailAfter(0);
+  TableFile t("t.db", &fs_);
+  EXPECT_EQ(t.LastError(), 2601);
+  EXPECT_TRUE(t.IsOpen());
+  Bytes row(kRow);
+  EXPECT_EQ(t.Read(2, row.data()), 1);
+}
+
+}  // namespace
+}  // namespace mindwick
