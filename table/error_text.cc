@@ -77,6 +77,7 @@ constexpr ErrorRow kErrorRows[] = {
     {1404, "Delete error - unable to access file"},
     {2001, "Append error - no open file"},
     {2002, "Append error - unable to write file"},
+    {2706, "Compress error - unable to write temp file"},
     {65535, "Unknown error"},
 };
 

@@ -40,6 +40,12 @@ inline constexpr int kErrAppendNotOpen = 2001;
 inline constexpr int kErrAppendIo = 2002;
 inline constexpr int kErrUpdateNoRecord = 2101;
 inline constexpr int kErrCacheNoMem = 2601;
+inline constexpr int kErrCompressNoMemory = 2701;
+inline constexpr int kErrCompressRenameTable = 2702;
+inline constexpr int kErrCompressRenameTemp = 2703;
+inline constexpr int kErrCompressDelete = 2704;
+inline constexpr int kErrCompressOpenTemp = 2705;
+inline constexpr int kErrCompressWriteTemp = 2706;
 inline constexpr int kErrUnknown = 65535;
 
 }  // namespace mindwick

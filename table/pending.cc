@@ -19,8 +19,4 @@ int TableFile::Sort(const char*) { return -1; }
 
 int TableFile::QueryUpdate(const char*) { return -1; }
 
-int TableFile::Compress() { return -1; }
-
-int RecoverCompaction(const std::string&, FileSystem*) { return -1; }
-
 }  // namespace mindwick

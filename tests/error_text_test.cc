@@ -35,13 +35,13 @@ TEST(ErrorTextTest, AddedRowsAreUniqueAndNamedForTheirOperation) {
     int code;
     const char* prefix;
   };
-  for (const Added& a :
-       {Added{1109, "Create error - "}, Added{1110, "Create error - "},
-        Added{1203, "Read error - "}, Added{1304, "Write error - "}, Added{1404, "Delete error - "},
-        Added{2001, "Append error - "}, Added{2002, "Append error - "}}) {
+  for (const Added& a : {Added{1109, "Create error - "}, Added{1110, "Create error - "},
+                         Added{1203, "Read error - "}, Added{1304, "Write error - "},
+                         Added{1404, "Delete error - "}, Added{2001, "Append error - "},
+                         Added{2002, "Append error - "}, Added{2706, "Compress error - "}}) {
     EXPECT_EQ(std::string(ErrorText(a.code)).rfind(a.prefix, 0), 0u) << a.code;
   }
-  EXPECT_EQ(rows.size(), 60u + 7u);
+  EXPECT_EQ(rows.size(), 60u + 8u);
 }
 
 TEST(ErrorTextTest, Lookup) {

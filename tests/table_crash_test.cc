@@ -1,0 +1,259 @@
+// Crash points: a child process runs one operation on a real table file and
+// dies (_exit) just before its n-th file-system call, for every n until the
+// operation completes. After each death the parent runs the start-up path,
+// RecoverCompaction and then Open, and the table must be the complete old
+// one or the complete new one.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "table/table_file.h"
+#include "tests/compress_tables.h"
+#include "tests/support/table_image.h"
+#include "tests/support/temp_dir.h"
+
+namespace mindwick {
+namespace {
+
+using testing::Bytes;
+using testing::CompactedImage;
+using testing::ReadFileBytes;
+using testing::TempDir;
+using testing::TestImage;
+using testing::TestRow;
+using testing::WriteFileBytes;
+
+constexpr int kCrashExit = 86;
+
+// Counts every call, path or file, and ends the process before the call
+// numbered `limit` (counted from 1 after Arm).
+class ExitingFileSystem : public FileSystem {
+ public:
+  explicit ExitingFileSystem(FileSystem* base) : base_(base) {}
+
+  void Arm(int limit) {
+    count_ = 0;
+    limit_ = limit;
+  }
+  void Step() {
+    if (limit_ > 0 && ++count_ == limit_) _exit(kCrashExit);
+  }
+
+  std::unique_ptr<File> OpenExisting(const std::string& path) override {
+    Step();
+    return Wrap(base_->OpenExisting(path));
+  }
+  std::unique_ptr<File> CreateTruncate(const std::string& path) override {
+    Step();
+    return Wrap(base_->CreateTruncate(path));
+  }
+  std::unique_ptr<File> CreateExclusive(const std::string& path, bool* existed) override {
+    Step();
+    return Wrap(base_->CreateExclusive(path, existed));
+  }
+  bool Exists(const std::string& path) override {
+    Step();
+    return base_->Exists(path);
+  }
+  bool FileSize(const std::string& path, int64_t* size) override {
+    Step();
+    return base_->FileSize(path, size);
+  }
+  bool Rename(const std::string& from, const std::string& to) override {
+    Step();
+    return base_->Rename(from, to);
+  }
+  RemoveResult Remove(const std::string& path) override {
+    Step();
+    return base_->Remove(path);
+  }
+  bool SyncDirOf(const std::string& path) override {
+    Step();
+    return base_->SyncDirOf(path);
+  }
+
+ private:
+  class ExitingFile : public File {
+   public:
+    ExitingFile(std::unique_ptr<File> base, ExitingFileSystem* fs)
+        : base_(std::move(base)), fs_(fs) {}
+    bool ReadAt(int64_t offset, void* buf, size_t n, size_t* got) override {
+      fs_->Step();
+      return base_->ReadAt(offset, buf, n, got);
+    }
+    bool WriteAt(int64_t offset, const void* buf, size_t n) override {
+      fs_->Step();
+      return base_->WriteAt(offset, buf, n);
+    }
+    bool Flush() override {
+      fs_->Step();
+      return base_->Flush();
+    }
+    bool Sync() override {
+      fs_->Step();
+      return base_->Sync();
+    }
+    bool Size(int64_t* size) override {
+      fs_->Step();
+      return base_->Size(size);
+    }
+
+   private:
+    std::unique_ptr<File> base_;
+    ExitingFileSystem* fs_;
+  };
+
+  std::unique_ptr<File> Wrap(std::unique_ptr<File> f) {
+    return f ? std::make_unique<ExitingFile>(std::move(f), this) : nullptr;
+  }
+
+  FileSystem* base_;
+  int count_ = 0;
+  int limit_ = 0;
+};
+
+// The live rows of a table as Read hands them out, in record order.
+std::vector<Bytes> LiveRows(TableFile& t) {
+  std::vector<Bytes> rows;
+  Bytes row(static_cast<size_t>(t.RowSize()));
+  for (int32_t r = 0; r < t.RecordCount(); ++r) {
+    if (t.Read(r, row.data()) == 1) rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<Bytes> Rows(const std::vector<int>& seeds) {
+  std::vector<Bytes> rows;
+  for (int s : seeds) rows.push_back(TestRow(s));
+  return rows;
+}
+
+struct Scenario {
+  const char* name;
+  std::vector<uint8_t> flags;  // the table before
+  bool leftovers;              // an old backup and temporary file lie beside it
+  std::function<void(TableFile&)> operation;
+  std::vector<Bytes> old_rows, new_rows;
+  // For compaction the whole file must be one of two images.
+  std::vector<Bytes> images;
+};
+
+// Runs the scenario with a death before every call in turn; returns the
+// number of crash points tried.
+int RunCrashPoints(const Scenario& s) {
+  int points = 0;
+  for (int limit = 1; limit < 10000; ++limit) {
+    TempDir dir;
+    const std::string path = dir.File("mindwick.db");
+    WriteFileBytes(path, TestImage(s.flags));
+    if (s.leftovers) {
+      WriteFileBytes(dir.File("mindwick.bak"), TestImage({0, 0, 0, 0, 0, 0, 0, 0}));
+      WriteFileBytes(dir.File("mindwick.new"), TestImage({0, 0, 0, 0, 0, 0}));
+    }
+
+    const pid_t child = fork();
+    if (child == 0) {
+      ExitingFileSystem fs(FileSystem::Default());
+      TableFile t(path, &fs);
+      if (t.LastError() != 0) _exit(1);
+      fs.Arm(limit);
+      s.operation(t);
+      _exit(0);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "crash point " << limit;
+    const int code = WEXITSTATUS(status);
+    EXPECT_TRUE(code == 0 || code == kCrashExit) << "child exit " << code;
+    const bool completed = code == 0;
+    ++points;
+
+    SCOPED_TRACE(::testing::Message() << s.name << ", death before call " << limit);
+    EXPECT_GE(RecoverCompaction(path), 0);
+    TableFile t(path);
+    EXPECT_EQ(t.LastError(), 0);
+    const std::vector<Bytes> rows = LiveRows(t);
+    if (completed) {
+      EXPECT_EQ(rows, s.new_rows);
+    } else {
+      EXPECT_TRUE(rows == s.old_rows || rows == s.new_rows);
+    }
+    if (!s.images.empty()) {
+      const Bytes image = ReadFileBytes(path);
+      EXPECT_TRUE(image == s.images[0] || image == s.images[1]);
+      if (completed) {
+        EXPECT_EQ(image, s.images[1]);
+      }
+    }
+    if (completed || ::testing::Test::HasFailure()) break;
+  }
+  return points;
+}
+
+TEST(CrashPointTest, EveryDeathLeavesTheOldOrTheNewTable) {
+  const std::vector<uint8_t> flags = {0, 1, 0, 0, 1, 0};
+  const Bytes fresh = TestRow(40);
+  const Scenario scenarios[] = {
+      {"Compress",
+       flags,
+       false,
+       [](TableFile& t) { t.Compress(); },
+       Rows({0, 2, 3, 5}),
+       Rows({0, 2, 3, 5}),
+       {TestImage(flags), CompactedImage(flags)}},
+      {"Compress beside an old backup and temporary file",
+       flags,
+       true,
+       [](TableFile& t) { t.Compress(); },
+       Rows({0, 2, 3, 5}),
+       Rows({0, 2, 3, 5}),
+       {TestImage(flags), CompactedImage(flags)}},
+      {"Compress without a read cache",
+       flags,
+       false,
+       [](TableFile& t) {
+         t.SetReadCache(0);
+         t.Compress();
+       },
+       Rows({0, 2, 3, 5}),
+       Rows({0, 2, 3, 5}),
+       {TestImage(flags), CompactedImage(flags)}},
+      {"Append",
+       flags,
+       false,
+       [&](TableFile& t) { t.Append(fresh.data()); },
+       Rows({0, 2, 3, 5}),
+       Rows({0, 2, 3, 5, 40}),
+       {}},
+      {"Write",
+       flags,
+       false,
+       [&](TableFile& t) { t.Write(2, fresh.data()); },
+       Rows({0, 2, 3, 5}),
+       Rows({0, 40, 3, 5}),
+       {}},
+      {"Delete",
+       flags,
+       false,
+       [](TableFile& t) { t.Delete(3); },
+       Rows({0, 2, 3, 5}),
+       Rows({0, 2, 5}),
+       {}},
+  };
+  int total = 0;
+  for (const Scenario& s : scenarios) {
+    const int points = RunCrashPoints(s);
+    std::printf("crash points tried for %s: %d\n", s.name, points);
+    total += points;
+  }
+  std::printf("crash points tried in all: %d\n", total);
+  RecordProperty("crash_points", total);
+  EXPECT_GT(total, 40);
+}
+
+}  // namespace
+}  // namespace mindwick
