@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "reminders/reminder_row.h"
 #include "table/alloc.h"
 #include "table/table_file.h"
 #include "tests/support/fault_file_system.h"
@@ -14,12 +15,6 @@ namespace mindwick {
 namespace {
 
 using testing::Bytes;
-
-// The reminder table's columns as the reminder row defines them.
-std::vector<ColumnDef> ReminderColumns() {
-  return {{"Frequency", ColChar, 1}, {"Message", ColString, 128}, {"Date", ColDate, 4},
-          {"Time", ColTime, 3},      {"DayNumber", ColChar, 1},   {"LastDayDone", ColChar, 1}};
-}
 using testing::FaultFileSystem;
 using testing::FsOp;
 

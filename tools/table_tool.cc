@@ -1,0 +1,97 @@
+#include "tools/table_tool.h"
+
+#include <cstdio>
+
+#include "reminders/reminder_row.h"
+#include "table/table_file.h"
+#include "tools/exec_statements.h"
+#include "tools/field_format.h"
+
+namespace mindwick {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: mindwick-table create FILE   make a new, empty reminder table\n"
+    "       mindwick-table info FILE     print the header fields and the columns\n"
+    "       mindwick-table exec FILE     run statements from standard input, one per line\n"
+    "       mindwick-table --help\n"
+    "\n"
+    "exec prints one line per statement (a walk: one per row, then the count).\n"
+    "A failed operation prints -1<TAB>CODE<TAB>MESSAGE. Statements:\n";
+
+void PrintHelp(std::ostream& out) {
+  out << kUsage;
+  for (const Statement& s : Statements()) out << "  " << s.word << '\n';
+  out << "Anything else prints ?<TAB> and the statement.\n";
+}
+
+std::string Hex(const uint8_t* p, size_t n) {
+  std::string out;
+  char buf[3];
+  for (size_t i = 0; i < n; ++i) {
+    std::snprintf(buf, sizeof buf, "%02x", p[i]);
+    out += buf;
+  }
+  return out;
+}
+
+int OpenFailed(const TableFile& table, const std::string& path, std::ostream& err) {
+  err << "mindwick-table: " << path << ": " << ErrorText(table.LastError()) << '\n';
+  return 1;
+}
+
+int Create(const std::string& path, std::ostream& err, FileSystem* fs) {
+  TableFile table(fs);
+  if (table.Create(path, ReminderColumns()) != 0) {
+    err << "mindwick-table: " << path << ": " << ErrorText(table.LastError()) << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+int Info(const std::string& path, std::ostream& out, std::ostream& err, FileSystem* fs) {
+  TableFile table(path, fs);
+  if (!table.IsOpen()) return OpenFailed(table, path, err);
+  const TableHeader& h = table.Header();
+  out << "record count\t" << h.record_count << '\n'
+      << "deleted count\t" << h.deleted_count << '\n'
+      << "column count\t" << h.column_count << '\n'
+      << "record size\t" << h.record_size << '\n'
+      << "data offset\t" << kHeaderSize + kColumnDescSize * h.column_count << '\n'
+      << "reserved 0-35\t" << Hex(h.reserved_front.data(), h.reserved_front.size()) << '\n'
+      << "reserved 48-51\t" << Hex(h.reserved_back.data(), h.reserved_back.size()) << '\n';
+  for (int i = 0; i < table.ColumnCount(); ++i) {
+    const ColumnDesc& c = table.Column(i);
+    out << "column\t" << EscapeText(c.name.data(), std::char_traits<char>::length(c.name.data()))
+        << '\t' << ColumnTypeName(c.type) << '\t' << c.width << '\t' << c.offset << '\n';
+  }
+  return 0;
+}
+
+int Exec(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
+         FileSystem* fs) {
+  TableFile table(path, fs);
+  if (!table.IsOpen()) return OpenFailed(table, path, err);
+  RunExec(table, in, out);
+  return 0;
+}
+
+}  // namespace
+
+int ToolMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+             std::ostream& err, FileSystem* fs) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    PrintHelp(out);
+    return 0;
+  }
+  if (args.size() == 2) {
+    if (args[0] == "create") return Create(args[1], err, fs);
+    if (args[0] == "info") return Info(args[1], out, err, fs);
+    if (args[0] == "exec") return Exec(args[1], in, out, err, fs);
+  }
+  PrintHelp(err);
+  return 2;
+}
+
+}  // namespace mindwick
