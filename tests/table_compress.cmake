@@ -5,3 +5,5 @@ mindwick_test(table_compress_test
               LIBS mindwick_table mindwick_test_support)
 mindwick_test(table_crash_test SOURCES table_crash_test.cc
               LIBS mindwick_table mindwick_test_support)
+mindwick_test(table_tool_compress_test SOURCES table_tool_compress_test.cc
+              LIBS mindwick_table_tool mindwick_test_support)

@@ -72,12 +72,23 @@ bool RunError(ExecContext& ctx, const StatementLine& s) {
   return true;
 }
 
+// compress: rewrites the table without its deleted records and reopens it.
+bool RunCompress(ExecContext& ctx, const StatementLine& s) {
+  if (!s.args.empty()) return false;
+  PrintResult(ctx, ctx.table.Compress());
+  return true;
+}
+
+// One statement per line, so that each new statement is a one-line change.
+// clang-format off
 constexpr Statement kStatements[] = {
     {"read", RunRead},
     {"delete", RunDelete},
     {"cache", RunCache},
     {"error", RunError},
+    {"compress", RunCompress},
 };
+// clang-format on
 
 }  // namespace
 

@@ -36,6 +36,15 @@ std::string Hex(const uint8_t* p, size_t n) {
   return out;
 }
 
+// A compaction cut short between its renames leaves no file under the table's
+// name; it is put back before the tool looks for the table.
+bool Recover(const std::string& path, std::ostream& err, FileSystem* fs) {
+  if (RecoverCompaction(path, fs) >= 0) return true;
+  err << "mindwick-table: " << path
+      << ": could not restore the table from an interrupted compaction\n";
+  return false;
+}
+
 int OpenFailed(const TableFile& table, const std::string& path, std::ostream& err) {
   err << "mindwick-table: " << path << ": " << ErrorText(table.LastError()) << '\n';
   return 1;
@@ -85,7 +94,8 @@ int ToolMain(const std::vector<std::string>& args, std::istream& in, std::ostrea
     PrintHelp(out);
     return 0;
   }
-  if (args.size() == 2) {
+  if (args.size() == 2 && (args[0] == "create" || args[0] == "info" || args[0] == "exec")) {
+    if (!Recover(args[1], err, fs)) return 1;
     if (args[0] == "create") return Create(args[1], err, fs);
     if (args[0] == "info") return Info(args[1], out, err, fs);
     if (args[0] == "exec") return Exec(args[1], in, out, err, fs);
