@@ -239,6 +239,7 @@ bool SqliteAppend(const std::string& path, const Row& row) {
 // ---- registration and the summary table ----
 
 struct Result {
+  bool ran = false;
   double ms = 0;      // wall-clock time
   double cpu_ms = 0;  // CPU time of the measuring thread
   double peak_kb = 0;
@@ -251,9 +252,11 @@ std::map<std::string, Result>& Results() {
 
 class Collector : public benchmark::ConsoleReporter {
  public:
+  Collector() : ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       Result r;
+      r.ran = true;
       r.ok = !run.error_occurred;
       r.ms = run.GetAdjustedRealTime();  // the unit is milliseconds
       r.cpu_ms = run.GetAdjustedCPUTime();
@@ -371,6 +374,7 @@ void PrintTable(const std::vector<SizeCase>& sizes) {
       const Result s = results[Key(op, "sqlite", size.rows)];
       const double mt = read_side ? m.cpu_ms : m.ms;
       const double st = read_side ? s.cpu_ms : s.ms;
+      if (!m.ran && !s.ran) continue;
       std::printf("| %d | %s | %s | %s | %s | %s | %s |\n", size.rows, op,
                   m.ok ? Cell(mt, 2).c_str() : "failed", s.ok ? Cell(st, 2).c_str() : "failed",
                   m.ok && s.ok && st > 0 ? Cell(mt / st, 2).c_str() : "-",
@@ -383,6 +387,7 @@ void PrintTable(const std::vector<SizeCase>& sizes) {
   for (const SizeCase& size : sizes) {
     const Result m = results[Key("compaction", "mindwick", size.rows)];
     const Result c = results[Key("compaction", "rawcopy", size.rows)];
+    if (!m.ran || !c.ran) continue;
     std::printf("| %d | %s | %s | %s |\n", size.rows, Cell(m.ms, 2).c_str(), Cell(c.ms, 2).c_str(),
                 c.ms > 0 ? Cell(m.ms / c.ms, 2).c_str() : "-");
   }
