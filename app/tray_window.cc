@@ -24,9 +24,7 @@ void QueuedCommandSink::Post(int command_id) {
 }
 
 TrayWindow::TrayWindow(Services services)
-    : services_(std::move(services)),
-      sink_(this, [this](int id) { OnCommand(id); }),
-      help_(std::make_unique<HelpWindow>()) {
+    : services_(std::move(services)), sink_(this, [this](int id) { OnCommand(id); }) {
   setWindowTitle(QStringLiteral("systray"));
   const DialogLayout layout(this);
   layout.SetClientSize(85, 41);
@@ -115,6 +113,8 @@ DialogContext TrayWindow::MakeDialogContext() {
 
 void TrayWindow::ShowHelp(int context) {
   if (destroyed_) return;
+  // Made at the first request, so a run that never shows help never builds it.
+  if (!help_) help_ = std::make_unique<HelpWindow>();
   help_->ShowContext(context, services_.settings->HelpFile);
 }
 
@@ -151,8 +151,12 @@ void TrayWindow::About() {
   open_about_ = nullptr;
 }
 
+void TrayWindow::QuitHelp() {
+  if (help_) help_->Quit();
+}
+
 void TrayWindow::Exit() {
-  help_->Quit();
+  QuitHelp();
   if (open_list_) {
     show_message(QString::fromLatin1(kCloseEditFirst));
     return;
@@ -179,7 +183,7 @@ void TrayWindow::AlarmDue() {
 void TrayWindow::DestroyWindow() {
   if (destroyed_) return;
   destroyed_ = true;
-  help_->Quit();
+  QuitHelp();
   if (tray_icon_ != nullptr) {
     tray_icon_->hide();
     delete tray_icon_;

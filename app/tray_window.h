@@ -96,7 +96,7 @@ class TrayWindow : public QDialog {
   QMenu* TrayMenu() const { return menu_.get(); }
   QDialog* OpenListDialog() const { return open_list_; }
   AboutDialog* OpenAboutDialog() const { return open_about_; }
-  HelpWindow* Help() const { return help_.get(); }
+  HelpWindow* Help() const { return help_.get(); }  // null until help was shown
   bool Destroyed() const { return destroyed_; }
 
  private:
@@ -105,6 +105,7 @@ class TrayWindow : public QDialog {
   void Exit();
   void ScanTick();
   void AlarmDue();
+  void QuitHelp();
 
   Services services_;
   QueuedCommandSink sink_;

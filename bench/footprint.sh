@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Footprint of the Mindwick program against a minimal Qt tray program built
+# and run in the same run, on a private virtual display with a tray host:
+#   - time from start to the tray icon being embedded (median of RUNS runs),
+#   - peak memory (VmHWM) once the icon shows and the first pass is done,
+#   - system calls over IDLE_SECONDS of idling (strace -f -c), Mindwick with
+#     a 30-second interval, so two scheduler passes fall in a 60-second window.
+# Usage: bench/footprint.sh [path/to/mindwick]   (builds build/release otherwise)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+RUNS="${RUNS:-5}"
+IDLE_SECONDS="${IDLE_SECONDS:-60}"
+. "$root/tests/e2e/x_session.sh"
+need_tools Xvfb trayer xdotool xwininfo xdpyinfo strace pkg-config
+
+mindwick="${1:-}"
+if [ -z "$mindwick" ]; then
+  cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DMINDWICK_TESTS=OFF >/dev/null
+  cmake --build "$root/build/release" --target mindwick >/dev/null
+  mindwick="$root/build/release/app/mindwick"
+fi
+
+work="$(mktemp -d /tmp/mindwick-footprint.XXXXXX)"
+cleanup() {
+  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null
+  stop_x_session
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The yardstick, built with the same optimisation as the release build.
+c++ -std=c++20 -O2 -fPIC "$root/bench/minimal_tray.cc" -o "$work/minitray" \
+  $(pkg-config --cflags --libs Qt6Widgets)
+icon="$root/res/icons/128.svg"
+
+start_x_session "$work"
+
+# Milliseconds since the epoch.
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# The icon window of a program: a window of the program's class embedded
+# with a real size.
+icon_of() {
+  xwininfo -root -tree 2>/dev/null | grep -q "(\"$1\" \"$1\")  [0-9][0-9]*x[0-9][0-9]*+0+0"
+}
+
+# run_one <class> <dir> <command...>: starts the program in dir, waits for
+# its icon and sets START_MS and HWM_KB; leaves APP_PID running.
+run_one() {
+  local class="$1" dir="$2"; shift 2
+  local t0 t1 i
+  t0=$(now_ms)
+  (cd "$dir" && exec "$@" >/dev/null 2>&1) &
+  APP_PID=$!
+  for i in $(seq 1 3000); do
+    icon_of "$class" && break
+    sleep 0.005
+  done
+  t1=$(now_ms)
+  icon_of "$class" || { echo "no tray icon from $class" >&2; exit 1; }
+  START_MS=$((t1 - t0))
+  sleep 3  # the first scheduler pass (two ticks a second apart) is over
+  HWM_KB=$(awk '/^VmHWM/ {print $2}' "/proc/$APP_PID/status")
+}
+
+stop_app() {
+  kill "$APP_PID" 2>/dev/null
+  wait "$APP_PID" 2>/dev/null || true
+  APP_PID=""
+}
+
+median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+
+declare -A start_ms mem_kb
+for name in minitray mindwick; do
+  starts=()
+  mems=()
+  for run in $(seq 1 "$RUNS"); do
+    dir="$work/$name-$run"
+    mkdir -p "$dir"
+    if [ "$name" = mindwick ]; then
+      run_one mindwick "$dir" "$mindwick"
+    else
+      run_one minitray "$dir" "$work/minitray" "$icon"
+    fi
+    starts+=("$START_MS")
+    mems+=("$HWM_KB")
+    stop_app
+  done
+  start_ms[$name]=$(printf '%s\n' "${starts[@]}" | median)
+  mem_kb[$name]=$(printf '%s\n' "${mems[@]}" | median)
+done
+
+# System calls while idle: start, wait for the icon and the first pass, then
+# count for IDLE_SECONDS.
+count_syscalls() {
+  local class="$1" dir="$2"; shift 2
+  mkdir -p "$dir"
+  (cd "$dir" && exec "$@" >/dev/null 2>&1) &
+  APP_PID=$!
+  local i
+  for i in $(seq 1 3000); do icon_of "$class" && break; sleep 0.01; done
+  sleep 3
+  timeout -s INT "$IDLE_SECONDS" strace -f -c -o "$dir/strace.txt" -p "$APP_PID" \
+    >/dev/null 2>&1 || true
+  stop_app
+}
+mkdir -p "$work/idle-mindwick"
+printf '[General]\nSleepInterval=30\n' >"$work/idle-mindwick/mindwick.ini"
+count_syscalls mindwick "$work/idle-mindwick" "$mindwick"
+count_syscalls minitray "$work/idle-minitray" "$work/minitray" "$icon"
+# strace writes no table at all when it counted no call.
+total_calls() { awk '$NF == "total" {n = $4} END {print n + 0}' "$1"; }
+calls_mindwick=$(total_calls "$work/idle-mindwick/strace.txt")
+calls_minitray=$(total_calls "$work/idle-minitray/strace.txt")
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+echo
+echo "| measure | minimal Qt tray | Mindwick | ratio |"
+echo "|---|---|---|---|"
+echo "| start to tray icon, median of $RUNS (ms) | ${start_ms[minitray]} | ${start_ms[mindwick]} | $(ratio "${start_ms[mindwick]}" "${start_ms[minitray]}") |"
+echo "| peak memory VmHWM, median of $RUNS (MiB) | $(awk -v k="${mem_kb[minitray]}" 'BEGIN{printf "%.1f", k/1024}') | $(awk -v k="${mem_kb[mindwick]}" 'BEGIN{printf "%.1f", k/1024}') | $(ratio "${mem_kb[mindwick]}" "${mem_kb[minitray]}") |"
+echo "| system calls in ${IDLE_SECONDS} s idle | ${calls_minitray} | ${calls_mindwick} | |"
+echo
+echo "Mindwick's idle system calls by name (SleepInterval 30):"
+awk 'NR > 2 && $NF != "total" && $1 ~ /^[0-9.]+$/ {printf "  %s %s", $NF, $4} END {print ""}' \
+  "$work/idle-mindwick/strace.txt"

@@ -1,0 +1,52 @@
+// Test helper for the end-to-end runs: makes a reminder table holding one
+// reminder that is due now, and reads a row's LastDayDone marker back.
+//   e2e_table create-due <table>   one "Every day" reminder at 00:00
+//   e2e_table marker <table>       prints LastDayDone of record 0
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "reminders/reminder_row.h"
+#include "table/table_file.h"
+
+namespace {
+
+int CreateDue(const std::string& path) {
+  mindwick::TableFile table;
+  if (table.Create(path, mindwick::ReminderColumns()) < 0) {
+    std::fprintf(stderr, "create failed: %d\n", table.LastError());
+    return 1;
+  }
+  if (table.Open(path) < 0) return 1;
+  mindwick::ReminderRow row;
+  row.frequency = mindwick::EveryDay;
+  row.day = 40;
+  row.SetMessage("Water the plants");
+  uint8_t bytes[mindwick::kReminderRowSize];
+  mindwick::EncodeRow(row, bytes);
+  if (table.Append(bytes) < 0) {
+    std::fprintf(stderr, "append failed: %d\n", table.LastError());
+    return 1;
+  }
+  return 0;
+}
+
+int Marker(const std::string& path) {
+  mindwick::TableFile table(path);
+  uint8_t bytes[mindwick::kReminderRowSize];
+  if (!table.IsOpen() || table.Read(0, bytes) < 0) {
+    std::fprintf(stderr, "read failed: %d\n", table.LastError());
+    return 1;
+  }
+  std::printf("%d\n", mindwick::DecodeRow(bytes).last_day_done);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "create-due") == 0) return CreateDue(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "marker") == 0) return Marker(argv[2]);
+  std::fprintf(stderr, "usage: e2e_table create-due|marker <table>\n");
+  return 2;
+}

@@ -1,0 +1,100 @@
+# Shared by the end-to-end scripts: a private X display with a tray host, a
+# private runtime directory, and no session bus. Source it, then call
+# start_x_session <workdir>. Needs Xvfb, trayer, xdotool, xwininfo and
+# xdpyinfo.
+
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIP: $tool is not installed (scripts/setup installs it)" >&2
+      exit 77
+    fi
+  done
+}
+
+# Starts Xvfb on a free display (-displayfd) and trayer on it; exports
+# DISPLAY, XDG_RUNTIME_DIR, HOME and DBUS_SESSION_BUS_ADDRESS. Tries three
+# times, since a display number can be taken between Xvfb's choice and use.
+start_x_session() {
+  local work="$1"
+  mkdir -p "$work/run" "$work/home"
+  chmod 700 "$work/run"
+  export XDG_RUNTIME_DIR="$work/run" HOME="$work/home"
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-such-bus"
+  export QT_QPA_PLATFORM=xcb
+  unset WAYLAND_DISPLAY
+  local attempt
+  for attempt in 1 2 3; do
+    try_x_session "$work" "$attempt" && return 0
+    stop_x_session
+  done
+  echo "FAIL: no X session: $(cat "$work/xvfb.log" "$work/trayer.log" 2>/dev/null)" >&2
+  exit 1
+}
+
+try_x_session() {
+  local work="$1" attempt="$2"
+  local fifo="$work/displayfd.$attempt"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >"$work/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  local display
+  read -r -t 20 display <"$fifo" || return 1
+  export DISPLAY=":$display"
+  wait_for 50 xdpyinfo || return 1
+  trayer --edge top --align right --widthtype request --height 32 --transparent false \
+    --SetDockType true >"$work/trayer.log" 2>&1 &
+  TRAYER_PID=$!
+  # Wait until the tray host has mapped its panel.
+  wait_for 100 has_tray_host
+}
+
+has_tray_host() { xwininfo -root -tree 2>/dev/null | grep -q '"panel": ("panel" "trayer")'; }
+
+stop_x_session() {
+  if [ -n "${TRAYER_PID:-}" ]; then
+    kill "$TRAYER_PID" 2>/dev/null
+    wait "$TRAYER_PID" 2>/dev/null
+  fi
+  if [ -n "${XVFB_PID:-}" ]; then
+    kill "$XVFB_PID" 2>/dev/null
+    wait "$XVFB_PID" 2>/dev/null
+  fi
+  TRAYER_PID=""
+  XVFB_PID=""
+  return 0
+}
+
+# Prints "x y" of the centre of Mindwick's tray icon, or nothing: the icon is
+# the window named "mindwick" of class mindwick embedded in the tray host.
+tray_icon_centre() {
+  xwininfo -root -tree 2>/dev/null | awk '
+    /"mindwick": \("mindwick" "mindwick"\)/ {
+      for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+/) geo = $i;
+      abs = $NF; split(geo, g, /[x+]/); split(abs, a, /\+/);
+      if (g[1] > 4 && g[2] > 4) { print a[2] + int(g[1] / 2), a[3] + int(g[2] / 2); exit }
+    }'
+}
+
+# Waits up to $1 tenths of a second for the command in the rest of the args.
+wait_for() {
+  local tenths="$1"; shift
+  local i
+  for i in $(seq 1 "$tenths"); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The ids of the mapped windows titled exactly "Mindwick!".
+mindwick_windows() { xdotool search --onlyvisible --name '^Mindwick!$' 2>/dev/null; }
+
+# Predicates for wait_for.
+has_tray_icon() { [ -n "$(tray_icon_centre)" ]; }
+has_mindwick_window() { [ -n "$(mindwick_windows)" ]; }
+more_mindwick_windows_than() { [ "$(mindwick_windows | wc -l)" -gt "$1" ]; }
+more_visible_windows_than() {
+  [ "$(xdotool search --onlyvisible --class mindwick 2>/dev/null | wc -l)" -gt "$1" ]
+}
