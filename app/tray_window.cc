@@ -12,7 +12,6 @@
 #include "app/exit_confirm_dialog.h"
 #include "app/help_window.h"
 #include "reminders/command_ids.h"
-#include "ui/dialog_units.h"
 
 namespace mindwick {
 
@@ -25,9 +24,9 @@ void QueuedCommandSink::Post(int command_id) {
 
 TrayWindow::TrayWindow(Services services)
     : services_(std::move(services)), sink_(this, [this](int id) { OnCommand(id); }) {
+  // Never shown, so it is given no size: measuring dialog units would load
+  // the fonts at start for nothing.
   setWindowTitle(QStringLiteral("systray"));
-  const DialogLayout layout(this);
-  layout.SetClientSize(85, 41);
   show_message = [](const QString& text) { ShowWarningBox(nullptr, text); };
   confirm_exit = [] {
     ExitConfirmDialog dialog;
