@@ -35,6 +35,17 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.action = CommandLine::kVersion;
       return line;
     }
+    if (std::strcmp(arg, "--autostart") == 0) {
+      const char* value = i + 1 < argc ? argv[i + 1] : "";
+      if (std::strcmp(value, "on") != 0 && std::strcmp(value, "off") != 0) {
+        line.action = CommandLine::kError;
+        line.error = "--autostart takes on or off";
+        return line;
+      }
+      line.action = CommandLine::kAutostart;
+      line.autostart_on = std::strcmp(value, "on") == 0;
+      return line;
+    }
     if (std::strcmp(arg, "--data-dir") == 0) {
       line.options.use_data_dir = true;
     } else if (std::strncmp(arg, "--", 2) == 0) {
@@ -54,10 +65,13 @@ const char* UsageText() {
          "Mindwick keeps its reminders in mindwick.db and its settings in\n"
          "mindwick.ini, in the directory it is started from.\n"
          "\n"
-         "  --data-dir   use the per-user data directory ($XDG_DATA_HOME/mindwick,\n"
-         "               by default ~/.local/share/mindwick), created when missing\n"
-         "  --help       show this text\n"
-         "  --version    show the version\n"
+         "  --data-dir          use the per-user data directory\n"
+         "                      ($XDG_DATA_HOME/mindwick, by default\n"
+         "                      ~/.local/share/mindwick), created when missing\n"
+         "  --autostart on|off  start Mindwick (with --data-dir) at every login, or\n"
+         "                      no longer; the entry is ~/.config/autostart/mindwick.desktop\n"
+         "  --help              show this text\n"
+         "  --version           show the version\n"
          "\n"
          "Only one Mindwick runs at a time; a second start ends at once with\n"
          "status 255.\n";

@@ -20,9 +20,10 @@ struct StartOptions {
 
 // What the command line asks for.
 struct CommandLine {
-  enum Action { kRun, kHelp, kVersion, kError } action = kRun;
+  enum Action { kRun, kHelp, kVersion, kAutostart, kError } action = kRun;
   StartOptions options;
-  std::string error;  // for kError
+  bool autostart_on = false;  // for kAutostart
+  std::string error;          // for kError
 };
 CommandLine ParseCommandLine(int argc, char** argv);
 const char* UsageText();

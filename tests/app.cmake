@@ -12,4 +12,17 @@ endif()
 if(MINDWICK_GUI AND TARGET mindwick_app)
   mindwick_test(tray_window_test SOURCES tray_window_test.cc LIBS mindwick_app Qt6::Test
                 LABELS app)
+  mindwick_test(reminder_app_test SOURCES reminder_app_test.cc LIBS mindwick_app Qt6::Test
+                LABELS app)
+
+  # The real program end to end, under Xvfb with the trayer tray host.
+  add_executable(e2e_table e2e/e2e_table.cc)
+  target_link_libraries(e2e_table PRIVATE mindwick_reminders mindwick_table)
+  mindwick_warnings(e2e_table)
+  add_test(NAME app_tray_e2e
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/tray_e2e.sh $<TARGET_FILE:mindwick>
+                   $<TARGET_FILE:e2e_table>)
+  set_tests_properties(app_tray_e2e PROPERTIES
+    LABELS "app;e2e" TIMEOUT 240 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
 endif()
