@@ -17,6 +17,7 @@ DatePickerDialog::DatePickerDialog(SystemTime* date, QWidget* parent)
   calendar_ = Place(layout, new QCalendarWidget(this), kCalendarId, 1, 1, 121, 83);
   calendar_->setSelectionMode(QCalendarWidget::SingleSelection);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  calendar_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
   calendar_->setGridVisible(false);
   calendar_->setFocusPolicy(Qt::StrongFocus);
   // No mark on today: today's date looks like any other day.
