@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/app_info.h"
 #include "reminders/reminder_row.h"
 #include "table/table_file.h"
 #include "ui/date_picker_dialog.h"
@@ -111,6 +112,8 @@ int Run(const QDir& out) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  mindwick::InitAppResources();
+  QApplication::setWindowIcon(mindwick::LoadAppIcon(mindwick::kIconNormal));
   if (argc != 2) {
     std::fprintf(stderr, "usage: mindwick_ui_screenshots <output directory>\n");
     return 2;

@@ -27,7 +27,12 @@ class QtDialogHost : public DialogHost {
     }
   }
 
-  int RunModal(QDialog* dialog) override { return dialog->exec(); }
+  // Modal to the dialog that opened it only, as the list dialog itself is
+  // to its own window, so the tray menu goes on working meanwhile.
+  int RunModal(QDialog* dialog) override {
+    if (dialog->parentWidget() != nullptr) dialog->setWindowModality(Qt::WindowModal);
+    return dialog->exec();
+  }
 
   std::optional<QColor> ChooseColor(QWidget* parent) override {
     QColor chosen = QColorDialog::getColor(Qt::white, parent);

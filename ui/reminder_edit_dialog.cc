@@ -136,6 +136,7 @@ ReminderEditDialog::ReminderEditDialog(TableFile* table, int32_t record, int* ch
     save_->setText(QStringLiteral("Update"));
     LoadRow(working_);
   }
+  message_->setFocus();  // the first control that takes the focus
 }
 
 void ReminderEditDialog::ChooseKind(int frequency) {
