@@ -1,24 +1,26 @@
 # Tests of the editing dialogs, on Qt's offscreen platform, driven through the
 # controls' template ids.
-if(MINDWICK_GUI AND TARGET mindwick_table AND TARGET mindwick_reminders)
+if(MINDWICK_GUI)
   set(MINDWICK_UI_TEST_LIBS mindwick_ui mindwick_reminders mindwick_table Qt6::Test)
-  mindwick_test(list_dialog_test SOURCES list_dialog_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}
-                LABELS ui)
-  mindwick_test(edit_dialog_test SOURCES edit_dialog_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}
-                LABELS ui)
   mindwick_test(date_picker_test SOURCES date_picker_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}
                 LABELS ui)
   mindwick_test(options_dialog_test SOURCES options_dialog_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}
                 LABELS ui)
-  mindwick_test(increment_years_test SOURCES increment_years_test.cc
-                LIBS ${MINDWICK_UI_TEST_LIBS} LABELS ui)
-endif()
+  # These read the table back through the query engine (table/query.cc).
+  if(EXISTS ${PROJECT_SOURCE_DIR}/table/query.cc)
+    mindwick_test(list_dialog_test SOURCES list_dialog_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}
+                  LABELS ui)
+    mindwick_test(edit_dialog_test SOURCES edit_dialog_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}
+                  LABELS ui)
+    mindwick_test(increment_years_test SOURCES increment_years_test.cc
+                  LIBS ${MINDWICK_UI_TEST_LIBS} LABELS ui)
+  endif()
 
-# Pictures of the dialogs for the README (not a test):
-#   build/dev/tests/mindwick_ui_screenshots docs/images
-if(MINDWICK_GUI AND TARGET mindwick_table AND TARGET mindwick_reminders)
+  # Pictures of the dialogs for the README (not a test):
+  #   build/dev/tests/mindwick_ui_screenshots docs/images
   add_executable(mindwick_ui_screenshots ui_screenshots.cc)
   target_include_directories(mindwick_ui_screenshots PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(mindwick_ui_screenshots PRIVATE ${MINDWICK_UI_TEST_LIBS} mindwick_app_widgets)
+  target_link_libraries(mindwick_ui_screenshots PRIVATE ${MINDWICK_UI_TEST_LIBS}
+                                                        mindwick_app_widgets)
   mindwick_warnings(mindwick_ui_screenshots)
 endif()
