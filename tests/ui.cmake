@@ -24,3 +24,15 @@ if(MINDWICK_GUI)
                                                         mindwick_app_widgets)
   mindwick_warnings(mindwick_ui_screenshots)
 endif()
+
+# The edit path of the real program end to end, under Xvfb with the trayer
+# tray host (the harness and its table helper are app's).
+if(MINDWICK_GUI AND TARGET mindwick_app AND TARGET e2e_table AND
+   EXISTS ${PROJECT_SOURCE_DIR}/table/query.cc)
+  add_test(NAME ui_edit_e2e
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/edit_e2e.sh $<TARGET_FILE:mindwick>
+                   $<TARGET_FILE:e2e_table>)
+  set_tests_properties(ui_edit_e2e PROPERTIES
+    LABELS "ui;e2e" TIMEOUT 240 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
+endif()

@@ -2,6 +2,8 @@
 // reminder that is due now, and reads a row's LastDayDone marker back.
 //   e2e_table create-due <table>   one "Every day" reminder at 00:00
 //   e2e_table marker <table>       prints LastDayDone of record 0
+//   e2e_table create-empty <table> a reminder table without rows
+//   e2e_table describe <table>     "N records; 0: <kind> <message> <hh:mm> <marker>; 1: ..."
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -42,11 +44,43 @@ int Marker(const std::string& path) {
   return 0;
 }
 
+int CreateEmpty(const std::string& path) {
+  mindwick::TableFile table;
+  if (table.Create(path, mindwick::ReminderColumns()) < 0) {
+    std::fprintf(stderr, "create failed: %d\n", table.LastError());
+    return 1;
+  }
+  return 0;
+}
+
+int Describe(const std::string& path) {
+  mindwick::TableFile table(path);
+  if (!table.IsOpen()) {
+    std::fprintf(stderr, "open failed: %d\n", table.LastError());
+    return 1;
+  }
+  std::printf("%d records", static_cast<int>(table.RecordCount()));
+  for (int32_t record = 0; record < table.RecordCount(); ++record) {
+    uint8_t bytes[mindwick::kReminderRowSize];
+    if (table.Read(record, bytes) < 0) {
+      std::printf("; %d: deleted", static_cast<int>(record));
+      continue;
+    }
+    mindwick::ReminderRow row = mindwick::DecodeRow(bytes);
+    std::printf("; %d: %d %s %02d:%02d %d", static_cast<int>(record), row.frequency,
+                row.Message().c_str(), row.hour, row.minute, row.last_day_done);
+  }
+  std::printf("\n");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "create-due") == 0) return CreateDue(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "marker") == 0) return Marker(argv[2]);
-  std::fprintf(stderr, "usage: e2e_table create-due|marker <table>\n");
+  if (argc == 3 && std::strcmp(argv[1], "create-empty") == 0) return CreateEmpty(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "describe") == 0) return Describe(argv[2]);
+  std::fprintf(stderr, "usage: e2e_table create-due|create-empty|marker|describe <table>\n");
   return 2;
 }
