@@ -26,6 +26,15 @@ std::unique_ptr<T[]> TryAllocArray(size_t n) {
   return std::unique_ptr<T[]>(new (std::nothrow) T[n == 0 ? 1 : n]());
 }
 
+// Like TryAllocArray, but the elements are left uninitialised: for large
+// buffers that are always written before they are read (the read cache),
+// where zeroing would cost a pass over memory on every handle.
+template <typename T>
+std::unique_ptr<T[]> TryAllocUninit(size_t n) {
+  if (alloc_fault::Tick()) return nullptr;
+  return std::unique_ptr<T[]>(new (std::nothrow) T[n == 0 ? 1 : n]);
+}
+
 }  // namespace mindwick
 
 #endif  // MINDWICK_TABLE_ALLOC_H_

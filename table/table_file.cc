@@ -153,7 +153,8 @@ int TableFile::SetReadCache(int kilobytes) {
   cache_first_ = cache_last_ = -1;
   if (kilobytes == 0) return 0;
   if (kilobytes < 0 || kilobytes > INT_MAX / 1024) return Fail(kErrCacheNoMem);
-  auto cache = TryAllocArray<uint8_t>(static_cast<size_t>(kilobytes) * 1024);
+  // Only bytes that a read has filled are ever taken from the cache.
+  auto cache = TryAllocUninit<uint8_t>(static_cast<size_t>(kilobytes) * 1024);
   if (!cache) return Fail(kErrCacheNoMem);
   cache_ = std::move(cache);
   cache_kb_ = kilobytes;
