@@ -80,7 +80,10 @@ sleep 0.3
 shot list-e2e
 
 # 3. Ok (the default button) compacts and closes the list; the table holds
-# the new reminder and nothing else.
+# the new reminder and nothing else. Without a window manager nobody hands
+# the focus back to the list when the edit dialog closes; give it.
+xdotool windowfocus --sync "$list" 2>/dev/null || xdotool windowfocus "$list"
+sleep 0.3
 xdotool key Return
 wait_for 50 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^Mindwick!\$')\" ]" ||
   fail "Ok did not close the list"
