@@ -15,6 +15,11 @@ if(MINDWICK_GUI AND TARGET mindwick_app)
   mindwick_test(reminder_app_test SOURCES reminder_app_test.cc LIBS mindwick_app Qt6::Test
                 LABELS app)
 
+  add_test(NAME app_install_check
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/install_check.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(app_install_check PROPERTIES LABELS "app" TIMEOUT 120
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
+
   # The real program end to end, under Xvfb with the trayer tray host.
   add_executable(e2e_table e2e/e2e_table.cc)
   target_link_libraries(e2e_table PRIVATE mindwick_reminders mindwick_table)
