@@ -31,11 +31,11 @@ cd "$work" || fail "no work directory"
 APP_PID=$!
 wait_for 200 has_tray_icon || fail "no tray icon"
 echo "ok: tray icon at $(tray_icon_centre)"
-wait_for 150 has_mindwick_window || ${E2E_NO_POPUP:+true} fail "no popup titled Mindwick!"
+wait_for 150 has_mindwick_window || fail "no popup titled Mindwick!"
 echo "ok: popup window $(mindwick_windows | head -1)"
 today="$(date +%-d)"
 marker_is() { [ "$("$TABLE_TOOL" marker "$work/mindwick.db")" = "$1" ]; }
-wait_for 50 marker_is "$today" || ${E2E_NO_POPUP:+true} fail "LastDayDone is $("$TABLE_TOOL" marker "$work/mindwick.db"), not $today"
+wait_for 50 marker_is "$today" || fail "LastDayDone is $("$TABLE_TOOL" marker "$work/mindwick.db"), not $today"
 echo "ok: LastDayDone = $today"
 
 # 2. A second start ends at once with 255 and opens no window.
