@@ -6,6 +6,8 @@ if(MINDWICK_GUI)
                 LABELS ui)
   mindwick_test(options_dialog_test SOURCES options_dialog_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}
                 LABELS ui)
+  mindwick_test(dialog_layout_test SOURCES dialog_layout_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}
+                LABELS ui)
   # These read the table back through the query engine (table/query.cc).
   if(EXISTS ${PROJECT_SOURCE_DIR}/table/query.cc)
     mindwick_test(list_dialog_test SOURCES list_dialog_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}

@@ -1,0 +1,96 @@
+// Every editing dialog puts its controls at their template rectangles,
+// converted from dialog units with the dialog's own font, so the dialogs keep
+// their shape at any font size.
+#include <QFont>
+
+#include "tests/ui_test_support.h"
+#include "ui/date_picker_dialog.h"
+#include "ui/options_dialog.h"
+#include "ui/reminder_edit_dialog.h"
+#include "ui/reminder_list_dialog.h"
+
+namespace mindwick {
+namespace {
+
+struct Placed {
+  int id, x, y, w, h;
+};
+
+void ExpectTemplate(QDialog* dialog, int width, int height, const std::vector<Placed>& controls) {
+  DialogLayout layout(dialog);
+  EXPECT_EQ(dialog->size(), layout.Size(width, height));
+  for (const Placed& p : controls) {
+    QWidget* control = FindControl(dialog, p.id);
+    ASSERT_NE(control, nullptr) << "no control " << p.id;
+    EXPECT_EQ(control->geometry(), layout.Rect(p.x, p.y, p.w, p.h)) << "control " << p.id;
+  }
+}
+
+TEST(DialogLayoutTest, ControlsStandAtTheirTemplateRectanglesAtAnyFontSize) {
+  EnsureApplication();
+  QFont original = QApplication::font();
+  for (int points : {8, 14}) {
+    SCOPED_TRACE(points);
+    QFont font = original;
+    font.setPointSize(points);
+    QApplication::setFont(font);
+    Settings settings;
+    DialogContext context;
+    context.settings = &settings;
+    context.table_path = "/nonexistent/mindwick.db";
+
+    ReminderListDialog list(context);
+    ExpectTemplate(&list, 247, 90,
+                   {{1022, 7, 7, 234, 58},
+                    {1, 41, 71, 30, 14},
+                    {2, 75, 71, 30, 14},
+                    {3, 109, 71, 30, 14},
+                    {4, 143, 71, 30, 14},
+                    {1034, 176, 71, 30, 14}});
+
+    int changed = 0;
+    ReminderEditDialog edit(nullptr, -1, &changed, context);
+    ExpectTemplate(&edit, 159, 161,
+                   {{1000, 10, 24, 140, 14},
+                    {1010, 9, 40, 55, 11},
+                    {1025, 66, 41, 70, 12},
+                    {1005, 138, 41, 12, 12},
+                    {1011, 9, 58, 57, 11},
+                    {1014, 66, 58, 21, 12},
+                    {1012, 9, 73, 54, 11},
+                    {1016, 9, 89, 70, 11},
+                    {1015, 9, 102, 58, 11},
+                    {1024, 61, 115, 52, 14},
+                    {1, 32, 142, 30, 14},
+                    {1004, 64, 142, 30, 14},
+                    {1034, 96, 142, 30, 14}});
+    // The weekday box: template x, y and width; closed, it is one line high.
+    QRect box = FindControl(&edit, 1013)->geometry();
+    EXPECT_EQ(box.topLeft(), DialogLayout(&edit).Rect(66, 75, 33, 12).topLeft());
+
+    SystemTime date{};
+    DatePickerDialog picker(&date);
+    ExpectTemplate(&picker, 122, 112,
+                   {{1026, 1, 1, 121, 83}, {1, 32, 89, 27, 14}, {2, 63, 89, 27, 14}});
+
+    int years = 0;
+    OptionsDialog options(nullptr, &years, context);
+    ExpectTemplate(&options, 175, 120,
+                   {{1027, 8, 7, 7, 7},
+                    {1032, 9, 33, 95, 23},
+                    {1033, 108, 39, 56, 12},
+                    {1028, 8, 67, 61, 11},
+                    {1030, 11, 81, 144, 12},
+                    {1029, 156, 81, 12, 12},
+                    {1, 41, 99, 30, 14},
+                    {1017, 73, 99, 30, 14},
+                    {1034, 105, 99, 30, 14}});
+    if (points == 14) {
+      EXPECT_GT(list.width(), 247 * 2);  // grows with the font
+    }
+  }
+  QApplication::setFont(original);
+}
+
+}  // namespace
+}  // namespace mindwick
