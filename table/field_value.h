@@ -1,0 +1,76 @@
+// Typed values of a record's fields and the comparisons the query engine and
+// the sort make with them. Every reader is bounded by the column's width and
+// reads only the bytes its type stores (1, 2, 4, 4, 4, 3), so a text field
+// without its terminating NUL still ends at the field's end. Text compares
+// fold A-Z to a-z and otherwise compare unsigned bytes. Pure; safe on any
+// thread.
+#ifndef MINDWICK_TABLE_FIELD_VALUE_H_
+#define MINDWICK_TABLE_FIELD_VALUE_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "table/format.h"
+
+namespace mindwick {
+
+// The query operators, with their codes.
+enum QueryOperator {
+  OpEqual = 0,
+  OpNotEqual = 1,
+  OpLess = 2,
+  OpLessEqual = 3,
+  OpGreater = 4,
+  OpGreaterEqual = 5,
+  OpContains = 6,
+};
+
+// The operator a word names, ignoring letter case; -1 for none.
+int FindQueryOperator(const std::string& word);
+
+// Bytes a value of the type occupies in a record (the text types: 0, the
+// column's width decides).
+int StoredWidth(int type);
+
+// The field's text: up to its first NUL, and never past `width` bytes.
+std::string_view FieldText(const uint8_t* field, int width);
+
+// The integer value of a ColChar, ColShort, ColLong, ColDate or ColTime field
+// (a date as year * 65536 + month * 256 + day, a time as its 24-bit value).
+int32_t FieldInt(const uint8_t* field, int type);
+float FieldFloat(const uint8_t* field);
+
+// A query's value word read as the column's type requires.
+struct QueryValue {
+  int32_t integer = 0;
+  float real = 0.0f;
+  std::string text;
+};
+QueryValue ReadQueryValue(int type, const std::string& word);
+
+// Whether the field (of `type` and `width`) satisfies `op` with `value`.
+// `max_width` is the table's widest column: a "contains" value that long or
+// longer matches nothing.
+bool TestField(const uint8_t* field, int type, int width, int op, const QueryValue& value,
+               int max_width);
+
+// Texts compared with A-Z folded, as unsigned bytes; a prefix is smaller.
+int CompareFolded(std::string_view a, std::string_view b);
+bool EqualFolded(std::string_view a, std::string_view b);
+// Whether `needle` occurs in `haystack`, A-Z folded.
+bool ContainsFolded(std::string_view haystack, std::string_view needle);
+
+// The sort's order of two keys of a column: <0, 0, >0. A strict weak order
+// for every type: for ColFloat every NaN is below every number (NaNs are
+// equal to one another, -0 equals +0), so a NaN key never counts as greater
+// and the numbers keep their ascending order.
+int CompareKeys(int type, const uint8_t* a, const uint8_t* b, int width);
+
+// Rewrites a ColString key in place (A-Z folded, every byte after the first
+// NUL set to 0) so that memcmp over the width orders keys as CompareKeys does.
+void FoldTextKey(uint8_t* key, int width);
+
+}  // namespace mindwick
+
+#endif  // MINDWICK_TABLE_FIELD_VALUE_H_

@@ -1,0 +1,126 @@
+// The query engine: QueryReset, Query in its three modes, and the walk of the
+// result set (First, Next). The result set is a flat array with one entry per
+// record number as the set was built; while the set is not sorted, entry n is
+// n or -1. Every record is read through Read, so scans go through the read
+// cache in ascending order. A read that fails because the record is deleted
+// only skips it; any other read failure ends the operation with its code,
+// since a selection built past an unreadable record would be wrong.
+#include <algorithm>
+#include <cstdint>
+
+#include "table/alloc.h"
+#include "table/error_text.h"
+#include "table/field_value.h"
+#include "table/statement_words.h"
+#include "table/table_file.h"
+
+namespace mindwick {
+
+int TableFile::QueryReset() {
+  ReleaseResultSet();
+  const int32_t count = std::max<int32_t>(header_.record_count, 0);
+  result_ = TryAllocArray<int32_t>(static_cast<size_t>(count));
+  if (!result_) return Fail(kErrQueryResetNoMemEntries);
+  result_size_ = count;
+  for (int32_t n = 0; n < count; ++n) result_[n] = n;
+  live_count_ = count;
+  walk_pos_ = 0;
+  if (header_.deleted_count > 0) {
+    auto row = TryAllocArray<uint8_t>(static_cast<size_t>(header_.record_size));
+    if (!row) return Fail(kErrQueryResetNoMemRow);
+    for (int32_t n = 0; n < count; ++n) {
+      if (Read(n, row.get()) == 1) continue;
+      if (last_error_ != kErrReadDeleted) {
+        ReleaseResultSet();
+        return -1;
+      }
+      result_[n] = -1;
+      --live_count_;
+    }
+  }
+  last_query_.clear();
+  return live_count_;
+}
+
+int TableFile::Query(const char* text, int mode) {
+  if (mode != QueryNew && mode != QueryAnd && mode != QueryOr) return Fail(kErrQueryOperator);
+  if (mode != QueryNew) {
+    if (sorted_) return Fail(kErrQuerySorted);
+    if (!result_) return Fail(kErrQueryNoNew);
+  }
+  if (text == nullptr || text[0] == '\0') return QueryReset();
+
+  StatementWords words;
+  if (SplitStatement(text, &words) != SplitResult::kOk) return Fail(kErrQueryTooLong);
+  const ColumnDesc* column = words.column.empty() ? nullptr : FindColumn(words.column.c_str());
+  if (column == nullptr) return Fail(kErrQueryColumn);
+  const int op = FindQueryOperator(words.op);
+  if (op < 0) return Fail(kErrQueryOperator);
+  if (op == OpContains && column->type != ColString) return Fail(kErrQueryContains);
+
+  auto row = TryAllocArray<uint8_t>(static_cast<size_t>(header_.record_size));
+  if (!row) return Fail(kErrQueryNoMemRow);
+  if (mode == QueryNew) {
+    ReleaseResultSet();
+    const int32_t count = std::max<int32_t>(header_.record_count, 0);
+    result_ = TryAllocArray<int32_t>(static_cast<size_t>(count));
+    if (!result_) return Fail(kErrQueryNoMemEntries);
+    result_size_ = count;
+    std::fill_n(result_.get(), count, -1);
+    live_count_ = 0;
+    sorted_ = false;
+  }
+
+  const QueryValue value = ReadQueryValue(column->type, words.value);
+  for (int32_t n = 0; n < result_size_; ++n) {
+    const bool member = result_[n] != -1;
+    if (mode == QueryAnd ? !member : member) continue;
+    if (Read(n, row.get()) != 1) {
+      if (last_error_ == kErrReadDeleted) continue;
+      ReleaseResultSet();
+      return -1;
+    }
+    const bool match =
+        TestField(row.get() + column->offset, column->type, column->width, op, value, max_width_);
+    if (match && mode != QueryAnd) {
+      result_[n] = n;
+      ++live_count_;
+    } else if (!match && mode == QueryAnd) {
+      result_[n] = -1;
+      --live_count_;
+    }
+  }
+  walk_pos_ = 0;
+  last_query_ = text;
+  return live_count_;
+}
+
+const uint8_t* TableFile::First(int32_t* record) { return Walk(0, record); }
+
+const uint8_t* TableFile::Next(int32_t* record) {
+  const int64_t start = int64_t{walk_pos_} + 1;
+  return Walk(static_cast<int32_t>(std::min<int64_t>(start, INT32_MAX)), record);
+}
+
+// The walk position never goes further than one past the last entry, so
+// repeated Next calls at the end keep returning none without counting up.
+const uint8_t* TableFile::Walk(int32_t start, int32_t* record) {
+  if (!result_ && QueryReset() < 0) return nullptr;
+  if (live_count_ == 0) return nullptr;
+  for (int32_t pos = std::min(start, result_size_);; ++pos) {
+    walk_pos_ = pos;
+    if (pos >= result_size_) return nullptr;
+    const int32_t n = result_[pos];
+    if (n == -1) continue;
+    if (Read(n, record_buf_.get()) == 1) {
+      if (record != nullptr) *record = n;
+      return record_buf_.get();
+    }
+    // A member that cannot be read for another reason stays a member.
+    if (last_error_ != kErrReadDeleted) return nullptr;
+    result_[pos] = -1;
+    --live_count_;
+  }
+}
+
+}  // namespace mindwick
