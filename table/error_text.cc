@@ -78,6 +78,8 @@ constexpr ErrorRow kErrorRows[] = {
     {2001, "Append error - no open file"},
     {2002, "Append error - unable to write file"},
     {2706, "Compress error - unable to write temp file"},
+    // A query word or text longer than the engine keeps.
+    {1608, "Query error - word or text too long"},
     {65535, "Unknown error"},
 };
 

@@ -35,13 +35,14 @@ TEST(ErrorTextTest, AddedRowsAreUniqueAndNamedForTheirOperation) {
     int code;
     const char* prefix;
   };
-  for (const Added& a : {Added{1109, "Create error - "}, Added{1110, "Create error - "},
-                         Added{1203, "Read error - "}, Added{1304, "Write error - "},
-                         Added{1404, "Delete error - "}, Added{2001, "Append error - "},
-                         Added{2002, "Append error - "}, Added{2706, "Compress error - "}}) {
+  for (const Added& a :
+       {Added{1109, "Create error - "}, Added{1110, "Create error - "},
+        Added{1203, "Read error - "}, Added{1304, "Write error - "}, Added{1404, "Delete error - "},
+        Added{2001, "Append error - "}, Added{2002, "Append error - "},
+        Added{2706, "Compress error - "}, Added{1608, "Query error - "}}) {
     EXPECT_EQ(std::string(ErrorText(a.code)).rfind(a.prefix, 0), 0u) << a.code;
   }
-  EXPECT_EQ(rows.size(), 60u + 8u);
+  EXPECT_EQ(rows.size(), 60u + 9u);
 }
 
 TEST(ErrorTextTest, Lookup) {
