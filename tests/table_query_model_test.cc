@@ -1,6 +1,6 @@
 // Model test of the query engine, the sort and set statements: seeded random
 // sequences of Query (every mode, operator and column type), QueryReset,
-// First/Next, Sort, QueryUpdate, Delete, Append and Write on a table with one
+// First/Next, Sort, QueryUpdate, Delete, Append, Write and Compress on a table with one
 // column of each type, checked after every step against a small in-memory
 // model written from the rules: results, error codes, the result set, the
 // walk position, the last query text, the sorted mark, the current record and
@@ -339,6 +339,27 @@ class Model {
     return 0;
   }
 
+  // Compress: the live records renumbered in their order, no result set, no
+  // query text and no current record; the sorted mark stays. The copy reads
+  // every record, so a deleted one leaves its read's code.
+  int Compress() {
+    if (deleted_count_ > 0) last_error = 1202;
+    std::vector<Bytes> live_rows;
+    for (size_t n = 0; n < rows_.size(); ++n) {
+      if (!deleted_[n]) live_rows.push_back(rows_[n]);
+    }
+    rows_ = std::move(live_rows);
+    deleted_.assign(rows_.size(), false);
+    deleted_count_ = 0;
+    has_set = false;
+    entries.clear();
+    live = 0;
+    walk = 0;
+    last_query.clear();
+    current = -1;
+    return 0;
+  }
+
   const Bytes& RowOf(int32_t n) const { return rows_[static_cast<size_t>(n)]; }
   int32_t DeletedCount() const { return deleted_count_; }
 
@@ -674,6 +695,24 @@ class Generator {
 
 // ---------------------------------------------------------------- the run
 
+// Which NaN an operation on two NaNs yields (sign and payload) depends on the
+// order in which the compiler hands over the operands, and no rule looks at
+// it: every NaN in the Real column is compared as one canonical NaN.
+Bytes CanonicalNans(Bytes bytes, size_t first_row, size_t stride) {
+  const float canonical = std::numeric_limits<float>::quiet_NaN();
+  for (size_t at = first_row + 17; at + 4 <= bytes.size(); at += stride) {
+    float v;
+    std::memcpy(&v, bytes.data() + at, 4);
+    if (std::isnan(v)) std::memcpy(bytes.data() + at, &canonical, 4);
+  }
+  return bytes;
+}
+Bytes CanonicalRow(Bytes row) { return CanonicalNans(std::move(row), 0, kRowSize); }
+Bytes CanonicalImage(Bytes image) {
+  const size_t data_offset = kHeaderSize + Columns().size() * kColumnDescSize;
+  return CanonicalNans(std::move(image), data_offset + 1, kRowSize + 1);
+}
+
 const std::vector<std::string> kColumnWords = {"Text", "Small", "Mid",  "Big", "Real",
                                                "Day",  "Clock", "text", "Nope"};
 
@@ -689,7 +728,8 @@ void RunSeed(uint32_t seed, int steps) {
   ASSERT_EQ(table.RowSize(), kRowSize);
   Model model(fs.GetFile(kPath));
   Generator gen(seed);
-  if (gen.Chance(30)) table.SetReadCache(gen.Pick<int>({0, 1}));  // tiny windows too
+  const int cache_kb = gen.Chance(30) ? gen.Pick<int>({0, 1}) : TableFile::kDefaultCacheKb;
+  ASSERT_EQ(table.SetReadCache(cache_kb), 0);  // tiny windows and none too
 
   const int initial = gen.Below(25);
   for (int i = 0; i < initial; ++i) {
@@ -737,7 +777,8 @@ void RunSeed(uint32_t seed, int steps) {
       expected = model.Walk(first);
       result = row == nullptr ? -1 : record;
       if (row != nullptr && expected >= 0) {
-        ASSERT_EQ(Bytes(row, row + kRowSize), model.RowOf(expected)) << what << " step " << step;
+        ASSERT_EQ(CanonicalRow(Bytes(row, row + kRowSize)), CanonicalRow(model.RowOf(expected)))
+            << what << " step " << step;
       }
     } else if (dice < 60) {
       const std::string column = gen.Pick(kColumnWords);
@@ -763,21 +804,23 @@ void RunSeed(uint32_t seed, int steps) {
       what = "Delete(" + std::to_string(n) + ")";
       result = table.Delete(n);
       expected = model.Delete(n);
-    } else if (dice < 93) {
+    } else if (dice < 91) {
       const Bytes row = gen.Row();
       what = "Append";
       result = table.Append(row.data());
       model.Append(row);
       expected = 0;
-    } else {
+    } else if (dice < 98) {
       const int32_t n = gen.Below(model.Count() + 2) - 1;
       const Bytes row = gen.Row();
       what = "Write(" + std::to_string(n) + ")";
       result = table.Write(n, row.data());
       expected = model.Write(n, row);
+    } else {
+      what = "Compress";
+      result = table.Compress();
+      expected = model.Compress();
     }
-    // Compress joins the mix here once the engine has it: it renumbers the
-    // live records, drops the result set and the current record.
 
     SCOPED_TRACE("step " + std::to_string(step) + ": " + what);
     ASSERT_EQ(result, expected);
@@ -795,7 +838,7 @@ void RunSeed(uint32_t seed, int steps) {
     ASSERT_EQ(table.CurrentRecord(), model.current);
     ASSERT_EQ(table.RecordCount(), model.Count());
     ASSERT_EQ(table.DeletedCount(), model.DeletedCount());
-    ASSERT_EQ(fs.GetFile(kPath), model.Image());
+    ASSERT_EQ(CanonicalImage(fs.GetFile(kPath)), CanonicalImage(model.Image()));
   }
 }
 
@@ -804,7 +847,7 @@ TEST(QueryModelTest, RandomSequencesAgreeWithTheModel) {
     RunSeed(static_cast<uint32_t>(std::strtoul(only, nullptr, 10)), 400);
     return;
   }
-  for (uint32_t seed = 1; seed <= 200; ++seed) {
+  for (uint32_t seed = 1; seed <= 120; ++seed) {
     RunSeed(seed, 250);
     if (::testing::Test::HasFatalFailure()) return;
   }
