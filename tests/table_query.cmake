@@ -11,3 +11,5 @@ mindwick_test(table_query_test
 mindwick_test(table_query_model_test
               SOURCES query_fixture.cc table_query_model_test.cc
               LIBS mindwick_table mindwick_test_support)
+mindwick_test(table_query_tool_test SOURCES query_fixture.cc table_query_tool_test.cc
+              LIBS mindwick_table_tool mindwick_test_support)

@@ -5,6 +5,7 @@
 
 #include "table/table_file.h"
 #include "tools/field_format.h"
+#include "tools/query_statements.h"
 
 namespace mindwick {
 
@@ -87,6 +88,13 @@ constexpr Statement kStatements[] = {
     {"cache", RunCache},
     {"error", RunError},
     {"compress", RunCompress},
+    {"query", RunQueryStatement},
+    {"reset", RunResetStatement},
+    {"first", RunFirstStatement},
+    {"next", RunNextStatement},
+    {"walk", RunWalkStatement},
+    {"sort", RunSortStatement},
+    {"update", RunUpdateStatement},
 };
 // clang-format on
 
