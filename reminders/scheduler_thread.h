@@ -2,9 +2,17 @@
 // posts ID_SCAN_TICK, takes the TableBusyFlag, walks the reminder table,
 // rewrites each due row with its new LastDayDone, queues an Alarm for it and
 // posts ID_ALARM_DUE, then releases the table and sleeps SleepInterval
-// seconds. It reaches the UI only through the CommandSink; the alarms it
-// queues are taken by the UI thread under the block's mutex, so each post
-// has exactly one alarm with its own texts. Stop() wakes any sleep at once.
+// seconds. It reaches the UI only through the CommandSink and never waits
+// for it. The alarms it queues in the SchedulerBlock are taken by the UI
+// thread under the block's mutex, one per ID_ALARM_DUE, so each due reminder
+// opens exactly one popup with its own texts whatever the timing.
+//
+// Stop() clears the running flag and wakes the sleeper: every sleep then
+// ends at once, a pass in progress stops walking after the reminder it has
+// just handed on, and the thread ends at its next running test, so the
+// program can join it. The thread lowers itself to nice 19 (see
+// platform/thread_priority.h). Clock, Sleeper and CommandSink are seams:
+// tests drive passes with fakes and take no real time.
 #ifndef MINDWICK_REMINDERS_SCHEDULER_THREAD_H_
 #define MINDWICK_REMINDERS_SCHEDULER_THREAD_H_
 
@@ -17,19 +25,22 @@
 #include <thread>
 
 #include "platform/local_time.h"
+#include "reminders/reminder_scan.h"
 #include "reminders/settings.h"
 #include "reminders/table_busy_flag.h"
 
 namespace mindwick {
 
-// Queues a command to the UI thread; never waits.
+// Queues a command to the UI thread; never waits. Called on the scheduler
+// thread.
 class CommandSink {
  public:
   virtual ~CommandSink() = default;
   virtual void Post(int command_id) = 0;
 };
 
-// Sleeps for a number of milliseconds, or less when woken by Wake().
+// Sleeps for a number of milliseconds, or less when woken by Wake(). Wake
+// may be called from any thread.
 class Sleeper {
  public:
   virtual ~Sleeper() = default;
@@ -37,7 +48,9 @@ class Sleeper {
   virtual void Wake() = 0;
 };
 
-// The real sleeper: a condition-variable wait that Wake() ends at once.
+// The real sleeper: a condition-variable wait. Wake() ends the current
+// sleep and every later one at once (it stays woken), so a stop can never
+// be missed by a sleep that starts just after it.
 class InterruptibleSleeper : public Sleeper {
  public:
   void Sleep(int milliseconds) override;
@@ -49,12 +62,7 @@ class InterruptibleSleeper : public Sleeper {
   bool woken_ = false;
 };
 
-struct Alarm {
-  std::string line;     // FormatAlarmLine, at most 31 characters
-  std::string message;  // the whole Message, at most 126 characters
-};
-
-// Shared between the tray window and the scheduler thread.
+// Shared between the tray window (UI thread) and the scheduler thread.
 class SchedulerBlock {
  public:
   std::atomic<int> running{0};
@@ -71,16 +79,21 @@ class SchedulerThread {
   SchedulerThread(SchedulerBlock* block, TableBusyFlag* flag, const Settings* settings,
                   std::string table_path, Clock* clock, Sleeper* sleeper, CommandSink* sink);
   ~SchedulerThread();  // stops and joins
+  SchedulerThread(const SchedulerThread&) = delete;
+  SchedulerThread& operator=(const SchedulerThread&) = delete;
 
   void Start();  // sets running to 1, starts the thread at the lowest priority
   void Stop();   // running := 0, wakes the sleeper, joins
   // One pass at the given time, on the calling thread, without sleeping and
   // without taking the flag; writes the markers unless dry_run. Returns the
-  // alarms found due. Used by the thread and by `mindwick-table scan`.
+  // alarms found due. Used by `mindwick-table scan`.
   static std::deque<Alarm> ScanOnce(const std::string& table_path, const SystemTime& now,
                                     bool dry_run);
-  // One pass exactly as the thread makes it (ticks, flag, sleeps).
+  // One pass exactly as the thread makes it (ticks, flag, sleeps). The walk
+  // goes on only while running is 1.
   void RunPass();
+  // Whether the thread could lower itself to nice 19 (known once it runs).
+  bool PriorityLowered() const { return priority_lowered_.load(); }
 
  private:
   void Run();
@@ -92,6 +105,7 @@ class SchedulerThread {
   Sleeper* sleeper_;
   CommandSink* sink_;
   std::thread thread_;
+  std::atomic<bool> priority_lowered_{false};
 };
 
 }  // namespace mindwick
