@@ -95,6 +95,28 @@ TEST(CompressTest, KeepsReservedHeaderBytesAndDescriptors) {
   EXPECT_TRUE(std::equal(before.begin() + 44, before.begin() + 52 + 2 * 44, after.begin() + 44));
 }
 
+TEST(CompressTest, WalkAfterCompressHandsOutOldLiveRecordsUnderNewNumbers) {
+  TempDir dir;
+  const std::string path = dir.File("t.db");
+  WriteFileBytes(path, TestImage({0, 0, 0, 0, 0}));
+  TableFile t(path);
+  ASSERT_EQ(t.Delete(1), 0);
+  ASSERT_EQ(t.Delete(3), 0);
+  ASSERT_EQ(t.Query(nullptr, QueryNew), 3);
+  ASSERT_EQ(t.Compress(), 0);
+  EXPECT_FALSE(t.HasResultSet());
+  EXPECT_TRUE(t.LastQueryText().empty());
+
+  std::vector<std::pair<int32_t, Bytes>> walked;
+  int32_t record = -1;
+  for (const uint8_t* row = t.First(&record); row; row = t.Next(&record)) {
+    walked.emplace_back(record, Bytes(row, row + t.RowSize()));
+  }
+  const std::vector<std::pair<int32_t, Bytes>> expected = {
+      {0, TestRow(0)}, {1, TestRow(2)}, {2, TestRow(4)}};
+  EXPECT_EQ(walked, expected);
+}
+
 TEST(CompressTest, TemporaryAndBackupNamesReplaceTheLastExtensionOnly) {
   struct Case {
     const char* table;
