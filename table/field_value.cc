@@ -155,6 +155,21 @@ bool EqualFolded(std::string_view a, std::string_view b) {
 
 bool ContainsFolded(std::string_view haystack, std::string_view needle) {
   if (needle.size() > haystack.size()) return false;
+  // Short texts (every field of the reminder table) are folded once and
+  // searched by the library; folding each window again was half of the
+  // time of a "contains" query.
+  char hay[256];
+  char pin[256];
+  if (haystack.size() <= sizeof hay && needle.size() <= sizeof pin) {
+    for (size_t i = 0; i < haystack.size(); ++i) {
+      hay[i] = static_cast<char>(Fold(static_cast<unsigned char>(haystack[i])));
+    }
+    for (size_t i = 0; i < needle.size(); ++i) {
+      pin[i] = static_cast<char>(Fold(static_cast<unsigned char>(needle[i])));
+    }
+    return std::string_view(hay, haystack.size()).find(std::string_view(pin, needle.size())) !=
+           std::string_view::npos;
+  }
   for (size_t start = 0; start + needle.size() <= haystack.size(); ++start) {
     if (EqualFolded(haystack.substr(start, needle.size()), needle)) return true;
   }
