@@ -82,7 +82,9 @@ TEST(CommandLineTest, Options) {
     EXPECT_EQ(line.action, c.action) << joined;
     EXPECT_EQ(line.options.use_data_dir, c.data_dir) << joined;
     EXPECT_EQ(line.autostart_on, c.autostart_on) << joined;
-    if (c.action == CommandLine::kError) EXPECT_FALSE(line.error.empty()) << joined;
+    if (c.action == CommandLine::kError) {
+      EXPECT_FALSE(line.error.empty()) << joined;
+    }
   }
   EXPECT_NE(std::string(UsageText()).find("--data-dir"), std::string::npos);
 }

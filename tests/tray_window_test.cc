@@ -170,17 +170,20 @@ TEST_F(TrayWindowTest, EditRemindersWhileTheTableIsBusyShowsTheMessage) {
 }
 
 TEST_F(TrayWindowTest, DoubleClickPostsEditReminders) {
+  emit tray_->TrayIcon()->activated(QSystemTrayIcon::Trigger);  // a single click: nothing
+  QCoreApplication::processEvents();
+  EXPECT_EQ(tray_->OpenListDialog(), nullptr);
+
   bool opened = false;
+  emit tray_->TrayIcon()->activated(QSystemTrayIcon::DoubleClick);
+  // Queued after the posted command, so it runs inside the list's own loop.
   QTimer::singleShot(0, [&] {
     opened = tray_->OpenListDialog() != nullptr;
     if (opened) tray_->OpenListDialog()->done(1);
   });
-  emit tray_->TrayIcon()->activated(QSystemTrayIcon::Trigger);  // a single click: nothing
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(opened);
-  emit tray_->TrayIcon()->activated(QSystemTrayIcon::DoubleClick);
   QCoreApplication::processEvents();
   EXPECT_TRUE(opened);
+  EXPECT_EQ(tray_->OpenListDialog(), nullptr);
 }
 
 TEST_F(TrayWindowTest, AboutOpensOnceAndExitWithItOpenEndsBoth) {
