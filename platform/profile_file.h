@@ -1,7 +1,7 @@
 // ProfileFile: a settings file in the Windows private-profile (INI) format,
 // read and written by the same rules: section and key names are matched
-// without regard to letter case, names and values are trimmed of blanks and
-// tabs, the first matching key (in the first section that has it) wins, a
+// without regard to letter case, names and values are trimmed of blanks, tabs
+// and stray carriage returns, the first matching key (in the first section that has it) wins, a
 // value in matching quotes loses them, and an integer is the leading decimal
 // digits with an optional sign. Lines starting with ';' or '#' are comments.
 // Writing keeps every other line byte for byte (comments, blank lines, line
