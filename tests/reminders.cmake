@@ -10,3 +10,7 @@ if(TARGET mindwick_table AND EXISTS ${PROJECT_SOURCE_DIR}/table/query.cc)
   mindwick_test(scheduler_thread_test SOURCES scheduler_thread_test.cc LIBS mindwick_reminders
                 LABELS tsan)
 endif()
+if(TARGET mindwick_table_tool)
+  mindwick_test(reminder_commands_test SOURCES reminder_commands_test.cc
+                LIBS mindwick_table_tool)
+endif()

@@ -6,6 +6,7 @@
 #include "table/table_file.h"
 #include "tools/exec_statements.h"
 #include "tools/field_format.h"
+#include "tools/reminder_commands.h"
 
 namespace mindwick {
 
@@ -15,8 +16,15 @@ constexpr const char* kUsage =
     "usage: mindwick-table create FILE   make a new, empty reminder table\n"
     "       mindwick-table info FILE     print the header fields and the columns\n"
     "       mindwick-table exec FILE     run statements from standard input, one per line\n"
+    "       mindwick-table list FILE     print one line per live reminder\n"
+    "       mindwick-table scan FILE [--at \"YYYY-MM-DD HH:MM\"] [--dry-run]\n"
+    "                                    one scheduler pass: ALARM LINE<TAB>MESSAGE per due "
+    "reminder\n"
+    "       mindwick-table add FILE --message TEXT --time HH:MM (--date YYYY-MM-DD |\n"
+    "              --day-of-month N | --weekday Mon..Sun | --every-day | --every-weekday)\n"
     "       mindwick-table --help\n"
     "\n"
+    "Every command refuses with status 2 while Mindwick holds the table.\n"
     "exec prints one line per statement (a walk: one per row, then the count).\n"
     "A failed operation prints -1<TAB>CODE<TAB>MESSAGE. Statements:\n";
 
@@ -94,7 +102,16 @@ int ToolMain(const std::vector<std::string>& args, std::istream& in, std::ostrea
     PrintHelp(out);
     return 0;
   }
+  // Every command that opens a table first takes its lock file, so the
+  // table has one user at a time across Mindwick and this tool.
+  FileLock lock;
+  if (args.size() >= 2 && IsReminderCommand(args[0])) {
+    if (!LockTableForTool(args[1], &lock, err)) return kExitTableInUse;
+    if (!Recover(args[1], err, fs)) return 1;
+    return RunReminderCommand(args, out, err, fs);
+  }
   if (args.size() == 2 && (args[0] == "create" || args[0] == "info" || args[0] == "exec")) {
+    if (!LockTableForTool(args[1], &lock, err)) return kExitTableInUse;
     if (!Recover(args[1], err, fs)) return 1;
     if (args[0] == "create") return Create(args[1], err, fs);
     if (args[0] == "info") return Info(args[1], out, err, fs);

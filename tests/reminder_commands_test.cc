@@ -1,0 +1,174 @@
+// mindwick-table list, scan and add, run in process through ToolMain, and
+// the table lock every command takes.
+#include "tools/reminder_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/reminder_table_fixture.h"
+#include "tests/scratch_dir.h"
+#include "tools/table_tool.h"
+
+namespace mindwick {
+namespace {
+
+struct ToolRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+ToolRun Tool(std::vector<std::string> args) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  const int status = ToolMain(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+class ReminderCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(MakeReminderTable(table_, {})); }
+  ToolRun Add(std::vector<std::string> options) {
+    options.insert(options.begin(), {"add", table_});
+    return Tool(options);
+  }
+  ScratchDir dir_;
+  std::string table_ = dir_.File("mindwick.db");
+};
+
+TEST_F(ReminderCommandsTest, AddEveryKindAndListThem) {
+  EXPECT_EQ(Add({"--message", "Tax", "--time", "09:00", "--date", "2001-03-03"}).status, 0);
+  EXPECT_EQ(Add({"--message", "Rent", "--time", "8:05", "--day-of-month", "22"}).status, 0);
+  EXPECT_EQ(Add({"--message", "Bins", "--time", "19:30", "--weekday", "thu"}).status, 0);
+  EXPECT_EQ(Add({"--message", "Pills\there", "--time", "00:00", "--every-day"}).status, 0);
+  EXPECT_EQ(Add({"--every-weekday", "--time", "12:59", "--message", "Stand-up"}).status, 0);
+  const ToolRun list = Tool({"list", table_});
+  EXPECT_EQ(list.status, 0);
+  EXPECT_EQ(list.out,
+            "0\t0\tTax\tMar 3rd, 2001\t9:00 AM\n"
+            "1\t2\tRent\tEvery 22nd\t8:05 AM\n"
+            "2\t2\tBins\tThursdays\t7:30 PM\n"
+            "3\t2\tPills\\there\tEveryday\t12:00 AM\n"
+            "4\t2\tStand-up\tWeekdays\t12:59 PM\n");
+}
+
+TEST_F(ReminderCommandsTest, AddBuildsTheRowAsTheFormDoes) {
+  const std::string long_message(130, 'x');
+  ASSERT_EQ(Add({"--message", long_message, "--time", "07:45", "--weekday", "Sun"}).status, 0);
+  ASSERT_EQ(Add({"--message", "d", "--time", "07:45", "--day-of-month", " 7th"}).status, 0);
+  const std::vector<ReminderRow> rows = ReadReminders(table_);
+  ASSERT_EQ(rows.size(), 2u);
+  ReminderRow expected;  // all zero, then the rules of the kind
+  expected.frequency = DayOfWeek;
+  expected.SetMessage(std::string(126, 'x'));
+  expected.day = 32;
+  expected.day_number = 0;
+  expected.hour = 7;
+  expected.minute = 45;
+  uint8_t want[kReminderRowSize], got[kReminderRowSize];
+  EncodeRow(expected, want);
+  EncodeRow(rows[0], got);
+  EXPECT_EQ(std::vector<uint8_t>(got, got + kReminderRowSize),
+            std::vector<uint8_t>(want, want + kReminderRowSize));
+  EXPECT_EQ(rows[1].day_number, 7);
+  EXPECT_EQ(rows[1].day, 7);
+  EXPECT_EQ(rows[1].last_day_done, 0);
+}
+
+TEST_F(ReminderCommandsTest, InvalidInputIsRefusedAndNothingWritten) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--message", "", "--time", "09:00", "--every-day"},
+      {"--message", "m", "--time", "09:00", "--day-of-month", "0"},
+      {"--message", "m", "--time", "09:00", "--day-of-month", "32"},
+      {"--message", "m", "--time", "09:00", "--day-of-month", "-5"},
+      {"--message", "m", "--time", "09:00", "--day-of-month", "x7"},
+      {"--message", "m", "--time", "09:00", "--day-of-month", ""},
+      {"--message", "m", "--time", "09:00", "--day-of-month", "257"},
+      {"--message", "m", "--time", "09:00", "--weekday", "Sunday"},
+      {"--message", "m", "--time", "09:00", "--weekday", " "},
+      {"--message", "m", "--time", "09:00", "--date", "2001-02-29"},
+      {"--message", "m", "--time", "09:00", "--date", "2000-13-01"},
+      {"--message", "m", "--time", "09:00", "--date", "5 July"},
+      {"--message", "m", "--time", "24:00", "--every-day"},
+      {"--message", "m", "--time", "9", "--every-day"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Add(c);
+    EXPECT_EQ(run.status, 1) << c[1] << " " << c[5 < c.size() ? 5 : 4];
+    EXPECT_EQ(run.err, "Invalid data! Please make sure all\nfields are filled in correctly\n");
+  }
+  EXPECT_TRUE(ReadReminders(table_).empty());
+}
+
+TEST_F(ReminderCommandsTest, CommandLinesNotUnderstood) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"add", table_, "--message", "m", "--time", "09:00"},  // no kind
+      {"add", table_, "--message", "m", "--time", "09:00", "--every-day", "--every-weekday"},
+      {"add", table_, "--message", "m", "--every-day"},  // no time
+      {"add", table_, "--message", "m", "--time", "09:00", "--every-day", "--bogus"},
+      {"add", table_, "--message"},
+      {"list", table_, "extra"},
+      {"scan", table_, "--at", "2000-07-05"},
+      {"scan", table_, "--at", "2000-02-30 10:00"},
+      {"scan", table_, "--now"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Tool(c).status, 2) << c.back();
+  EXPECT_TRUE(ReadReminders(table_).empty());
+}
+
+TEST_F(ReminderCommandsTest, ScanFiresOncePerDayAndDryRunWritesNothing) {
+  ASSERT_EQ(Add({"--message", "Wednesday thing", "--time", "08:00", "--weekday", "Wed"}).status, 0);
+  ASSERT_EQ(Add({"--message", "later", "--time", "23:00", "--every-day"}).status, 0);
+  const std::vector<std::string> at = {"scan", table_, "--at", "2000-07-05 08:40"};
+  std::vector<std::string> dry = at;
+  dry.push_back("--dry-run");
+  const std::string line = "Wed  Jul 5, 2000 8:00 AM\tWednesday thing\n";
+  EXPECT_EQ(Tool(dry).out, line);
+  EXPECT_EQ(Tool(dry).out, line);
+  EXPECT_EQ(ReadReminders(table_)[0].last_day_done, 0);
+  EXPECT_EQ(Tool(at).out, line);
+  EXPECT_EQ(ReadReminders(table_)[0].last_day_done, 5);
+  const ToolRun again = Tool(at);
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.out, "");
+  // The weekday comes from the date: 2000-07-06 is a Thursday.
+  EXPECT_EQ(Tool({"scan", table_, "--at", "2000-07-06 23:30"}).out,
+            "Thu  Jul 6, 2000 11:00 PM\tlater\n");
+}
+
+TEST_F(ReminderCommandsTest, EveryCommandRefusesWhileMindwickHoldsTheTable) {
+  FileLock program;  // what TableBusyFlag holds while the table is granted
+  ASSERT_EQ(program.TryLock(TableLockPath(table_)), FileLock::kLocked);
+  const std::vector<std::vector<std::string>> cases = {
+      {"list", table_},
+      {"scan", table_, "--dry-run"},
+      {"add", table_, "--message", "m", "--time", "09:00", "--every-day"},
+      {"info", table_},
+      {"exec", table_},
+      {"create", table_},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Tool(c);
+    EXPECT_EQ(run.status, kExitTableInUse) << c[0];
+    EXPECT_NE(run.err.find("in use"), std::string::npos) << c[0];
+  }
+  program.Unlock();
+  EXPECT_EQ(Tool({"list", table_}).status, 0);
+}
+
+TEST_F(ReminderCommandsTest, TablesThatAreMissingOrHoldOtherRows) {
+  const ToolRun missing = Tool({"list", dir_.File("none.db")});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_FALSE(missing.err.empty());
+  TableFile maker;
+  ASSERT_EQ(maker.Create(dir_.File("other.db"), {{"Name", ColString, 20}}), 0);
+  const ToolRun other = Tool({"scan", dir_.File("other.db")});
+  EXPECT_EQ(other.status, 1);
+  EXPECT_NE(other.err.find("not a reminder table"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mindwick
