@@ -23,7 +23,11 @@ fi
 
 work="$(mktemp -d /tmp/mindwick-footprint.XXXXXX)"
 cleanup() {
-  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null
+  # Nothing here may fail under set -e, or the display would be left running.
+  if [ -n "${APP_PID:-}" ]; then
+    kill "$APP_PID" 2>/dev/null || true
+    wait "$APP_PID" 2>/dev/null || true
+  fi
   stop_x_session
   rm -rf "$work"
 }

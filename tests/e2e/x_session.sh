@@ -54,12 +54,12 @@ has_tray_host() { xwininfo -root -tree 2>/dev/null | grep -q '"panel": ("panel" 
 
 stop_x_session() {
   if [ -n "${TRAYER_PID:-}" ]; then
-    kill "$TRAYER_PID" 2>/dev/null
-    wait "$TRAYER_PID" 2>/dev/null
+    kill "$TRAYER_PID" 2>/dev/null || true
+    wait "$TRAYER_PID" 2>/dev/null || true
   fi
   if [ -n "${XVFB_PID:-}" ]; then
-    kill "$XVFB_PID" 2>/dev/null
-    wait "$XVFB_PID" 2>/dev/null
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
   fi
   TRAYER_PID=""
   XVFB_PID=""
