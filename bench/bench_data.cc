@@ -175,12 +175,12 @@ bool WriteTableFile(const Dataset& data, const std::string& path) {
   uint8_t head[kHeaderSize];
   EncodeHeader(header, head);
   if (std::fwrite(head, 1, sizeof head, f.get()) != sizeof head) return false;
-  for (const ColumnSpec& spec : kColumns) {
+  for (const ColumnSpec& image_def : kColumns) {
     ColumnDesc column;
-    std::strncpy(column.name.data(), spec.name, column.name.size() - 1);
-    column.type = spec.type;
-    column.width = spec.width;
-    column.offset = spec.offset;
+    std::strncpy(column.name.data(), image_def.name, column.name.size() - 1);
+    column.type = image_def.type;
+    column.width = image_def.width;
+    column.offset = image_def.offset;
     uint8_t raw[kColumnDescSize];
     EncodeColumn(column, raw);
     if (std::fwrite(raw, 1, sizeof raw, f.get()) != sizeof raw) return false;

@@ -19,16 +19,16 @@ inline Bytes TestRow(int i) { return PatternRow(kTestRowSize, static_cast<uint8_
 // One record per flag; record i holds TestRow(i). Reserved bytes are set so
 // that losing them shows.
 inline ImageSpec TestSpec(const std::vector<uint8_t>& flags) {
-  ImageSpec spec;
-  for (size_t i = 0; i < spec.reserved_front.size(); ++i) {
-    spec.reserved_front[i] = static_cast<uint8_t>(0xA0 + i);
+  ImageSpec image_def;
+  for (size_t i = 0; i < image_def.reserved_front.size(); ++i) {
+    image_def.reserved_front[i] = static_cast<uint8_t>(0xA0 + i);
   }
-  spec.reserved_back = {0xDE, 0xAD, 0xBE, 0xEF};
-  spec.columns = {{"Id", 3, 4, 0}, {"Note", 0, 12, 4}};
+  image_def.reserved_back = {0xDE, 0xAD, 0xBE, 0xEF};
+  image_def.columns = {{"Id", 3, 4, 0}, {"Note", 0, 12, 4}};
   for (size_t i = 0; i < flags.size(); ++i) {
-    spec.records.push_back(StoredRecord(flags[i], TestRow(static_cast<int>(i))));
+    image_def.records.push_back(StoredRecord(flags[i], TestRow(static_cast<int>(i))));
   }
-  return spec;
+  return image_def;
 }
 
 inline Bytes TestImage(const std::vector<uint8_t>& flags) { return BuildImage(TestSpec(flags)); }
@@ -36,11 +36,11 @@ inline Bytes TestImage(const std::vector<uint8_t>& flags) { return BuildImage(Te
 // What compaction makes of TestImage(flags): the live records in order, each
 // with flag 0, and the counts set to them.
 inline Bytes CompactedImage(const std::vector<uint8_t>& flags) {
-  ImageSpec spec = TestSpec({});
+  ImageSpec image_def = TestSpec({});
   for (size_t i = 0; i < flags.size(); ++i) {
-    if (flags[i] != 1) spec.records.push_back(StoredRecord(0, TestRow(static_cast<int>(i))));
+    if (flags[i] != 1) image_def.records.push_back(StoredRecord(0, TestRow(static_cast<int>(i))));
   }
-  return BuildImage(spec);
+  return BuildImage(image_def);
 }
 
 // The indexes of the live records.

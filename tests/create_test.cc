@@ -25,9 +25,9 @@ TEST(CreateTest, ReminderTableMatchesTheFormatTables) {
   ASSERT_EQ(t.Create(path, ReminderColumns()), 0);
   EXPECT_FALSE(t.IsOpen());
 
-  testing::ImageSpec spec;
-  spec.columns = testing::ReminderImageColumns();
-  const Bytes expected = testing::BuildImage(spec);
+  testing::ImageSpec image_def;
+  image_def.columns = testing::ReminderImageColumns();
+  const Bytes expected = testing::BuildImage(image_def);
   ASSERT_EQ(expected.size(), 316u);
   EXPECT_EQ(testing::ReadFileBytes(path), expected);
 

@@ -24,14 +24,14 @@ constexpr int kPerWindow = 256 * 1024 / 139;  // 1885
 class TableCacheTest : public ::testing::Test {
  protected:
   void Make(int records, int deleted_every = 0) {
-    ImageSpec spec;
-    spec.columns = testing::ReminderImageColumns();
+    ImageSpec image_def;
+    image_def.columns = testing::ReminderImageColumns();
     for (int i = 0; i < records; ++i) {
       const uint8_t flag = (deleted_every && i % deleted_every == 0) ? 1 : 0;
-      spec.records.push_back(
+      image_def.records.push_back(
           testing::StoredRecord(flag, PatternRow(kRow, static_cast<uint8_t>(i))));
     }
-    mem_.SetFile("t.db", testing::BuildImage(spec));
+    mem_.SetFile("t.db", testing::BuildImage(image_def));
   }
   size_t ReadsSince(size_t mark) const { return fs_.Reads().size() - mark; }
 
@@ -141,12 +141,12 @@ TEST_F(TableCacheTest, WithoutAUsableCacheEveryReadGoesToTheFileWithTheSameRows)
 }
 
 TEST_F(TableCacheTest, CacheSmallerThanARecordReadsLikeNoCache) {
-  ImageSpec spec;
-  spec.columns = {{"Text", 0, 2000, 0}};
-  spec.records = {testing::StoredRecord(0, PatternRow(2000, 1)),
+  ImageSpec image_def;
+  image_def.columns = {{"Text", 0, 2000, 0}};
+  image_def.records = {testing::StoredRecord(0, PatternRow(2000, 1)),
                   testing::StoredRecord(1, PatternRow(2000, 2)),
                   testing::StoredRecord(0, PatternRow(2000, 3))};
-  mem_.SetFile("wide.db", testing::BuildImage(spec));
+  mem_.SetFile("wide.db", testing::BuildImage(image_def));
   TableFile t("wide.db", &fs_);
   ASSERT_EQ(t.SetReadCache(1), 0);
   Bytes row(2000);

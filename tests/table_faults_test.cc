@@ -26,14 +26,14 @@ constexpr int kRow = 138;
 class TableFaultsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::ImageSpec spec;
-    spec.columns = testing::ReminderImageColumns();
+    testing::ImageSpec image_def;
+    image_def.columns = testing::ReminderImageColumns();
     for (int i = 0; i < 4; ++i) {
-      spec.records.push_back(
+      image_def.records.push_back(
           testing::StoredRecord(i == 3 ? 1 : 0, PatternRow(kRow, static_cast<uint8_t>(i))));
     }
-    spec.deleted_count = 1;
-    mem_.SetFile("t.db", testing::BuildImage(spec));
+    image_def.deleted_count = 1;
+    mem_.SetFile("t.db", testing::BuildImage(image_def));
   }
   void TearDown() override { alloc_fault::Disarm(); }
   Bytes Disk() const { return mem_.GetFile("t.db"); }

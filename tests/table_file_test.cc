@@ -43,12 +43,12 @@ class TableFileTest : public ::testing::Test {
  protected:
   // A reminder table whose record i carries PatternRow(i) and the given flag.
   void WriteTable(const std::vector<uint8_t>& flags) {
-    ImageSpec spec;
-    spec.columns = testing::ReminderImageColumns();
+    ImageSpec image_def;
+    image_def.columns = testing::ReminderImageColumns();
     for (size_t i = 0; i < flags.size(); ++i) {
-      spec.records.push_back(StoredRecord(flags[i], PatternRow(kRow, static_cast<uint8_t>(i))));
+      image_def.records.push_back(StoredRecord(flags[i], PatternRow(kRow, static_cast<uint8_t>(i))));
     }
-    testing::WriteFileBytes(path_, BuildImage(spec));
+    testing::WriteFileBytes(path_, BuildImage(image_def));
   }
   Bytes Disk() const { return ReadFileBytes(path_); }
   int32_t DiskRecordCount() const { return testing::GetLe32(Disk(), 36); }
@@ -203,12 +203,12 @@ TEST_F(TableFileTest, SuccessDoesNotClearTheLastError) {
 }
 
 TEST_F(TableFileTest, ReservedHeaderBytesSurviveAppendAndDelete) {
-  ImageSpec spec;
-  spec.columns = testing::ReminderImageColumns();
-  for (size_t i = 0; i < 36; ++i) spec.reserved_front[i] = static_cast<uint8_t>(0xA0 + i);
-  spec.reserved_back = {0xDE, 0xAD, 0xBE, 0xEF};
-  spec.records.push_back(StoredRecord(0, PatternRow(kRow, 1)));
-  testing::WriteFileBytes(path_, BuildImage(spec));
+  ImageSpec image_def;
+  image_def.columns = testing::ReminderImageColumns();
+  for (size_t i = 0; i < 36; ++i) image_def.reserved_front[i] = static_cast<uint8_t>(0xA0 + i);
+  image_def.reserved_back = {0xDE, 0xAD, 0xBE, 0xEF};
+  image_def.records.push_back(StoredRecord(0, PatternRow(kRow, 1)));
+  testing::WriteFileBytes(path_, BuildImage(image_def));
   {
     TableFile t(path_);
     const Bytes r = PatternRow(kRow, 2);
@@ -224,11 +224,11 @@ TEST_F(TableFileTest, ReservedHeaderBytesSurviveAppendAndDelete) {
 
 TEST_F(TableFileTest, AppendWritesWhereTheHeaderSaysTheNextRecordGoes) {
   // A crash between a record and its header left one uncounted record.
-  ImageSpec spec;
-  spec.columns = testing::ReminderImageColumns();
-  spec.records = {StoredRecord(0, PatternRow(kRow, 1)), StoredRecord(0, PatternRow(kRow, 2))};
-  spec.record_count = 1;
-  testing::WriteFileBytes(path_, BuildImage(spec));
+  ImageSpec image_def;
+  image_def.columns = testing::ReminderImageColumns();
+  image_def.records = {StoredRecord(0, PatternRow(kRow, 1)), StoredRecord(0, PatternRow(kRow, 2))};
+  image_def.record_count = 1;
+  testing::WriteFileBytes(path_, BuildImage(image_def));
 
   TableFile t(path_);
   ASSERT_EQ(t.RecordCount(), 1);

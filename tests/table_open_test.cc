@@ -21,12 +21,12 @@ using testing::StoredRecord;
 constexpr int kRow = 138;
 
 ImageSpec ReminderSpec(int records) {
-  ImageSpec spec;
-  spec.columns = testing::ReminderImageColumns();
+  ImageSpec image_def;
+  image_def.columns = testing::ReminderImageColumns();
   for (int i = 0; i < records; ++i) {
-    spec.records.push_back(StoredRecord(0, PatternRow(kRow, static_cast<uint8_t>(i))));
+    image_def.records.push_back(StoredRecord(0, PatternRow(kRow, static_cast<uint8_t>(i))));
   }
-  return spec;
+  return image_def;
 }
 
 // Every record operation fails with the code of an empty table and the file
@@ -82,9 +82,9 @@ TEST(TableOpenTest, DamagedHeadersAreRefused) {
   };
   auto with = [](std::function<void(ImageSpec&)> change) {
     return [change] {
-      ImageSpec spec = ReminderSpec(2);
-      change(spec);
-      return testing::BuildImage(spec);
+      ImageSpec image_def = ReminderSpec(2);
+      change(image_def);
+      return testing::BuildImage(image_def);
     };
   };
   const Case cases[] = {
@@ -140,7 +140,7 @@ TEST(TableOpenTest, DamagedHeadersAreRefused) {
 TEST(TableOpenTest, SoundFilesOfOtherShapesOpen) {
   struct Case {
     const char* name;
-    ImageSpec spec;
+    ImageSpec image_def;
     int32_t records;
   };
   ImageSpec no_columns;
@@ -160,7 +160,7 @@ TEST(TableOpenTest, SoundFilesOfOtherShapesOpen) {
   testing::TempDir dir;
   for (const Case& c : cases) {
     const std::string path = dir.File("ok.db");
-    testing::WriteFileBytes(path, testing::BuildImage(c.spec));
+    testing::WriteFileBytes(path, testing::BuildImage(c.image_def));
     TableFile t(path);
     EXPECT_EQ(t.LastError(), 0) << c.name;
     EXPECT_TRUE(t.IsOpen()) << c.name;
@@ -186,10 +186,10 @@ TEST(TableOpenTest, OnlyWholeRecordsPresentExist) {
   };
   testing::TempDir dir;
   for (const Case& c : cases) {
-    ImageSpec spec = ReminderSpec(3);
-    spec.record_count = c.claimed;
-    spec.deleted_count = c.deleted;
-    Bytes image = testing::BuildImage(spec);
+    ImageSpec image_def = ReminderSpec(3);
+    image_def.record_count = c.claimed;
+    image_def.deleted_count = c.deleted;
+    Bytes image = testing::BuildImage(image_def);
     image.resize(316 + static_cast<size_t>(c.present_bytes));
     const std::string path = dir.File("short.db");
     testing::WriteFileBytes(path, image);

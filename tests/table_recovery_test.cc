@@ -51,14 +51,14 @@ Bytes OldWithUncountedRecord() {
 }
 // Length and header agree, but the records are not compacted.
 Bytes NewWithDeletedRecords() {
-  ImageSpec spec = TestSpec({0, 1});
-  return testing::BuildImage(spec);
+  ImageSpec image_def = TestSpec({0, 1});
+  return testing::BuildImage(image_def);
 }
 // Length and header agree, but a descriptor names no column type.
 Bytes NewWithBadDescriptor() {
-  ImageSpec spec = TestSpec({0, 0});
-  spec.columns[1].type = 9;
-  return testing::BuildImage(spec);
+  ImageSpec image_def = TestSpec({0, 0});
+  image_def.columns[1].type = 9;
+  return testing::BuildImage(image_def);
 }
 
 struct Case {

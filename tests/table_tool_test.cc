@@ -60,8 +60,8 @@ TEST(FieldFormatTest, EachTypePrintsAsTheToolPromises) {
 class ExecTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::ImageSpec spec;
-    spec.columns = testing::ReminderImageColumns();
+    testing::ImageSpec image_def;
+    image_def.columns = testing::ReminderImageColumns();
     Bytes row(138, 0);
     row[0] = 1;
     const char* message = "Call\tMum";
@@ -72,8 +72,8 @@ class ExecTest : public ::testing::Test {
     row[132] = 0x07;
     row[134] = 30;
     row[135] = 9;
-    spec.records = {testing::StoredRecord(0, row), testing::StoredRecord(1, row)};
-    testing::WriteFileBytes(path_, testing::BuildImage(spec));
+    image_def.records = {testing::StoredRecord(0, row), testing::StoredRecord(1, row)};
+    testing::WriteFileBytes(path_, testing::BuildImage(image_def));
   }
   std::string Run(const std::string& script) {
     TableFile table(path_);
@@ -160,9 +160,9 @@ TEST(TableToolTest, CreateInfoAndExecOnANewTable) {
   std::string out, err;
   ASSERT_EQ(RunTool("create " + path, "", &out, &err), 0) << err;
   EXPECT_EQ(out, "");
-  testing::ImageSpec spec;
-  spec.columns = testing::ReminderImageColumns();
-  EXPECT_EQ(testing::ReadFileBytes(path), testing::BuildImage(spec));
+  testing::ImageSpec image_def;
+  image_def.columns = testing::ReminderImageColumns();
+  EXPECT_EQ(testing::ReadFileBytes(path), testing::BuildImage(image_def));
 
   EXPECT_EQ(RunTool("create " + path, "", &out, &err), 1);
   EXPECT_NE(err.find("Create error - file already exists"), std::string::npos) << err;

@@ -23,22 +23,22 @@ int32_t GetLe32(const Bytes& b, size_t at) {
   return static_cast<int32_t>(u);
 }
 
-Bytes BuildImage(const ImageSpec& spec) {
+Bytes BuildImage(const ImageSpec& image_def) {
   int record_size = 1;
-  for (const auto& c : spec.columns) record_size += c.width;
-  if (spec.record_size) record_size = *spec.record_size;
+  for (const auto& c : image_def.columns) record_size += c.width;
+  if (image_def.record_size) record_size = *image_def.record_size;
   int32_t deleted = 0;
-  for (const auto& r : spec.records) deleted += (!r.empty() && r[0] == 1) ? 1 : 0;
+  for (const auto& r : image_def.records) deleted += (!r.empty() && r[0] == 1) ? 1 : 0;
 
-  Bytes out(52 + 44 * spec.columns.size(), 0);
-  for (size_t i = 0; i < 36; ++i) out[i] = spec.reserved_front[i];
-  PutLe32(out, 36, spec.record_count.value_or(static_cast<int32_t>(spec.records.size())));
-  PutLe32(out, 40, spec.deleted_count.value_or(deleted));
-  PutLe16(out, 44, spec.column_count.value_or(static_cast<int16_t>(spec.columns.size())));
+  Bytes out(52 + 44 * image_def.columns.size(), 0);
+  for (size_t i = 0; i < 36; ++i) out[i] = image_def.reserved_front[i];
+  PutLe32(out, 36, image_def.record_count.value_or(static_cast<int32_t>(image_def.records.size())));
+  PutLe32(out, 40, image_def.deleted_count.value_or(deleted));
+  PutLe16(out, 44, image_def.column_count.value_or(static_cast<int16_t>(image_def.columns.size())));
   PutLe16(out, 46, static_cast<int16_t>(record_size));
-  for (size_t i = 0; i < 4; ++i) out[48 + i] = spec.reserved_back[i];
-  for (size_t i = 0; i < spec.columns.size(); ++i) {
-    const ImageColumn& c = spec.columns[i];
+  for (size_t i = 0; i < 4; ++i) out[48 + i] = image_def.reserved_back[i];
+  for (size_t i = 0; i < image_def.columns.size(); ++i) {
+    const ImageColumn& c = image_def.columns[i];
     const size_t at = 52 + 44 * i;
     for (size_t k = 0; k < c.name.size() && k < 32; ++k)
       out[at + k] = static_cast<uint8_t>(c.name[k]);
@@ -46,7 +46,7 @@ Bytes BuildImage(const ImageSpec& spec) {
     PutLe16(out, at + 34, c.width);
     PutLe16(out, at + 36, c.offset);
   }
-  for (const Bytes& r : spec.records) out.insert(out.end(), r.begin(), r.end());
+  for (const Bytes& r : image_def.records) out.insert(out.end(), r.begin(), r.end());
   return out;
 }
 

@@ -35,7 +35,7 @@ struct ImageSpec {
   std::vector<Bytes> records;  // stored records, flag byte first
 };
 
-Bytes BuildImage(const ImageSpec& spec);
+Bytes BuildImage(const ImageSpec& image_def);
 
 // A stored record: flag byte, then the row.
 Bytes StoredRecord(uint8_t flag, const Bytes& row);
