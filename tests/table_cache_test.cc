@@ -144,8 +144,8 @@ TEST_F(TableCacheTest, CacheSmallerThanARecordReadsLikeNoCache) {
   ImageSpec image_def;
   image_def.columns = {{"Text", 0, 2000, 0}};
   image_def.records = {testing::StoredRecord(0, PatternRow(2000, 1)),
-                  testing::StoredRecord(1, PatternRow(2000, 2)),
-                  testing::StoredRecord(0, PatternRow(2000, 3))};
+                       testing::StoredRecord(1, PatternRow(2000, 2)),
+                       testing::StoredRecord(0, PatternRow(2000, 3))};
   mem_.SetFile("wide.db", testing::BuildImage(image_def));
   TableFile t("wide.db", &fs_);
   ASSERT_EQ(t.SetReadCache(1), 0);

@@ -46,7 +46,8 @@ class TableFileTest : public ::testing::Test {
     ImageSpec image_def;
     image_def.columns = testing::ReminderImageColumns();
     for (size_t i = 0; i < flags.size(); ++i) {
-      image_def.records.push_back(StoredRecord(flags[i], PatternRow(kRow, static_cast<uint8_t>(i))));
+      image_def.records.push_back(
+          StoredRecord(flags[i], PatternRow(kRow, static_cast<uint8_t>(i))));
     }
     testing::WriteFileBytes(path_, BuildImage(image_def));
   }
