@@ -34,4 +34,13 @@ int ScanReminders(TableFile* table, const SystemTime& now, bool dry_run,
   return due;
 }
 
+bool ReadReminders(TableFile* table, std::vector<ReminderRow>* rows) {
+  rows->clear();
+  if (!IsReminderTable(*table) || table->Query("", QueryNew) < 0) return false;
+  for (const uint8_t* data = table->First(); data != nullptr; data = table->Next()) {
+    rows->push_back(DecodeRow(data));
+  }
+  return true;
+}
+
 }  // namespace mindwick

@@ -10,8 +10,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/local_time.h"
+#include "reminders/reminder_row.h"
 #include "table/table_file.h"
 
 namespace mindwick {
@@ -32,6 +34,10 @@ bool IsReminderTable(const TableFile& table);
 // A failed marker write is not reported: the reminder fires again later.
 int ScanReminders(TableFile* table, const SystemTime& now, bool dry_run,
                   const std::function<bool(Alarm)>& on_due);
+
+// Every live row of an open reminder table, in record order. False (rows
+// left empty) when the table is no reminder table or its query fails.
+bool ReadReminders(TableFile* table, std::vector<ReminderRow>* rows);
 
 }  // namespace mindwick
 

@@ -4,6 +4,7 @@
 
 #include "reminders/reminder_row.h"
 #include "table/table_file.h"
+#include "tools/calendar_commands.h"
 #include "tools/exec_statements.h"
 #include "tools/field_format.h"
 #include "tools/reminder_commands.h"
@@ -22,6 +23,10 @@ constexpr const char* kUsage =
     "reminder\n"
     "       mindwick-table add FILE --message TEXT --time HH:MM (--date YYYY-MM-DD |\n"
     "              --day-of-month N | --weekday Mon..Sun | --every-day | --every-weekday)\n"
+    "       mindwick-table export FILE [--output OUT.ics]\n"
+    "                                    the live reminders as an iCalendar file\n"
+    "       mindwick-table import FILE IN.ics [--dry-run]\n"
+    "                                    append a calendar's events as reminders\n"
     "       mindwick-table --help\n"
     "\n"
     "Every command refuses with status 2 while Mindwick holds the table.\n"
@@ -109,6 +114,11 @@ int ToolMain(const std::vector<std::string>& args, std::istream& in, std::ostrea
     if (!LockTableForTool(args[1], &lock, err)) return kExitTableInUse;
     if (!Recover(args[1], err, fs)) return 1;
     return RunReminderCommand(args, out, err, fs);
+  }
+  if (args.size() >= 2 && IsCalendarCommand(args[0])) {
+    if (!LockTableForTool(args[1], &lock, err)) return kExitTableInUse;
+    if (!Recover(args[1], err, fs)) return 1;
+    return RunCalendarCommand(args, out, err, fs);
   }
   if (args.size() == 2 && (args[0] == "create" || args[0] == "info" || args[0] == "exec")) {
     if (!LockTableForTool(args[1], &lock, err)) return kExitTableInUse;

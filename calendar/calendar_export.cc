@@ -1,0 +1,166 @@
+#include "calendar/calendar_export.h"
+
+#include <libical/ical.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "calendar/reminder_uid.h"
+#include "calendar/utf8_text.h"
+#include "table/date_time_math.h"
+
+namespace mindwick {
+namespace {
+
+struct ComponentFree {
+  void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
+struct Date {
+  int year, month, day;
+};
+
+bool ValidDate(const Date& d) {
+  return d.year >= 1 && d.year <= 9999 && d.month >= 1 && d.month <= 12 && d.day >= 1 &&
+         d.day <= MonthLength(d.month, d.year);
+}
+
+Date NextDay(Date d) {
+  if (++d.day > MonthLength(d.month, d.year)) {
+    d.day = 1;
+    if (++d.month > 12) {
+      d.month = 1;
+      ++d.year;
+    }
+  }
+  return d;
+}
+
+// Whether the recurring reminder falls on d.
+bool Holds(const ReminderRow& row, const Date& d) {
+  const int weekday = WeekdayOfDate(d.year, d.month, d.day);
+  switch (row.frequency) {
+    case DayOfMonth:
+      return d.day == row.day_number;
+    case DayOfWeek:
+      return weekday == row.day_number;
+    case EveryWeekday:
+      return weekday >= 1 && weekday <= 5;
+    default:
+      return true;
+  }
+}
+
+// The event's first day, or nothing when the row cannot be an event.
+bool StartDate(const ReminderRow& row, const SystemTime& today, Date* start, std::string* why) {
+  if (row.hour < 0 || row.hour > 23 || row.minute < 0 || row.minute > 59) {
+    *why = "its time of day is out of range";
+    return false;
+  }
+  if (row.frequency == SpecificDate) {
+    *start = {row.year, row.month, row.day};
+    if (!ValidDate(*start)) *why = "its date is not a real date";
+    return why->empty();
+  }
+  if (row.frequency < SpecificDate || row.frequency > EveryWeekday) {
+    *why = "it is of no known kind";
+    return false;
+  }
+  if ((row.frequency == DayOfMonth && (row.day_number < 1 || row.day_number > 31)) ||
+      (row.frequency == DayOfWeek && (row.day_number < 0 || row.day_number > 6))) {
+    *why = "its day is out of range";
+    return false;
+  }
+  // Every day of the month from 1 to 31 comes within two months.
+  Date d{today.wYear, today.wMonth, today.wDay};
+  for (int i = 0; i < 62 && !Holds(row, d); ++i) d = NextDay(d);
+  *start = d;
+  return true;
+}
+
+icalrecurrencetype_weekday IcalWeekday(int weekday) {
+  // Mindwick counts from Sunday = 0, libical from Sunday = 1.
+  return static_cast<icalrecurrencetype_weekday>(weekday + 1);
+}
+
+void AddRule(const ReminderRow& row, icalcomponent* event) {
+  if (row.frequency == SpecificDate) return;
+  icalrecurrencetype rule;
+  icalrecurrencetype_clear(&rule);
+  switch (row.frequency) {
+    case DayOfMonth:
+      rule.freq = ICAL_MONTHLY_RECURRENCE;
+      rule.by_month_day[0] = row.day_number;
+      break;
+    case DayOfWeek:
+      rule.freq = ICAL_WEEKLY_RECURRENCE;
+      rule.by_day[0] = static_cast<short>(IcalWeekday(row.day_number));
+      break;
+    case EveryWeekday:
+      rule.freq = ICAL_WEEKLY_RECURRENCE;
+      for (int w = 1; w <= 5; ++w) rule.by_day[w - 1] = static_cast<short>(IcalWeekday(w));
+      break;
+    default:
+      rule.freq = ICAL_DAILY_RECURRENCE;
+  }
+  icalcomponent_add_property(event, icalproperty_new_rrule(rule));
+}
+
+std::string Describe(int record, const ReminderRow& row) {
+  return "reminder " + std::to_string(record) + " (\"" + ValidUtf8(row.Message()) + "\")";
+}
+
+}  // namespace
+
+ExportResult ExportCalendar(const std::vector<ReminderRow>& rows, const SystemTime& today,
+                            std::time_t stamp) {
+  ExportResult result;
+  Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+  icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+  icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Mindwick//Reminders//EN"));
+  icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+  const icaltimetype dtstamp =
+      icaltime_from_timet_with_zone(stamp, 0, icaltimezone_get_utc_timezone());
+
+  std::map<std::string, int> seen;  // content key -> copies so far
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const ReminderRow& row = rows[i];
+    Date start{};
+    std::string why;
+    if (!StartDate(row, today, &start, &why)) {
+      result.skipped.push_back(Describe(static_cast<int>(i), row) + ": " + why);
+      continue;
+    }
+    const std::string message = ValidUtf8(row.Message());
+    const int occurrence = ++seen[ReminderContentKey(row)];
+
+    icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+    icalcomponent_add_property(event, icalproperty_new_uid(ReminderUid(row, occurrence).c_str()));
+    icalcomponent_add_property(event, icalproperty_new_dtstamp(dtstamp));
+    icaltimetype dtstart = icaltime_null_time();
+    dtstart.year = start.year;
+    dtstart.month = start.month;
+    dtstart.day = start.day;
+    dtstart.hour = row.hour;
+    dtstart.minute = row.minute;
+    icalcomponent_add_property(event, icalproperty_new_dtstart(dtstart));
+    AddRule(row, event);
+    icalcomponent_add_property(event, icalproperty_new_summary(message.c_str()));
+
+    icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
+    icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+    icalcomponent_add_property(alarm, icalproperty_new_description(message.c_str()));
+    icalcomponent_add_property(alarm, icalproperty_new_trigger(icaltriggertype_from_int(0)));
+    icalcomponent_add_component(event, alarm);
+    icalcomponent_add_component(calendar.get(), event);
+    ++result.exported;
+  }
+  char* text = icalcomponent_as_ical_string_r(calendar.get());
+  result.text = text;
+  std::free(text);
+  return result;
+}
+
+}  // namespace mindwick

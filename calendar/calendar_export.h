@@ -1,0 +1,38 @@
+// CalendarExport: reminders written as an iCalendar file (RFC 5545) that any
+// calendar program imports. Each reminder becomes one VEVENT: its message as
+// SUMMARY and as the DESCRIPTION of a DISPLAY alarm at the event's start, its
+// time of day in local ("floating") time, its kind as an RRULE, and a UID
+// from ReminderUid. libical does the writing, with the RFC's escaping and
+// line folding. Pure apart from libical's own state; call it from one thread
+// at a time.
+#ifndef MINDWICK_CALENDAR_CALENDAR_EXPORT_H_
+#define MINDWICK_CALENDAR_CALENDAR_EXPORT_H_
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/local_time.h"
+#include "reminders/reminder_row.h"
+
+namespace mindwick {
+
+struct ExportResult {
+  std::string text;  // the whole file, CRLF line ends
+  int exported = 0;
+  // One line per reminder that cannot be an event (a damaged row: a kind,
+  // date or time out of range), naming it and why.
+  std::vector<std::string> skipped;
+};
+
+// rows are the live reminders in record order; today is the local date of
+// the export, stamp the moment of it (the events' DTSTAMP). A recurring
+// reminder starts on the first day from today on that its rule holds (an
+// event's start is always one of its occurrences); a specific-date reminder
+// keeps its date.
+ExportResult ExportCalendar(const std::vector<ReminderRow>& rows, const SystemTime& today,
+                            std::time_t stamp);
+
+}  // namespace mindwick
+
+#endif  // MINDWICK_CALENDAR_CALENDAR_EXPORT_H_

@@ -1,0 +1,7 @@
+# Reminders as iCalendar events: the export read back by python3-icalendar
+# (Debian's own python, where the package lives), the round trip, the
+# import's table of cases and the replay of the import's fuzz corpus.
+find_program(MINDWICK_SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+add_test(NAME calendar_export_read_back
+         COMMAND ${MINDWICK_SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/calendar/export_read_back.py
+                 $<TARGET_FILE:mindwick-table>)

@@ -1,0 +1,72 @@
+#include "tools/calendar_commands.h"
+
+#include <ctime>
+#include <fstream>
+
+#include "calendar/calendar_export.h"
+#include "platform/local_time.h"
+#include "reminders/reminder_scan.h"
+#include "table/table_file.h"
+
+namespace mindwick {
+namespace {
+
+constexpr int kExitUsage = 2;
+
+constexpr const char* kUsage =
+    "usage: mindwick-table export FILE [--output OUT.ics]\n"
+    "       mindwick-table import FILE IN.ics [--dry-run]\n";
+
+int Usage(std::ostream& err) {
+  err << kUsage;
+  return kExitUsage;
+}
+
+int TableFailed(const TableFile& table, const std::string& path, std::ostream& err) {
+  if (table.IsOpen() && !IsReminderTable(table)) {
+    err << "mindwick-table: " << path << ": not a reminder table\n";
+  } else {
+    err << "mindwick-table: " << path << ": " << ErrorText(table.LastError()) << '\n';
+  }
+  return 1;
+}
+
+int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           FileSystem* fs) {
+  std::string output;
+  if (args.size() == 4 && args[2] == "--output") {
+    output = args[3];
+  } else if (args.size() != 2) {
+    return Usage(err);
+  }
+  TableFile table(args[1], fs);
+  std::vector<ReminderRow> rows;
+  if (!ReadReminders(&table, &rows)) return TableFailed(table, args[1], err);
+  const ExportResult result = ExportCalendar(rows, SystemClock().Now(), std::time(nullptr));
+  for (const std::string& line : result.skipped) err << "mindwick-table: skipped " << line << '\n';
+  if (output.empty()) {
+    out << result.text;
+    return out.flush() ? 0 : 1;
+  }
+  std::ofstream file(output, std::ios::binary | std::ios::trunc);
+  file << result.text;
+  file.close();
+  if (!file) {
+    err << "mindwick-table: " << output << ": cannot write the calendar file\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool IsCalendarCommand(const std::string& word) { return word == "export" || word == "import"; }
+
+int RunCalendarCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                       FileSystem* fs) {
+  if (args.size() < 2 || !IsCalendarCommand(args[0])) return Usage(err);
+  if (args[0] == "export") return Export(args, out, err, fs);
+  return Usage(err);
+}
+
+}  // namespace mindwick
