@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimeEdit>
 
+#include "tests/reminder_entry_cases.h"
 #include "tests/ui_test_support.h"
 #include "ui/date_picker_dialog.h"
 
@@ -306,6 +307,68 @@ TEST_F(EditDialogTest, LongMessagesAreCutAt126CharactersOnSave) {
     Click(d.get(), Dialog::kDoneId);
     EXPECT_TRUE(host_.messages.empty());
   }
+}
+
+TEST_F(EditDialogTest, SaveStoresWhatAddStoresForEveryEntryCase) {
+  for (const EntryCase& c : EntryCases()) {
+    SCOPED_TRACE(c.name);
+    host_.messages.clear();
+    auto d = Open(-1);
+    Type(d.get(), Dialog::kMessageId, QString::fromStdString(c.message));
+    const QString value = QString::fromStdString(c.value);
+    switch (c.kind) {
+      case SpecificDate:
+        Click(d.get(), Dialog::kSpecificDateId);
+        if (!c.value.empty()) {
+          host_.steps.push_back([value](QDialog* picker) {
+            Control<QCalendarWidget>(picker, DatePickerDialog::kCalendarId)
+                ->setSelectedDate(QDate::fromString(value, Qt::ISODate));
+            Click(picker, DatePickerDialog::kOkId);
+          });
+          Click(d.get(), Dialog::kDateButtonId);
+        }
+        break;
+      case DayOfMonth:
+        Click(d.get(), Dialog::kDayOfMonthId);
+        Type(d.get(), Dialog::kDayNumberId, value);
+        break;
+      case DayOfWeek:
+        Click(d.get(), Dialog::kDayOfWeekId);
+        ChooseWeekday(d.get(), value);
+        break;
+      default:
+        Click(d.get(), c.kind == EveryDay ? Dialog::kEveryDayId : Dialog::kEveryWeekdayId);
+    }
+    SetTime(d.get(), c.hour, c.minute);
+    const size_t before = LiveRows().size();
+    Click(d.get(), Dialog::kSaveId);
+    if (!c.stored) {
+      EXPECT_EQ(host_.MessageTexts(), std::vector<QString>{kInvalidDataText});
+      EXPECT_EQ(LiveRows().size(), before);
+      continue;
+    }
+    EXPECT_TRUE(host_.messages.empty());
+    ASSERT_EQ(LiveRows().size(), before + 1);
+    EXPECT_EQ(RowBytes(LiveRows().back().second), RowBytes(*c.stored));
+  }
+}
+
+TEST_F(EditDialogTest, MessageFieldStopsTakingInputAt126Bytes) {
+  auto d = Open(-1);
+  auto* field = Control<QLineEdit>(d.get(), Dialog::kMessageId);
+  const QString euro(QChar(0x20AC));  // three bytes of UTF-8
+  QTest::keyClicks(field, QString(124, 'a'));
+  QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, euro, Qt::NoModifier);
+  EXPECT_EQ(field->text(), QString(124, 'a'));  // 127 bytes: refused
+  QTest::keyClick(field, Qt::Key_Backspace);
+  QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, euro, Qt::NoModifier);
+  EXPECT_EQ(field->text(), QString(123, 'a') + euro);  // 126 bytes: taken
+  QTest::keyClicks(field, QStringLiteral("b"));
+  EXPECT_EQ(field->text().toUtf8().size(), 126);
+  // What the field shows is what Save stores.
+  Click(d.get(), Dialog::kEveryDayId);
+  Click(d.get(), Dialog::kSaveId);
+  EXPECT_EQ(QString::fromStdString(LiveRows().back().second.Message()), field->text());
 }
 
 TEST_F(EditDialogTest, DatePickerSetsTheChosenDateOnlyOnOk) {

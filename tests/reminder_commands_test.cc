@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/reminder_entry_cases.h"
 #include "tests/reminder_table_fixture.h"
 #include "tests/scratch_dir.h"
 #include "tools/table_tool.h"
@@ -76,6 +78,39 @@ TEST_F(ReminderCommandsTest, AddBuildsTheRowAsTheFormDoes) {
   EXPECT_EQ(rows[1].day_number, 7);
   EXPECT_EQ(rows[1].day, 7);
   EXPECT_EQ(rows[1].last_day_done, 0);
+}
+
+TEST_F(ReminderCommandsTest, AddStoresWhatTheFormStoresForEveryEntryCase) {
+  for (const EntryCase& c : EntryCases()) {
+    SCOPED_TRACE(c.name);
+    char time[8];
+    std::snprintf(time, sizeof time, "%02d:%02d", c.hour, c.minute);
+    std::vector<std::string> options = {"--message", c.message, "--time", time};
+    switch (c.kind) {
+      case SpecificDate:
+        options.insert(options.end(), {"--date", c.value});
+        break;
+      case DayOfMonth:
+        options.insert(options.end(), {"--day-of-month", c.value});
+        break;
+      case DayOfWeek:
+        options.insert(options.end(), {"--weekday", c.value});
+        break;
+      default:
+        options.push_back(c.kind == EveryDay ? "--every-day" : "--every-weekday");
+    }
+    const size_t before = ReadReminders(table_).size();
+    const ToolRun run = Add(options);
+    const std::vector<ReminderRow> rows = ReadReminders(table_);
+    if (!c.stored) {
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(rows.size(), before);
+      continue;
+    }
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(rows.size(), before + 1);
+    EXPECT_EQ(RowBytes(rows.back()), RowBytes(*c.stored));
+  }
 }
 
 TEST_F(ReminderCommandsTest, InvalidInputIsRefusedAndNothingWritten) {

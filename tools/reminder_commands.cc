@@ -1,21 +1,16 @@
 #include "tools/reminder_commands.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 
+#include "reminders/reminder_entry.h"
 #include "reminders/reminder_scan.h"
 #include "reminders/reminder_text.h"
 #include "table/table_file.h"
 
 namespace mindwick {
 namespace {
-
-constexpr const char* kInvalidData =
-    "Invalid data! Please make sure all\nfields are filled in correctly";
 
 constexpr const char* kUsage =
     "usage: mindwick-table list FILE\n"
@@ -48,56 +43,6 @@ std::string OneLine(const std::string& text) {
 int Usage(std::ostream& err) {
   err << kUsage;
   return 2;
-}
-
-bool AllDigits(const std::string& s, size_t from, size_t n) {
-  if (from + n > s.size()) return false;
-  for (size_t i = from; i < from + n; ++i) {
-    if (s[i] < '0' || s[i] > '9') return false;
-  }
-  return true;
-}
-
-int Num(const std::string& s, size_t from, size_t n) {
-  return std::atoi(s.substr(from, n).c_str());
-}
-
-bool LeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysInMonth(int y, int m) {
-  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && LeapYear(y) ? 29 : kDays[m - 1];
-}
-
-// "YYYY-MM-DD", years 1..9999.
-bool ParseDate(const std::string& s, int* y, int* m, int* d) {
-  if (s.size() != 10 || s[4] != '-' || s[7] != '-' || !AllDigits(s, 0, 4) || !AllDigits(s, 5, 2) ||
-      !AllDigits(s, 8, 2)) {
-    return false;
-  }
-  *y = Num(s, 0, 4);
-  *m = Num(s, 5, 2);
-  *d = Num(s, 8, 2);
-  return *y >= 1 && *m >= 1 && *m <= 12 && *d >= 1 && *d <= DaysInMonth(*y, *m);
-}
-
-// "HH:MM" or "H:MM", 00:00..23:59.
-bool ParseTime(const std::string& s, int* h, int* m) {
-  const size_t colon = s.find(':');
-  if (colon == std::string::npos || colon < 1 || colon > 2 || s.size() != colon + 3 ||
-      !AllDigits(s, 0, colon) || !AllDigits(s, colon + 1, 2)) {
-    return false;
-  }
-  *h = Num(s, 0, colon);
-  *m = Num(s, colon + 1, 2);
-  return *h <= 23 && *m <= 59;
-}
-
-// The C library's decimal conversion, as the form reads the day number.
-long DecimalPrefix(const std::string& s) {
-  errno = 0;
-  const long v = std::strtol(s.c_str(), nullptr, 10);
-  return errno == ERANGE ? LONG_MAX : v;
 }
 
 std::string ListLine(int32_t record, const ReminderRow& row) {
@@ -184,11 +129,29 @@ int Add(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (kind.empty() || options.count("--message") == 0 || options.count("--time") == 0) {
     return Usage(err);
   }
-  ReminderRow row;
-  if (!BuildReminderRow(options["--message"], kind, options[kind], options["--time"], &row)) {
-    err << kInvalidData << '\n';
+  ReminderEntry entry;
+  entry.message = options["--message"];
+  entry.time = options["--time"];
+  const std::string& value = options[kind];
+  if (kind == "--date") {
+    entry.kind = SpecificDate;
+    CalendarDate date;
+    if (ReadDateText(value, &date).empty()) entry.date = date;
+  } else if (kind == "--day-of-month") {
+    entry.kind = DayOfMonth;
+    entry.day_of_month = value;
+  } else if (kind == "--weekday") {
+    entry.kind = DayOfWeek;
+    entry.weekday = value;
+  } else {
+    entry.kind = kind == "--every-day" ? EveryDay : EveryWeekday;
+  }
+  const BuiltReminder built = BuildReminderRow(entry);
+  if (!built.Valid()) {
+    err << kInvalidDataText << '\n';
     return 1;
   }
+  const ReminderRow& row = built.row;
   TableFile table(args[1], fs);
   if (const int status = OpenReminders(&table, args[1], err)) return status;
   uint8_t bytes[kReminderRowSize];
@@ -224,72 +187,20 @@ int RunReminderCommand(const std::vector<std::string>& args, std::ostream& out, 
 }
 
 std::optional<SystemTime> ParseLocalTime(const std::string& text) {
-  int y = 0, mo = 0, d = 0, h = 0, mi = 0;
-  if (text.size() < 12 || text[10] != ' ' || !ParseDate(text.substr(0, 10), &y, &mo, &d) ||
-      !ParseTime(text.substr(11), &h, &mi)) {
+  CalendarDate date;
+  int h = 0, mi = 0;
+  if (text.size() < 12 || text[10] != ' ' || !ReadDateText(text.substr(0, 10), &date).empty() ||
+      !ReadTimeText(text.substr(11), &h, &mi).empty()) {
     return std::nullopt;
   }
   SystemTime t;
-  t.wYear = static_cast<uint16_t>(y);
-  t.wMonth = static_cast<uint16_t>(mo);
-  t.wDay = static_cast<uint16_t>(d);
-  t.wDayOfWeek = static_cast<uint16_t>(WeekdayOfDate(y, mo, d));
+  t.wYear = static_cast<uint16_t>(date.year);
+  t.wMonth = static_cast<uint16_t>(date.month);
+  t.wDay = static_cast<uint16_t>(date.day);
+  t.wDayOfWeek = static_cast<uint16_t>(WeekdayOfDate(date.year, date.month, date.day));
   t.wHour = static_cast<uint16_t>(h);
   t.wMinute = static_cast<uint16_t>(mi);
   return t;
-}
-
-bool BuildReminderRow(const std::string& message, const std::string& kind_option,
-                      const std::string& kind_value, const std::string& time, ReminderRow* row) {
-  // Every byte zeroed first, as the form does: LastDayDone ends up 0.
-  *row = ReminderRow();
-  bool valid = true;
-  row->SetMessage(message);
-  if (row->Message().empty()) valid = false;
-  if (kind_option == "--date") {
-    row->frequency = SpecificDate;
-    int y = 0, m = 0, d = 0;
-    if (ParseDate(kind_value, &y, &m, &d)) {
-      row->day = static_cast<int8_t>(d);
-      row->month = static_cast<int8_t>(m);
-      row->year = static_cast<int16_t>(y);
-    } else {
-      valid = false;
-    }
-  } else if (kind_option == "--day-of-month") {
-    row->frequency = DayOfMonth;
-    const long n = DecimalPrefix(kind_value);
-    if (n < 1 || n > 31) {
-      valid = false;
-    } else {
-      row->day_number = static_cast<int8_t>(n);
-      row->day = static_cast<int8_t>(n);
-    }
-  } else if (kind_option == "--weekday") {
-    row->frequency = DayOfWeek;
-    const int w = WeekdayFromAbbrev(kind_value);
-    if (w < 0) {
-      valid = false;
-    } else {
-      row->day_number = static_cast<int8_t>(w);
-      row->day = static_cast<int8_t>(32 + w);
-    }
-  } else if (kind_option == "--every-day") {
-    row->frequency = EveryDay;
-    row->day = 40;
-  } else if (kind_option == "--every-weekday") {
-    row->frequency = EveryWeekday;
-    row->day = 41;
-  } else {
-    valid = false;
-  }
-  int h = 0, m = 0;
-  if (!ParseTime(time, &h, &m)) valid = false;
-  if (valid) {
-    row->hour = static_cast<int8_t>(h);
-    row->minute = static_cast<int8_t>(m);
-  }
-  return valid;
 }
 
 }  // namespace mindwick

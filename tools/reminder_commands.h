@@ -37,12 +37,6 @@ int RunReminderCommand(const std::vector<std::string>& args, std::ostream& out, 
 // not a real date and time.
 std::optional<SystemTime> ParseLocalTime(const std::string& text);
 
-// The form's reading of the add options into a row; false when the form
-// would call it invalid. kind_option is one of "--date", "--day-of-month",
-// "--weekday", "--every-day", "--every-weekday"; kind_value its value.
-bool BuildReminderRow(const std::string& message, const std::string& kind_option,
-                      const std::string& kind_value, const std::string& time, ReminderRow* row);
-
 }  // namespace mindwick
 
 #endif  // MINDWICK_TOOLS_REMINDER_COMMANDS_H_

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "text/utf8.h"
 #include "ui/bitmaps.h"
 #include "ui/color_button.h"
 #include "ui/dialog_host.h"

@@ -11,9 +11,11 @@
 #include <cstring>
 #include <vector>
 
+#include "reminders/reminder_entry.h"
 #include "reminders/reminder_text.h"
 #include "table/table_file.h"
 #include "ui/bitmaps.h"
+#include "ui/byte_limit_validator.h"
 #include "ui/date_picker_dialog.h"
 #include "ui/dialog_host.h"
 #include "ui/editing_text.h"
@@ -71,6 +73,7 @@ ReminderEditDialog::ReminderEditDialog(TableFile* table, int32_t record, int* ch
   Place(layout, new QGroupBox(this), kNoId, 3, 3, 152, 132);
   Place(layout, new QLabel(QStringLiteral("Reminder message"), this), kNoId, 11, 11, 81, 10);
   message_ = Place(layout, new QLineEdit(this), kMessageId, 10, 24, 140, 14);
+  message_->setValidator(new ByteLimitValidator(kMaxMessageChars, message_));
   kinds_[SpecificDate] = Place(layout, new QRadioButton(QStringLiteral("Specific date"), this),
                                kSpecificDateId, 9, 40, 55, 11);
   date_display_ = Place(layout, new QLabel(this), kDateDisplayId, 66, 41, 70, 12);
@@ -192,54 +195,20 @@ void ReminderEditDialog::ShowChosenDate() {
 }
 
 bool ReminderEditDialog::ReadForm(ReminderRow* row) const {
-  *row = ReminderRow();
-  bool valid = true;
-  // At most 126 characters, and never more bytes than the column holds.
-  std::string message = CutUtf8(message_->text().left(kMaxMessageChars).toStdString(),
-                                static_cast<size_t>(kMaxMessageChars));
-  row->SetMessage(message);
-  if (message.empty()) valid = false;
-
-  if (kinds_[SpecificDate]->isChecked()) {
-    row->frequency = SpecificDate;
-    if (date_display_->text().isEmpty()) {
-      valid = false;
-    } else {
-      row->day = static_cast<int8_t>(chosen_date_.wDay);
-      row->month = static_cast<int8_t>(chosen_date_.wMonth);
-      row->year = static_cast<int16_t>(chosen_date_.wYear);
-    }
-  } else if (kinds_[DayOfMonth]->isChecked()) {
-    row->frequency = DayOfMonth;
-    int n = ParseDayNumber(day_number_->text().toStdString());
-    if (n < 1 || n > 31) valid = false;
-    row->day_number = static_cast<int8_t>(n);
-    row->day = static_cast<int8_t>(n);
-  } else if (kinds_[DayOfWeek]->isChecked()) {
-    row->frequency = DayOfWeek;
-    int w = WeekdayFromAbbrev(weekday_box_->currentIndex() < 0
-                                  ? std::string()
-                                  : weekday_box_->currentText().toStdString());
-    if (w == -1) valid = false;
-    row->day_number = static_cast<int8_t>(w);
-    row->day = static_cast<int8_t>(32 + w);
-  } else if (kinds_[EveryDay]->isChecked()) {
-    row->frequency = EveryDay;
-    row->day = 40;
-  } else if (kinds_[EveryWeekday]->isChecked()) {
-    row->frequency = EveryWeekday;
-    row->day = 41;
-  } else {
-    // No kind chosen (a stored row of an unknown kind): nothing to save.
-    valid = false;
+  ReminderEntry entry;
+  entry.message = message_->text().toStdString();
+  for (int kind = SpecificDate; kind <= EveryWeekday; ++kind) {
+    if (kinds_[kind]->isChecked()) entry.kind = kind;
   }
-
-  if (valid) {
-    row->hour = static_cast<int8_t>(time_->time().hour());
-    row->minute = static_cast<int8_t>(time_->time().minute());
-    row->second = 0;
+  if (!date_display_->text().isEmpty()) {
+    entry.date = CalendarDate{chosen_date_.wYear, chosen_date_.wMonth, chosen_date_.wDay};
   }
-  return valid;
+  entry.day_of_month = day_number_->text().toStdString();
+  if (weekday_box_->currentIndex() >= 0) entry.weekday = weekday_box_->currentText().toStdString();
+  entry.time = time_->time().toString(QStringLiteral("HH:mm")).toStdString();
+  const BuiltReminder built = BuildReminderRow(entry);
+  *row = built.row;
+  return built.Valid();
 }
 
 void ReminderEditDialog::WriteRow(const ReminderRow& row) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "platform/local_time.h"
+#include "reminders/reminder_entry.h"
 #include "reminders/reminder_row.h"
 #include "ui/dialog_context.h"
 
@@ -28,8 +29,6 @@ namespace mindwick {
 
 class TableFile;
 
-inline constexpr const char* kInvalidDataText =
-    "Invalid data! Please make sure all\nfields are filled in correctly";
 inline constexpr const char* kAskSaveText = "Do you want to save reminder?";
 inline constexpr const char* kInvalidEntryText = "Invalid entry! Please correct";
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "reminders/reminder_entry.h"
 #include "reminders/reminder_row.h"
 #include "table/table_file.h"
 
@@ -20,12 +21,13 @@ int CreateDue(const std::string& path) {
     return 1;
   }
   if (table.Open(path) < 0) return 1;
-  mindwick::ReminderRow row;
-  row.frequency = mindwick::EveryDay;
-  row.day = 40;
-  row.SetMessage("Water the plants");
+  mindwick::ReminderEntry entry;
+  entry.message = "Water the plants";
+  entry.kind = mindwick::EveryDay;
+  entry.time = "00:00";
+  const mindwick::BuiltReminder built = mindwick::BuildReminderRow(entry);
   uint8_t bytes[mindwick::kReminderRowSize];
-  mindwick::EncodeRow(row, bytes);
+  mindwick::EncodeRow(built.row, bytes);
   if (table.Append(bytes) < 0) {
     std::fprintf(stderr, "append failed: %d\n", table.LastError());
     return 1;
