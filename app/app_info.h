@@ -8,13 +8,15 @@
 #include <QIcon>
 #include <QString>
 
+#include "mindwick_version.h"
+
 class QWidget;
 
 namespace mindwick {
 
 inline constexpr char kAppTitle[] = "Mindwick!";
-inline constexpr char kProductLine[] = "Mindwick!, Version 1.1";
-inline constexpr char kVersionText[] = "1.1";
+inline constexpr char kProductLine[] = "Mindwick!, Version " MINDWICK_VERSION;
+inline constexpr char kVersionText[] = MINDWICK_VERSION;
 
 // Icon resources.
 inline constexpr int kIconNormal = 128;  // white dial

@@ -8,15 +8,14 @@ if(MINDWICK_GUI)
                 LABELS app)
   mindwick_test(app_dialogs_test SOURCES app_dialogs_test.cc LIBS mindwick_app_widgets Qt6::Test
                 LABELS app)
-endif()
-if(MINDWICK_GUI AND TARGET mindwick_app)
   mindwick_test(tray_window_test SOURCES tray_window_test.cc LIBS mindwick_app Qt6::Test
                 LABELS app)
   mindwick_test(reminder_app_test SOURCES reminder_app_test.cc LIBS mindwick_app Qt6::Test
                 LABELS app)
 
   add_test(NAME app_install_check
-           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/install_check.sh ${CMAKE_BINARY_DIR})
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/install_check.sh ${CMAKE_BINARY_DIR}
+                   ${PROJECT_VERSION})
   set_tests_properties(app_install_check PROPERTIES LABELS "app" TIMEOUT 120
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
 

@@ -5,12 +5,6 @@ mindwick_test(reminder_text_test SOURCES reminder_text_test.cc LIBS mindwick_rem
 mindwick_test(settings_test SOURCES settings_test.cc LIBS mindwick_reminders)
 mindwick_test(table_busy_flag_test SOURCES table_busy_flag_test.cc LIBS mindwick_reminders
               LABELS tsan)
-# The scheduler walks the table through the query engine.
-if(TARGET mindwick_table AND EXISTS ${PROJECT_SOURCE_DIR}/table/query.cc)
-  mindwick_test(scheduler_thread_test SOURCES scheduler_thread_test.cc LIBS mindwick_reminders
-                LABELS tsan)
-endif()
-if(TARGET mindwick_table_tool)
-  mindwick_test(reminder_commands_test SOURCES reminder_commands_test.cc
-                LIBS mindwick_table_tool)
-endif()
+mindwick_test(scheduler_thread_test SOURCES scheduler_thread_test.cc LIBS mindwick_reminders
+              LABELS tsan)
+mindwick_test(reminder_commands_test SOURCES reminder_commands_test.cc LIBS mindwick_table_tool)

@@ -8,15 +8,12 @@ if(MINDWICK_GUI)
                 LABELS ui)
   mindwick_test(dialog_layout_test SOURCES dialog_layout_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}
                 LABELS ui)
-  # These read the table back through the query engine (table/query.cc).
-  if(EXISTS ${PROJECT_SOURCE_DIR}/table/query.cc)
-    mindwick_test(list_dialog_test SOURCES list_dialog_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}
-                  LABELS ui)
-    mindwick_test(edit_dialog_test SOURCES edit_dialog_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}
-                  LABELS ui)
-    mindwick_test(increment_years_test SOURCES increment_years_test.cc
-                  LIBS ${MINDWICK_UI_TEST_LIBS} LABELS ui)
-  endif()
+  mindwick_test(list_dialog_test SOURCES list_dialog_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}
+                LABELS ui)
+  mindwick_test(edit_dialog_test SOURCES edit_dialog_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}
+                LABELS ui)
+  mindwick_test(increment_years_test SOURCES increment_years_test.cc
+                LIBS ${MINDWICK_UI_TEST_LIBS} LABELS ui)
 
   # Pictures of the dialogs for the README (not a test):
   #   build/dev/tests/mindwick_ui_screenshots docs/images
@@ -29,8 +26,7 @@ endif()
 
 # The edit path of the real program end to end, under Xvfb with the trayer
 # tray host (the harness and its table helper are app's).
-if(MINDWICK_GUI AND TARGET mindwick_app AND TARGET e2e_table AND
-   EXISTS ${PROJECT_SOURCE_DIR}/table/query.cc)
+if(MINDWICK_GUI)
   add_test(NAME ui_edit_e2e
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/edit_e2e.sh $<TARGET_FILE:mindwick>
                    $<TARGET_FILE:e2e_table>)

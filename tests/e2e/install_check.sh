@@ -2,9 +2,10 @@
 # Installs a build tree into a temporary prefix and checks what lands there:
 # the program and the table tool, the icon in the hicolor theme, the menu
 # entry and the help pages; then runs the installed program's --version and
-# --help.   install_check.sh <build dir>
+# --help.   install_check.sh <build dir> <version>
 set -euo pipefail
 build="$1"
+expected_version="$2"
 prefix="$(mktemp -d /tmp/mindwick-install.XXXXXX)"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -22,7 +23,7 @@ grep -qx 'Exec=mindwick --data-dir' "$desktop" || fail "the menu entry does not 
 grep -qx 'Icon=mindwick' "$desktop" || fail "the menu entry names another icon"
 grep -qx 'Type=Application' "$desktop" || fail "the menu entry is not an application"
 version="$("$prefix/bin/mindwick" --version)"
-[ "$version" = "mindwick 1.1" ] || fail "--version printed '$version'"
+[ "$version" = "mindwick $expected_version" ] || fail "--version printed '$version'"
 "$prefix/bin/mindwick" --help | grep -q -- '--data-dir' || fail "--help does not explain --data-dir"
 if "$prefix/bin/mindwick" --no-such-option >/dev/null 2>&1; then fail "a wrong option was accepted"; fi
 echo PASS
