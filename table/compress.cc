@@ -8,6 +8,7 @@
 // own name. RecoverCompaction (recovery.cc) turns the middle state back into
 // a table under its own name.
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -44,14 +45,15 @@ int TableFile::Compress() {
   TableHeader copy = header_;
 
   std::unique_ptr<File> temp = fs_->CreateTruncate(paths.temp);
-  if (!temp) return Fail(kErrCompressOpenTemp);
+  if (!temp) return FailOs(kErrCompressOpenTemp);
 
   // A failed write (disk full) leaves the table as it was; the partial
   // temporary file is of no use to anyone, so it goes.
   auto write_failed = [&]() {
+    const int os_error = errno;
     temp.reset();
     fs_->Remove(paths.temp);
-    return Fail(kErrCompressWriteTemp);
+    return Fail(kErrCompressWriteTemp, os_error);
   };
 
   const int column_count = ColumnCount();
@@ -98,10 +100,11 @@ int TableFile::Compress() {
       // Any other read failure means the record could not be copied: the
       // compacted file would silently lack it, so nothing is replaced.
       const int code = last_error_;
+      const int os_error = last_os_error_;
       temp.reset();
       fs_->Remove(paths.temp);
       last_error_ = saved_error;
-      return Fail(code);
+      return Fail(code, os_error);
     }
     uint8_t* out = block.get() + in_block * record_size;
     out[0] = kLiveFlag;
@@ -124,13 +127,13 @@ int TableFile::Compress() {
 
   file_.reset();
 
-  if (!Acceptable(fs_->Remove(paths.backup))) return Fail(kErrCompressDelete);
-  if (!fs_->Rename(path_, paths.backup)) return Fail(kErrCompressRenameTable);
-  if (!fs_->Rename(paths.temp, path_)) return Fail(kErrCompressRenameTemp);
+  if (!Acceptable(fs_->Remove(paths.backup))) return FailOs(kErrCompressDelete);
+  if (!fs_->Rename(path_, paths.backup)) return FailOs(kErrCompressRenameTable);
+  if (!fs_->Rename(paths.temp, path_)) return FailOs(kErrCompressRenameTemp);
   // Makes both renames durable before the backup, the last complete copy of
   // the old table, is deleted.
   fs_->SyncDirOf(path_);
-  if (!Acceptable(fs_->Remove(paths.backup))) return Fail(kErrCompressDelete);
+  if (!Acceptable(fs_->Remove(paths.backup))) return FailOs(kErrCompressDelete);
 
   // The reopened handle has no result set, no query, no current record and an
   // empty read cache; its buffers are reused by Open.

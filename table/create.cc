@@ -60,11 +60,12 @@ int TableFile::Create(const std::string& path, const std::vector<ColumnDef>& col
 
   bool existed = false;
   std::unique_ptr<File> file = fs_->CreateExclusive(path, &existed);
-  if (!file) return Fail(existed ? kErrCreateExists : kErrCreateIo);
+  if (!file) return FailOs(existed ? kErrCreateExists : kErrCreateIo);
   if (!file->WriteAt(0, image.get(), image_size) || !file->Flush() || !file->Sync()) {
+    const int os_error = errno;
     file.reset();
     fs_->Remove(path);
-    return Fail(kErrCreateIo);
+    return Fail(kErrCreateIo, os_error);
   }
   file.reset();
   // The file itself is complete and synced; a failed directory sync only

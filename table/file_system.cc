@@ -15,6 +15,19 @@ namespace mindwick {
 
 namespace {
 
+// Fails a call with the given errno.
+bool Refused(int os_error) {
+  errno = os_error;
+  return false;
+}
+
+// Closes fd while keeping errno, which tells why fd is being given up.
+void CloseKeepingErrno(int fd) {
+  const int saved = errno;
+  ::close(fd);
+  errno = saved;
+}
+
 class PosixFile : public File {
  public:
   explicit PosixFile(int fd) : fd_(fd) {}
@@ -24,7 +37,7 @@ class PosixFile : public File {
 
   bool ReadAt(int64_t offset, void* buf, size_t n, size_t* got) override {
     *got = 0;
-    if (offset < 0) return false;
+    if (offset < 0) return Refused(EINVAL);
     auto* p = static_cast<char*>(buf);
     while (*got < n) {
       const ssize_t r =
@@ -40,7 +53,7 @@ class PosixFile : public File {
   }
 
   bool WriteAt(int64_t offset, const void* buf, size_t n) override {
-    if (offset < 0) return false;
+    if (offset < 0) return Refused(EINVAL);
     const auto* p = static_cast<const char*>(buf);
     size_t done = 0;
     while (done < n) {
@@ -50,7 +63,7 @@ class PosixFile : public File {
         if (errno == EINTR) continue;
         return false;
       }
-      if (r == 0) return false;
+      if (r == 0) return Refused(EIO);  // no progress and no reason given
       done += static_cast<size_t>(r);
     }
     return true;
@@ -82,13 +95,18 @@ std::unique_ptr<File> OpenRegular(const std::string& path, int flags, bool* exis
     return nullptr;
   }
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
+    CloseKeepingErrno(fd);
+    return nullptr;
+  }
+  if (!S_ISREG(st.st_mode)) {
     ::close(fd);
+    errno = 0;  // it opened; it is just not a table's kind of file
     return nullptr;
   }
   const int fl = ::fcntl(fd, F_GETFL);
   if (fl < 0 || ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) != 0) {
-    ::close(fd);
+    CloseKeepingErrno(fd);
     return nullptr;
   }
   return std::make_unique<PosixFile>(fd);
@@ -141,7 +159,7 @@ class PosixFileSystem : public FileSystem {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
+    CloseKeepingErrno(fd);
     return ok;
   }
 };

@@ -3,6 +3,12 @@
 // through a FileSystem, so tests can count reads, fail a chosen write, or stop
 // a process just before the n-th operation. The default instance is stateless
 // and safe to share between threads; a File belongs to one thread at a time.
+//
+// A call that fails leaves errno at the operating system's reason, or at 0
+// when the failure had none (a file that is not a regular file). errno is the
+// calling thread's own, so the reason reaches the caller without shared state;
+// TableFile keeps it as LastOsError. A short read is no failure and says
+// nothing about errno.
 #ifndef MINDWICK_TABLE_FILE_SYSTEM_H_
 #define MINDWICK_TABLE_FILE_SYSTEM_H_
 

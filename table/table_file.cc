@@ -7,6 +7,7 @@
 #include "table/table_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 
@@ -47,7 +48,7 @@ void TableFile::ReleaseResultSet() {
 // Leaves the handle as an empty table with no file: what every failed Open
 // produces, so that later record operations fail cleanly instead of touching
 // buffers that were never sized.
-int TableFile::Refuse(int code) {
+int TableFile::Refuse(int code, int os_error) {
   file_.reset();
   header_ = TableHeader{};
   columns_.reset();
@@ -59,8 +60,10 @@ int TableFile::Refuse(int code) {
   current_ = -1;
   cache_first_ = cache_last_ = -1;
   ReleaseResultSet();
-  return Fail(code);
+  return Fail(code, os_error);
 }
+
+int TableFile::FailOs(int code) { return Fail(code, errno); }
 
 int TableFile::Open(const std::string& path) {
   path_ = path;
@@ -70,10 +73,12 @@ int TableFile::Open(const std::string& path) {
 
   std::unique_ptr<File> file = fs_->OpenExisting(path);
   int64_t size = 0;
-  if (!file || !file->Size(&size) || size < kHeaderSize) return Refuse(kErrOpen);
+  if (!file || !file->Size(&size)) return Refuse(kErrOpen, errno);
+  if (size < kHeaderSize) return Refuse(kErrOpen);
   uint8_t raw[kHeaderSize];
   size_t got = 0;
-  if (!file->ReadAt(0, raw, kHeaderSize, &got) || got != kHeaderSize) return Refuse(kErrOpen);
+  if (!file->ReadAt(0, raw, kHeaderSize, &got)) return Refuse(kErrOpen, errno);
+  if (got != kHeaderSize) return Refuse(kErrOpen);
   const TableHeader header = DecodeHeader(raw);
   if (header.column_count < 0 || header.record_size < 1 || header.deleted_count < 0 ||
       header.deleted_count > header.record_count) {
@@ -92,10 +97,10 @@ int TableFile::Open(const std::string& path) {
   for (int i = 0; i < header.column_count; i += kChunk) {
     const int n = std::min(kChunk, header.column_count - i);
     const size_t want = static_cast<size_t>(n) * kColumnDescSize;
-    if (!file->ReadAt(kHeaderSize + int64_t{kColumnDescSize} * i, chunk, want, &got) ||
-        got != want) {
-      return Refuse(kErrOpen);
+    if (!file->ReadAt(kHeaderSize + int64_t{kColumnDescSize} * i, chunk, want, &got)) {
+      return Refuse(kErrOpen, errno);
     }
+    if (got != want) return Refuse(kErrOpen);
     for (int j = 0; j < n; ++j) {
       const ColumnDesc c = DecodeColumn(chunk + j * kColumnDescSize);
       if (!ColumnFits(c, header.record_size)) return Refuse(kErrOpen);
@@ -173,14 +178,12 @@ int TableFile::Read(int32_t record, uint8_t* row) {
 
   if (per_window == 0) {
     uint8_t flag = 0;
-    if (!file_->ReadAt(RecordOffset(record), &flag, 1, &got) || got != 1) {
-      return Fail(kErrReadIo);
-    }
+    if (!file_->ReadAt(RecordOffset(record), &flag, 1, &got)) return FailOs(kErrReadIo);
+    if (got != 1) return Fail(kErrReadIo);
     if (flag == kDeletedFlag) return Fail(kErrReadDeleted);
     const auto want = static_cast<size_t>(rs - 1);
-    if (!file_->ReadAt(RecordOffset(record) + 1, row, want, &got) || got != want) {
-      return Fail(kErrReadIo);
-    }
+    if (!file_->ReadAt(RecordOffset(record) + 1, row, want, &got)) return FailOs(kErrReadIo);
+    if (got != want) return Fail(kErrReadIo);
     current_ = record;
     return 1;
   }
@@ -191,7 +194,7 @@ int TableFile::Read(int32_t record, uint8_t* row) {
     cache_first_ = cache_last_ = -1;
     const int64_t last = std::min<int64_t>(record + per_window - 1, header_.record_count - 1);
     const auto want = static_cast<size_t>((last - record + 1) * rs);
-    if (!file_->ReadAt(RecordOffset(record), cache_.get(), want, &got)) return Fail(kErrReadIo);
+    if (!file_->ReadAt(RecordOffset(record), cache_.get(), want, &got)) return FailOs(kErrReadIo);
     const auto whole = static_cast<int32_t>(got / static_cast<size_t>(rs));
     if (whole == 0) return Fail(kErrReadIo);
     cache_first_ = record;
@@ -216,15 +219,16 @@ int TableFile::Append(const uint8_t* row) {
   // At the counted end, not the physical one: after a crash between a record
   // and its header the file holds an uncounted record, which this overwrites.
   if (WriteRecord(RecordOffset(header_.record_count), kLiveFlag, row) != 0) {
-    return Fail(kErrAppendIo);
+    return FailOs(kErrAppendIo);
   }
   ++header_.record_count;
   if (WriteHeader() != 0) {
     // The header may have reached the file before the flush failed: put the
     // old count back, leaving the new record uncounted.
+    const int os_error = errno;
     --header_.record_count;
     WriteHeader();
-    return Fail(kErrAppendIo);
+    return Fail(kErrAppendIo, os_error);
   }
   current_ = header_.record_count - 1;
   return 0;
@@ -234,15 +238,14 @@ int TableFile::Write(int32_t record, const uint8_t* row) {
   if (record < 0 || record >= header_.record_count || !file_) return Fail(kErrWriteNumber);
   uint8_t flag = 0;
   size_t got = 0;
-  if (!file_->ReadAt(RecordOffset(record), &flag, 1, &got) || got != 1) {
-    return Fail(kErrWriteIo);
-  }
+  if (!file_->ReadAt(RecordOffset(record), &flag, 1, &got)) return FailOs(kErrWriteIo);
+  if (got != 1) return Fail(kErrWriteIo);
   if (flag == kDeletedFlag) return Fail(kErrWriteDeleted);
   // The window is shortened even when the write fails: the record on disk
   // may now differ from the cached copy.
   if (cache_first_ <= record && record <= cache_last_) cache_last_ = record - 1;
   if (WriteRecord(RecordOffset(record), kLiveFlag, row) != 0 || !file_->Flush()) {
-    return Fail(kErrWriteIo);
+    return FailOs(kErrWriteIo);
   }
   current_ = record;
   return 0;
@@ -257,21 +260,21 @@ int TableFile::Delete(int32_t record) {
   if (record < 0 || record >= header_.record_count || !file_) return Fail(kErrDeleteNumber);
   uint8_t flag = 0;
   size_t got = 0;
-  if (!file_->ReadAt(RecordOffset(record), &flag, 1, &got) || got != 1) {
-    return Fail(kErrDeleteIo);
-  }
+  if (!file_->ReadAt(RecordOffset(record), &flag, 1, &got)) return FailOs(kErrDeleteIo);
+  if (got != 1) return Fail(kErrDeleteIo);
   if (flag == kDeletedFlag) return Fail(kErrDeleteDeleted);
   cache_first_ = cache_last_ = -1;
   const uint8_t deleted = kDeletedFlag;
-  if (!file_->WriteAt(RecordOffset(record), &deleted, 1)) return Fail(kErrDeleteIo);
+  if (!file_->WriteAt(RecordOffset(record), &deleted, 1)) return FailOs(kErrDeleteIo);
   ++header_.deleted_count;
   if (WriteHeader() != 0) {
     // Put the flag and the count back so that the file keeps agreeing with
     // its header as far as the file still takes writes.
+    const int os_error = errno;
     --header_.deleted_count;
     file_->WriteAt(RecordOffset(record), &flag, 1);
     WriteHeader();
-    return Fail(kErrDeleteIo);
+    return Fail(kErrDeleteIo, os_error);
   }
   current_ = -1;
   DropFromResultSet(record);

@@ -3,7 +3,8 @@
 // thread at a time and takes no locks; several handles may exist on the same
 // file but must not be used at the same time (the program grants the table to
 // one user at a time). Every operation returns -1 on failure and keeps the
-// failure's code (LastError); success never clears the code.
+// failure's code (LastError) and, beside it, the operating system's reason
+// (LastOsError); success never clears either.
 //
 // The record operations live in table_file.cc, the query engine in query.cc,
 // sorting in sort.cc, set statements in query_update.cc and compaction in
@@ -58,6 +59,11 @@ class TableFile {
   int Update(const uint8_t* row);
   int Delete(int32_t record);
   int LastError() const { return last_error_; }
+  // The errno value behind the failure that set LastError, for messages of
+  // the form "<ErrorText>: <strerror>"; 0 when that failure had no operating
+  // system cause (a bad argument, a damaged or short file, no memory). Set
+  // and reset together with LastError.
+  int LastOsError() const { return last_os_error_; }
 
   // Query engine.
   int Query(const char* text, int mode);
@@ -91,12 +97,16 @@ class TableFile {
  private:
   friend class TableFileTestPeer;
 
-  int Fail(int code) {
+  int Fail(int code, int os_error = 0) {
     last_error_ = code;
+    last_os_error_ = os_error;
     return -1;
   }
+  // Fails with the reason the file system left in errno: only right after
+  // the call that failed.
+  int FailOs(int code);
   // Empties the handle (no file, no columns, record count 0) and fails.
-  int Refuse(int code);
+  int Refuse(int code, int os_error = 0);
   int64_t RecordOffset(int32_t record) const;
   // Writes the flag byte and the row at offset; -1 when either write fails.
   int WriteRecord(int64_t offset, uint8_t flag, const uint8_t* row);
@@ -134,6 +144,7 @@ class TableFile {
 
   int64_t data_offset_ = kHeaderSize;
   int last_error_ = 0;
+  int last_os_error_ = 0;
   int32_t current_ = -1;
 };
 

@@ -4,6 +4,9 @@
 // it was.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <functional>
 
 #include "table/alloc.h"
@@ -11,6 +14,7 @@
 #include "tests/support/fault_file_system.h"
 #include "tests/support/mem_file_system.h"
 #include "tests/support/table_image.h"
+#include "tests/support/temp_dir.h"
 
 namespace mindwick {
 namespace {
@@ -172,6 +176,79 @@ TEST_F(TableFaultsTest, WriteOperationsReportFileFailures) {
     Bytes row(kRow);
     EXPECT_EQ(t.Read(2, row.data()), 1) << c.name;
   }
+}
+
+TEST_F(TableFaultsTest, FailuresKeepTheOperatingSystemsReason) {
+  const Bytes r = PatternRow(kRow, 99);
+  struct Case {
+    const char* name;
+    std::function<void(FaultFileSystem&)> arm;
+    std::function<int(TableFile&)> run;
+    int code;
+    int os_error;
+  };
+  auto open = [](TableFile& t) { return t.Open("t.db"); };
+  auto read_first = [](TableFile& t) {
+    Bytes row(kRow);
+    return t.Read(0, row.data());
+  };
+  const Case cases[] = {
+      {"open refused", [](FaultFileSystem& f) { f.FailAt(FsOp::kOpen, 0, 1, EACCES); }, open, 1103,
+       EACCES},
+      {"size unknown", [](FaultFileSystem& f) { f.FailAt(FsOp::kSize, 0, 1, EIO); }, open, 1103,
+       EIO},
+      {"header cut short", [](FaultFileSystem& f) { f.ShortReadAt(0, 51); }, open, 1103, 0},
+      {"read", [](FaultFileSystem& f) { f.FailAt(FsOp::kRead, 0, 1, EIO); }, read_first, 1203, EIO},
+      {"append on a full disk", [](FaultFileSystem& f) { f.FailAt(FsOp::kWrite, 0, 1, ENOSPC); },
+       [&](TableFile& t) { return t.Append(r.data()); }, 2002, ENOSPC},
+      {"append's header flush", [](FaultFileSystem& f) { f.FailAt(FsOp::kFlush, 0, 1, EROFS); },
+       [&](TableFile& t) { return t.Append(r.data()); }, 2002, EROFS},
+      {"write on a full disk", [](FaultFileSystem& f) { f.FailAt(FsOp::kWrite, 0, 1, ENOSPC); },
+       [&](TableFile& t) { return t.Write(1, r.data()); }, 1304, ENOSPC},
+      {"delete's header write", [](FaultFileSystem& f) { f.FailAt(FsOp::kWrite, 1, 1, EROFS); },
+       [](TableFile& t) { return t.Delete(1); }, 1404, EROFS},
+      {"compaction's copy", [](FaultFileSystem& f) { f.FailAt(FsOp::kWrite, 0, 1, ENOSPC); },
+       [](TableFile& t) { return t.Compress(); }, 2706, ENOSPC},
+      {"compaction's rename", [](FaultFileSystem& f) { f.FailAt(FsOp::kRename, 0, 1, EACCES); },
+       [](TableFile& t) { return t.Compress(); }, 2702, EACCES},
+      {"create", [](FaultFileSystem& f) { f.FailAt(FsOp::kCreate, 0, 1, EACCES); },
+       [](TableFile& t) {
+         return t.Create("u.db", {{"a", ColString, 4}});
+       },
+       1110, EACCES},
+      {"a later failure without a cause resets it",
+       [](FaultFileSystem& f) { f.FailAt(FsOp::kRead, 0, 1, EIO); },
+       [&](TableFile& t) {
+         read_first(t);
+         Bytes row(kRow);
+         return t.Read(99, row.data());
+       },
+       1201, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    fs_.Disarm();
+    TableFile t("t.db", &fs_);
+    ASSERT_EQ(t.LastOsError(), 0) << c.name;
+    c.arm(fs_);
+    EXPECT_EQ(c.run(t), -1) << c.name;
+    EXPECT_EQ(t.LastError(), c.code) << c.name;
+    EXPECT_EQ(t.LastOsError(), c.os_error) << c.name;
+  }
+}
+
+TEST(TableOsErrorTest, OpenKeepsWhyTheRealFileSystemRefused) {
+  // A name that exists but cannot be opened as a table keeps the reason, as
+  // does a missing one. (File modes do not stop root, so EACCES itself is
+  // covered through the fault file system above.)
+  testing::TempDir dir;
+  ASSERT_EQ(::mkdir(dir.File("dir.db").c_str(), 0755), 0);
+  TableFile t;
+  EXPECT_EQ(t.Open(dir.File("dir.db")), -1);
+  EXPECT_EQ(t.LastError(), 1103);
+  EXPECT_EQ(t.LastOsError(), EISDIR);
+  EXPECT_EQ(t.Open(dir.File("missing.db")), -1);
+  EXPECT_EQ(t.LastOsError(), ENOENT);
 }
 
 TEST_F(TableFaultsTest, OpenOutOfMemoryLeavesAnEmptyInertHandle) {

@@ -1,6 +1,7 @@
 #include "tests/support/fault_file_system.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 
 namespace mindwick::testing {
@@ -25,8 +26,10 @@ class FaultFile : public File {
 
   bool WriteAt(int64_t offset, const void* buf, size_t n) override {
     if (fs_->ShouldFail(FsOp::kWrite)) {
+      const int os_error = errno;
       const size_t torn = std::min(n, fs_->torn_bytes());
       if (torn > 0) base_->WriteAt(offset, buf, torn);
+      errno = os_error;
       return false;
     }
     return base_->WriteAt(offset, buf, n);
@@ -43,8 +46,8 @@ class FaultFile : public File {
 
 }  // namespace
 
-void FaultFileSystem::FailAt(FsOp op, int skip, int times) {
-  faults_[static_cast<size_t>(op)] = Fault{skip, times};
+void FaultFileSystem::FailAt(FsOp op, int skip, int times, int os_error) {
+  faults_[static_cast<size_t>(op)] = Fault{skip, times, os_error};
 }
 
 void FaultFileSystem::ShortReadAt(int skip, size_t bytes) {
@@ -93,10 +96,14 @@ bool FaultFileSystem::Mutating(FsOp op) {
 
 bool FaultFileSystem::ShouldFail(FsOp op) {
   ++calls_[static_cast<size_t>(op)];
-  if (crashed_) return true;
+  if (crashed_) {
+    errno = EIO;
+    return true;
+  }
   if (crash_budget_ >= 0 && Mutating(op)) {
     if (crash_budget_ == 0) {
       crashed_ = true;
+      errno = EIO;
       return true;
     }
     --crash_budget_;
@@ -107,6 +114,7 @@ bool FaultFileSystem::ShouldFail(FsOp op) {
     --f.skip;
     return false;
   }
+  errno = f.os_error;
   if (f.times > 0 && --f.times == 0) f.skip = -1;
   return true;
 }

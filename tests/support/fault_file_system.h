@@ -1,12 +1,13 @@
 // A FileSystem wrapper that counts every call, records every read, and makes
 // chosen calls fail: the n-th call of a kind, a short read, a torn write, or
-// every call after a simulated crash. Wraps the real file system or a
-// MemFileSystem. Used by one thread at a time; Files opened through it must not
-// outlive it.
+// every call after a simulated crash, each failure leaving a chosen errno.
+// Wraps the real file system or a MemFileSystem. Used by one thread at a time; Files opened through
+// it must not outlive it.
 #ifndef MINDWICK_TESTS_SUPPORT_FAULT_FILE_SYSTEM_H_
 #define MINDWICK_TESTS_SUPPORT_FAULT_FILE_SYSTEM_H_
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,8 +46,10 @@ class FaultFileSystem : public FileSystem {
   explicit FaultFileSystem(FileSystem* base = FileSystem::Default()) : base_(base) {}
 
   // The call of kind `op` after `skip` further ones fails, and so do the
-  // `times` - 1 calls of that kind after it (times < 0: every later call).
-  void FailAt(FsOp op, int skip, int times = 1);
+  // `times` - 1 calls of that kind after it (times < 0: every later call),
+  // each leaving errno at os_error (what the operating system would say:
+  // ENOSPC, EACCES, EIO, EROFS, ...).
+  void FailAt(FsOp op, int skip, int times = 1, int os_error = EIO);
   // The read after `skip` further reads returns at most `bytes` bytes and
   // reports success, like a file that ends early.
   void ShortReadAt(int skip, size_t bytes);
@@ -54,7 +57,7 @@ class FaultFileSystem : public FileSystem {
   void SetTornBytes(size_t bytes) { torn_bytes_ = bytes; }
   // After `ops` further mutating calls (create, write, flush, sync, rename,
   // remove, directory sync) every call of any kind fails, as if the process
-  // had died at that point.
+  // had died at that point. Those calls leave errno at EIO.
   void CrashAfter(int ops);
   bool Crashed() const { return crashed_; }
   // Clears every fault (not the counts).
@@ -74,7 +77,8 @@ class FaultFileSystem : public FileSystem {
   RemoveResult Remove(const std::string& path) override;
   bool SyncDirOf(const std::string& path) override;
 
-  // For FaultFile: counts a call and says whether it must fail.
+  // For FaultFile: counts a call and says whether it must fail; when it
+  // must, errno is set to the fault's os_error.
   bool ShouldFail(FsOp op);
   // For FaultFile: the byte limit of this read (SIZE_MAX: none).
   size_t ReadLimit();
@@ -87,6 +91,7 @@ class FaultFileSystem : public FileSystem {
   struct Fault {
     int skip = -1;  // -1: not armed
     int times = 0;
+    int os_error = EIO;
   };
   static bool Mutating(FsOp op);
 

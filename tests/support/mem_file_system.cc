@@ -1,11 +1,18 @@
 #include "tests/support/mem_file_system.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace mindwick::testing {
 
 namespace {
+
+// Failures leave errno as the real file system would.
+bool Refused(int os_error) {
+  errno = os_error;
+  return false;
+}
 
 class MemFile : public File {
  public:
@@ -13,7 +20,7 @@ class MemFile : public File {
 
   bool ReadAt(int64_t offset, void* buf, size_t n, size_t* got) override {
     *got = 0;
-    if (offset < 0) return false;
+    if (offset < 0) return Refused(EINVAL);
     const auto off = static_cast<uint64_t>(offset);
     if (off >= data_->size()) return true;
     *got = static_cast<size_t>(std::min<uint64_t>(n, data_->size() - off));
@@ -22,7 +29,7 @@ class MemFile : public File {
   }
 
   bool WriteAt(int64_t offset, const void* buf, size_t n) override {
-    if (offset < 0) return false;
+    if (offset < 0) return Refused(EINVAL);
     const auto end = static_cast<size_t>(offset) + n;
     if (data_->size() < end) data_->resize(end, 0);
     if (n > 0) std::memcpy(data_->data() + offset, buf, n);
@@ -53,7 +60,10 @@ MemFileSystem::Bytes MemFileSystem::GetFile(const std::string& path) const {
 
 std::unique_ptr<File> MemFileSystem::OpenExisting(const std::string& path) {
   auto it = files_.find(path);
-  if (it == files_.end()) return nullptr;
+  if (it == files_.end()) {
+    errno = ENOENT;
+    return nullptr;
+  }
   return std::make_unique<MemFile>(it->second);
 }
 
@@ -66,6 +76,7 @@ std::unique_ptr<File> MemFileSystem::CreateTruncate(const std::string& path) {
 std::unique_ptr<File> MemFileSystem::CreateExclusive(const std::string& path, bool* existed) {
   if (files_.count(path)) {
     if (existed) *existed = true;
+    errno = EEXIST;
     return nullptr;
   }
   if (existed) *existed = false;
@@ -76,14 +87,14 @@ bool MemFileSystem::Exists(const std::string& path) { return files_.count(path) 
 
 bool MemFileSystem::FileSize(const std::string& path, int64_t* size) {
   auto it = files_.find(path);
-  if (it == files_.end()) return false;
+  if (it == files_.end()) return Refused(ENOENT);
   *size = static_cast<int64_t>(it->second->size());
   return true;
 }
 
 bool MemFileSystem::Rename(const std::string& from, const std::string& to) {
   auto it = files_.find(from);
-  if (it == files_.end()) return false;
+  if (it == files_.end()) return Refused(ENOENT);
   auto data = it->second;
   files_.erase(it);
   files_[to] = data;
