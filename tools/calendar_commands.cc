@@ -4,9 +4,11 @@
 #include <fstream>
 
 #include "calendar/calendar_export.h"
+#include "calendar/calendar_import.h"
 #include "platform/local_time.h"
 #include "reminders/reminder_scan.h"
 #include "table/table_file.h"
+#include "tools/reminder_commands.h"
 
 namespace mindwick {
 namespace {
@@ -58,6 +60,38 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
   return 0;
 }
 
+int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           FileSystem* fs) {
+  const bool dry_run = args.size() == 4 && args[3] == "--dry-run";
+  if (args.size() != 3 && !dry_run) return Usage(err);
+  std::string text, why;
+  if (!ReadCalendarFile(args[2], &text, &why)) {
+    err << "mindwick-table: " << args[2] << ": " << why << '\n';
+    return 1;
+  }
+  TableFile table(args[1], fs);
+  if (!IsReminderTable(table)) return TableFailed(table, args[1], err);
+  const ImportResult result =
+      ImportCalendar(&table, text, dry_run, BuildReminderRow, ImportLedgerPath(args[1]));
+  for (const ImportedEvent& event : result.added) out << AddedLine(event, dry_run) << '\n';
+  for (const std::string& line : result.skipped) err << "skipped " << line << '\n';
+  switch (result.outcome) {
+    case ImportOutcome::kAllImported:
+      return 0;
+    case ImportOutcome::kSomeSkipped:
+      return kExitSomeSkipped;
+    case ImportOutcome::kNothingImported:
+      return kExitNothingImported;
+    case ImportOutcome::kUnreadable:
+      err << "mindwick-table: " << args[2] << ": " << result.error << "; nothing imported\n";
+      return 1;
+    case ImportOutcome::kTableFailed:
+      err << "mindwick-table: " << args[1] << ": " << result.error << '\n';
+      return 1;
+  }
+  return 1;
+}
+
 }  // namespace
 
 bool IsCalendarCommand(const std::string& word) { return word == "export" || word == "import"; }
@@ -66,7 +100,7 @@ int RunCalendarCommand(const std::vector<std::string>& args, std::ostream& out, 
                        FileSystem* fs) {
   if (args.size() < 2 || !IsCalendarCommand(args[0])) return Usage(err);
   if (args[0] == "export") return Export(args, out, err, fs);
-  return Usage(err);
+  return Import(args, out, err, fs);
 }
 
 }  // namespace mindwick

@@ -13,6 +13,12 @@
 
 namespace mindwick {
 
+// The statuses of import beside 0 (every event imported), 1 (the file is
+// damaged or the table failed: nothing or only the rows before the failure
+// written) and the tool's common ones.
+inline constexpr int kExitSomeSkipped = 3;
+inline constexpr int kExitNothingImported = 4;
+
 bool IsCalendarCommand(const std::string& word);
 // args[0] is the command, args[1] the table; the caller holds the table's
 // lock. Returns the exit status (see the tool's --help).

@@ -30,6 +30,8 @@ constexpr const char* kUsage =
     "       mindwick-table --help\n"
     "\n"
     "Every command refuses with status 2 while Mindwick holds the table.\n"
+    "import exits 0 when every event was imported, 3 when some were skipped, 4 when\n"
+    "none was imported, 1 when the file is damaged (nothing written).\n"
     "exec prints one line per statement (a walk: one per row, then the count).\n"
     "A failed operation prints -1<TAB>CODE<TAB>MESSAGE. Statements:\n";
 

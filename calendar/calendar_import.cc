@@ -1,0 +1,201 @@
+#include "calendar/calendar_import.h"
+
+#include <libical/ical.h>
+
+#include <fstream>
+#include <memory>
+#include <set>
+
+#include "calendar/event_reading.h"
+#include "calendar/reminder_uid.h"
+#include "reminders/reminder_scan.h"
+#include "reminders/reminder_text.h"
+
+namespace mindwick {
+namespace {
+
+struct ComponentFree {
+  void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
+// The first parse error libical left in the tree, or "".
+std::string FirstError(icalcomponent* c) {
+  icalproperty* error = icalcomponent_get_first_property(c, ICAL_XLICERROR_PROPERTY);
+  if (error != nullptr) {
+    const char* text = icalproperty_get_xlicerror(error);
+    return text != nullptr && *text != '\0' ? text : "a parse error";
+  }
+  for (icalcomponent* child = icalcomponent_get_first_component(c, ICAL_ANY_COMPONENT);
+       child != nullptr; child = icalcomponent_get_next_component(c, ICAL_ANY_COMPONENT)) {
+    std::string found = FirstError(child);
+    if (!found.empty()) return found;
+  }
+  return "";
+}
+
+// The VCALENDARs of the parsed file (one, or several under libical's root);
+// false with the reason when the file is no clean calendar.
+bool Calendars(icalcomponent* top, std::vector<icalcomponent*>* calendars, std::string* error) {
+  if (top == nullptr) {
+    *error = "not an iCalendar file";
+    return false;
+  }
+  if (icalcomponent_isa(top) == ICAL_VCALENDAR_COMPONENT) {
+    calendars->push_back(top);
+  } else if (icalcomponent_isa(top) == ICAL_XROOT_COMPONENT) {
+    for (icalcomponent* c = icalcomponent_get_first_component(top, ICAL_ANY_COMPONENT);
+         c != nullptr; c = icalcomponent_get_next_component(top, ICAL_ANY_COMPONENT)) {
+      if (icalcomponent_isa(c) != ICAL_VCALENDAR_COMPONENT) {
+        *error = "not an iCalendar file (a component outside VCALENDAR)";
+        return false;
+      }
+      calendars->push_back(c);
+    }
+  }
+  if (calendars->empty()) {
+    *error = "not an iCalendar file (no VCALENDAR)";
+    return false;
+  }
+  const std::string parse_error = FirstError(top);
+  if (!parse_error.empty()) {
+    *error = "the file is damaged: " + parse_error;
+    return false;
+  }
+  return true;
+}
+
+std::set<std::string> ReadLedger(const std::string& path) {
+  std::set<std::string> uids;
+  std::string text, error;
+  if (path.empty() || !ReadCalendarFile(path, &text, &error)) return uids;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) uids.insert(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return uids;
+}
+
+// A UID fits on one line of the ledger.
+bool LedgerWorthy(const std::string& uid) {
+  if (uid.empty()) return false;
+  for (const unsigned char c : uid) {
+    if (c < 0x20) return false;
+  }
+  return true;
+}
+
+std::string Quoted(const std::string& name) { return '"' + name + '"'; }
+
+}  // namespace
+
+bool ReadCalendarFile(const std::string& path, std::string* text, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    *error = "cannot be opened";
+    return false;
+  }
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0 || static_cast<unsigned long long>(size) > kMaxCalendarBytes) {
+    *error = size < 0 ? "cannot be read" : "is larger than 16 MiB";
+    return false;
+  }
+  in.seekg(0, std::ios::beg);
+  text->assign(static_cast<size_t>(size), '\0');
+  in.read(text->data(), size);
+  if (in.gcount() != size) {
+    *error = "cannot be read";
+    return false;
+  }
+  return true;
+}
+
+std::string ImportLedgerPath(const std::string& table_path) { return table_path + ".imported"; }
+
+ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, bool dry_run,
+                            RowBuilder build, const std::string& ledger_path) {
+  ImportResult result;
+  if (calendar_text.find('\0') != std::string::npos) {
+    result.outcome = ImportOutcome::kUnreadable;
+    result.error = "not an iCalendar file (it holds NUL bytes)";
+    return result;
+  }
+  Component top(icalparser_parse_string(calendar_text.c_str()));
+  std::vector<icalcomponent*> calendars;
+  if (!Calendars(top.get(), &calendars, &result.error)) {
+    result.outcome = ImportOutcome::kUnreadable;
+    return result;
+  }
+  std::vector<ReminderRow> rows;
+  if (!ReadReminders(table, &rows)) {
+    result.outcome = ImportOutcome::kTableFailed;
+    result.error = "not a reminder table, or it cannot be read";
+    return result;
+  }
+  std::set<std::string> contents;
+  for (const ReminderRow& row : rows) contents.insert(ReminderContentKey(row));
+  std::set<std::string> ledger = ReadLedger(ledger_path);
+  std::string new_uids;
+
+  for (icalcomponent* calendar : calendars) {
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+         event != nullptr;
+         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+      const EventReading reading = ReadEvent(event);
+      ImportedEvent imported{ReminderRow(), reading.name, reading.cut};
+      std::string why = reading.why;
+      if (why.empty() && !build(reading.message, reading.kind_option, reading.kind_value,
+                                reading.time, &imported.row)) {
+        why = "it is no valid reminder";
+      }
+      if (why.empty() && ledger.count(reading.uid) != 0) why = "it was imported before";
+      if (why.empty() && contents.count(ReminderContentKey(imported.row)) != 0) {
+        why = "it is in the table already";
+      }
+      if (!why.empty()) {
+        result.skipped.push_back(Quoted(reading.name) + ": " + why);
+        continue;
+      }
+      if (!dry_run) {
+        uint8_t bytes[kReminderRowSize];
+        EncodeRow(imported.row, bytes);
+        if (table->Append(bytes) != 0) {
+          result.outcome = ImportOutcome::kTableFailed;
+          result.error = ErrorText(table->LastError());
+          break;
+        }
+      }
+      contents.insert(ReminderContentKey(imported.row));
+      if (LedgerWorthy(reading.uid)) {
+        ledger.insert(reading.uid);
+        new_uids += reading.uid + '\n';
+      }
+      result.added.push_back(imported);
+    }
+    if (result.outcome == ImportOutcome::kTableFailed) break;
+  }
+  // The ledger only spares a duplicate; the table holds the reminders, so a
+  // ledger that cannot be written costs nothing else.
+  if (!dry_run && !ledger_path.empty() && !new_uids.empty()) {
+    std::ofstream(ledger_path, std::ios::binary | std::ios::app) << new_uids;
+  }
+  if (result.outcome != ImportOutcome::kTableFailed) {
+    result.outcome = result.added.empty()     ? ImportOutcome::kNothingImported
+                     : result.skipped.empty() ? ImportOutcome::kAllImported
+                                              : ImportOutcome::kSomeSkipped;
+  }
+  return result;
+}
+
+std::string AddedLine(const ImportedEvent& event, bool dry_run) {
+  std::string line = std::string(dry_run ? "would add " : "added ") + Quoted(event.name) + ": " +
+                     DescribeWhen(event.row) + " at " + FormatReminderTime(event.row);
+  if (event.cut) line += " (the summary is cut to fit 126 bytes)";
+  return line;
+}
+
+}  // namespace mindwick

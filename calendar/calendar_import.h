@@ -1,0 +1,70 @@
+// CalendarImport: a calendar file's events appended to the reminder table,
+// one reminder per event that maps onto one of Mindwick's kinds (see
+// event_reading.h); every other event is skipped with its reason. The whole
+// file is checked before anything is written: a file that libical cannot
+// read cleanly adds nothing. An event already imported (its UID is in the
+// ledger of earlier imports beside the table) or already in the table (the
+// same content as a live reminder) is skipped, so importing a file twice adds
+// nothing the second time. The caller holds the table (its lock file or the
+// program's busy flag). One thread at a time.
+#ifndef MINDWICK_CALENDAR_CALENDAR_IMPORT_H_
+#define MINDWICK_CALENDAR_CALENDAR_IMPORT_H_
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "reminders/reminder_row.h"
+#include "table/table_file.h"
+
+namespace mindwick {
+
+// The edit form's reading of its fields into a row; false when the form
+// would call them invalid.
+using RowBuilder = bool (*)(const std::string& message, const std::string& kind_option,
+                            const std::string& kind_value, const std::string& time,
+                            ReminderRow* row);
+
+// Calendar files larger than this are refused unread.
+inline constexpr size_t kMaxCalendarBytes = 16 * 1024 * 1024;
+
+enum class ImportOutcome {
+  kAllImported,      // every event added
+  kSomeSkipped,      // some added, some skipped
+  kNothingImported,  // no event added (all skipped, or none in the file)
+  kUnreadable,       // the file is damaged or no calendar; nothing written
+  kTableFailed,      // the table refused a write; the rows before it stay
+};
+
+struct ImportedEvent {
+  ReminderRow row;
+  std::string name;
+  bool cut = false;  // the summary was cut to fit the 126 bytes of a message
+};
+
+struct ImportResult {
+  ImportOutcome outcome = ImportOutcome::kNothingImported;
+  std::string error;  // kUnreadable, kTableFailed: what went wrong
+  std::vector<ImportedEvent> added;
+  std::vector<std::string> skipped;  // `"Team sync": every 2 weeks is not a ...`
+};
+
+// The whole file at path into text; false with the reason (it cannot be
+// read, or it is larger than kMaxCalendarBytes).
+bool ReadCalendarFile(const std::string& path, std::string* text, std::string* error);
+
+// "<table>.imported": the UIDs of the events imported into that table.
+std::string ImportLedgerPath(const std::string& table_path);
+
+// Imports the calendar text into the open table (nothing written when
+// dry_run). ledger_path may be empty: no ledger is read or written.
+ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, bool dry_run,
+                            RowBuilder build, const std::string& ledger_path);
+
+// `added "Stand-up": Weekdays at 9:30 AM` ("would add" for a dry run), with
+// a note when the summary was cut.
+std::string AddedLine(const ImportedEvent& event, bool dry_run);
+
+}  // namespace mindwick
+
+#endif  // MINDWICK_CALENDAR_CALENDAR_IMPORT_H_

@@ -1,0 +1,303 @@
+// The import's decisions, from a table of events written after the examples
+// of RFC 5545 (sections 3.6.1, 3.8.5 and the recurrence examples of 3.8.5.3):
+// every accepted rule and every kind of refusal, each case imported once with
+// LF and once with CRLF line ends. Then whole files: folded lines, a
+// VTIMEZONE, to-dos and journal entries among events, damaged files (nothing
+// written), importing twice, and the tool's exit statuses. Local time is
+// Europe/Berlin throughout, so zone moves are known.
+#include "calendar/calendar_import.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "reminders/reminder_scan.h"
+#include "tests/reminder_table_fixture.h"
+#include "tests/scratch_dir.h"
+#include "tools/calendar_commands.h"
+#include "tools/reminder_commands.h"
+#include "tools/table_tool.h"
+
+namespace mindwick {
+namespace {
+
+class BerlinTime : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+  }
+};
+const auto* const kBerlin = ::testing::AddGlobalTestEnvironment(new BerlinTime);
+
+// America/New_York as RFC 5545 section 3.6.5 writes it (the rules since 2007).
+constexpr const char* kNewYork =
+    "BEGIN:VTIMEZONE\n"
+    "TZID:America/New_York\n"
+    "LAST-MODIFIED:20050809T050000Z\n"
+    "BEGIN:DAYLIGHT\n"
+    "DTSTART:20070311T020000\n"
+    "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\n"
+    "TZOFFSETFROM:-0500\n"
+    "TZOFFSETTO:-0400\n"
+    "TZNAME:EDT\n"
+    "END:DAYLIGHT\n"
+    "BEGIN:STANDARD\n"
+    "DTSTART:20071104T020000\n"
+    "RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\n"
+    "TZOFFSETFROM:-0400\n"
+    "TZOFFSETTO:-0500\n"
+    "TZNAME:EST\n"
+    "END:STANDARD\n"
+    "END:VTIMEZONE\n";
+
+std::string Calendar(const std::string& body) {
+  return "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//RDU Software//NONSGML HandCal//EN\n" +
+         std::string(kNewYork) + body + "END:VCALENDAR\n";
+}
+
+std::string Event(const std::string& uid, const std::string& lines) {
+  return "BEGIN:VEVENT\nUID:" + uid + "\nDTSTAMP:19970610T172345Z\n" + lines + "END:VEVENT\n";
+}
+
+std::string Crlf(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+struct Case {
+  const char* lines;     // the event's lines besides UID and DTSTAMP
+  const char* expected;  // the added line, or the skipped line
+};
+
+const Case kCases[] = {
+    // A single event, in UTC (3.6.1), floating, and in a zone of the file.
+    {"DTSTART:19970714T170000Z\nSUMMARY:Bastille Day Party\n",
+     "added \"Bastille Day Party\": Jul 14th, 1997 at 7:00 PM"},
+    {"DTSTART:19980118T073000\nSUMMARY:Floating breakfast\n",
+     "added \"Floating breakfast\": Jan 18th, 1998 at 7:30 AM"},
+    {"DTSTART;TZID=America/New_York:20200612T090000\nSUMMARY:New York call\n",
+     "added \"New York call\": Jun 12th, 2020 at 3:00 PM"},
+    {"DTSTART:20240229T235900\nSUMMARY:Leap day\n",
+     "added \"Leap day\": Feb 29th, 2024 at 11:59 PM"},
+    // Every accepted rule.
+    {"DTSTART:19970902T090000\nRRULE:FREQ=DAILY\nSUMMARY:Daily\n",
+     "added \"Daily\": Everyday at 9:00 AM"},
+    {"DTSTART:19970902T090000\nRRULE:FREQ=WEEKLY;BYDAY=FR\nSUMMARY:Fridays\n",
+     "added \"Fridays\": Fridays at 9:00 AM"},
+    {"DTSTART:19970902T090000\nRRULE:FREQ=WEEKLY\nSUMMARY:Start's weekday\n",
+     "added \"Start's weekday\": Tuesdays at 9:00 AM"},
+    {"DTSTART:19970902T090000\nRRULE:FREQ=WEEKLY;WKST=SU;BYDAY=MO,TU,WE,TH,FR\nSUMMARY:Work\n",
+     "added \"Work\": Weekdays at 9:00 AM"},
+    {"DTSTART:19970902T090000\nRRULE:FREQ=WEEKLY;BYDAY=FR,TH,WE,TU,MO\nSUMMARY:Any order\n",
+     "added \"Any order\": Weekdays at 9:00 AM"},
+    {"DTSTART:19970131T090000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=31\nSUMMARY:The 31st\n",
+     "added \"The 31st\": Every 31st at 9:00 AM"},
+    {"DTSTART:19970902T090000\nRRULE:FREQ=MONTHLY\nSUMMARY:Start's day\n",
+     "added \"Start's day\": Every 2nd at 9:00 AM"},
+    // A zone moves the rule's day with the time.
+    {"DTSTART;TZID=America/New_York:20200602T220000\nRRULE:FREQ=WEEKLY;BYDAY=TU\n"
+     "SUMMARY:Late Tuesday\n",
+     "added \"Late Tuesday\": Wednesdays at 4:00 AM"},
+    {"DTSTART:20200615T230000Z\nRRULE:FREQ=MONTHLY;BYMONTHDAY=15\nSUMMARY:UTC 15th\n",
+     "added \"UTC 15th\": Every 16th at 1:00 AM"},
+    {"DTSTART;TZID=America/New_York:20200131T220000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=31\n"
+     "SUMMARY:Late 31st\n",
+     "skipped \"Late 31st\": in local time it falls on another day of each month"},
+    {"DTSTART;TZID=America/New_York:20200602T220000\nRRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR\n"
+     "SUMMARY:Late work\n",
+     "skipped \"Late work\": in local time its days are not Monday to Friday"},
+    // Every kind of refusal.
+    {"DTSTART:19970902T090000\nRRULE:FREQ=WEEKLY;INTERVAL=2;WKST=SU\nSUMMARY:Team sync\n",
+     "skipped \"Team sync\": every 2 weeks is not a Mindwick recurrence"},
+    {"DTSTART:19970902T090000\nRRULE:FREQ=DAILY;COUNT=10\nSUMMARY:Ten days\n",
+     "skipped \"Ten days\": ending after 10 times is not a Mindwick recurrence"},
+    {"DTSTART:19970902T090000\nRRULE:FREQ=DAILY;UNTIL=19971224T000000Z\nSUMMARY:Advent\n",
+     "skipped \"Advent\": ending on 1997-12-24 is not a Mindwick recurrence"},
+    {"DTSTART:19970902T090000\nRRULE:FREQ=YEARLY\nSUMMARY:Birthday\n",
+     "skipped \"Birthday\": every year is not a Mindwick recurrence"},
+    {"DTSTART:19970902T090000\nRRULE:FREQ=HOURLY\nSUMMARY:Hourly\n",
+     "skipped \"Hourly\": every hour is not a Mindwick recurrence"},
+    {"DTSTART:19970902T090000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=2,15\nSUMMARY:Pay days\n",
+     "skipped \"Pay days\": several days of the month are not a Mindwick recurrence"},
+    {"DTSTART:19970902T090000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=-3\nSUMMARY:Third last\n",
+     "skipped \"Third last\": FREQ=MONTHLY;BYMONTHDAY=-3 is not a Mindwick recurrence"},
+    {"DTSTART:19970905T090000\nRRULE:FREQ=MONTHLY;BYDAY=1FR\nSUMMARY:First Friday\n",
+     "skipped \"First Friday\": FREQ=MONTHLY;BYDAY=1FR is not a Mindwick recurrence"},
+    {"DTSTART:19970902T090000\nRRULE:FREQ=WEEKLY;BYDAY=TU,TH\nSUMMARY:Twice a week\n",
+     "skipped \"Twice a week\": FREQ=WEEKLY;BYDAY=TU,TH is not a Mindwick recurrence"},
+    {"DTSTART:19970929T090000\nRRULE:FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1\n"
+     "SUMMARY:Last workday\n",
+     "skipped \"Last workday\": FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1 is not a Mindwick "
+     "recurrence"},
+    {"DTSTART:19970902T090000\nRRULE:FREQ=DAILY;BYHOUR=9,10\nSUMMARY:Twice a day\n",
+     "skipped \"Twice a day\": FREQ=DAILY;BYHOUR=9,10 is not a Mindwick recurrence"},
+    {"DTSTART:19970902T090000\nRRULE:FREQ=DAILY\nEXDATE:19970903T090000\nSUMMARY:Gaps\n",
+     "skipped \"Gaps\": its recurrence has exceptions (EXDATE), which Mindwick cannot keep"},
+    {"DTSTART:19970902T090000\nRDATE:19970904T090000\nSUMMARY:Extra\n",
+     "skipped \"Extra\": it has extra dates (RDATE), which Mindwick cannot keep"},
+    {"DTSTART:19970903T100000\nRECURRENCE-ID:19970902T090000\nSUMMARY:Moved\n",
+     "skipped \"Moved\": it changes one occurrence of a recurring event (RECURRENCE-ID)"},
+    {"DTSTART;VALUE=DATE:19971102\nSUMMARY:All day\n",
+     "skipped \"All day\": it has no time of day"},
+    {"SUMMARY:No start\n", "skipped \"No start\": it has no start"},
+    {"DTSTART;TZID=Mars/Olympus:19970902T090000\nSUMMARY:Far away\n",
+     "skipped \"Far away\": its time zone Mars/Olympus is unknown"},
+    {"DTSTART:19970902T090000\nSTATUS:CANCELLED\nSUMMARY:Off\n",
+     "skipped \"Off\": it is cancelled"},
+    {"DTSTART:19970902T090000\n", "skipped \"nameless@example.com\": it has no summary"},
+    // Summaries: RFC escapes and folding, and the cut at 126 bytes.
+    {"DTSTART:19970902T090000\nSUMMARY:Comma\\, semi\\; back\\\\slash\\nnew line\n",
+     "added \"Comma, semi; back\\slash new line\": Sep 2nd, 1997 at 9:00 AM"},
+    {"DTSTART:19970902T090000\nSUMMARY:Fol\n ded \xC3\n \xA9t\xC3\xA9\n",
+     "added \"Folded \xC3\xA9t\xC3\xA9\": Sep 2nd, 1997 at 9:00 AM"},
+};
+
+class ImportTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(MakeReminderTable(table_path_, {})); }
+
+  ImportResult Import(const std::string& text, bool dry_run = false) {
+    TableFile table(table_path_);
+    return ImportCalendar(&table, text, dry_run, BuildReminderRow, ledger_);
+  }
+  int Rows() { return TableFile(table_path_).RecordCount(); }
+
+  ScratchDir dir_;
+  std::string table_path_ = dir_.File("mindwick.db");
+  std::string ledger_ = ImportLedgerPath(table_path_);
+};
+
+std::vector<std::string> Lines(const ImportResult& result) {
+  std::vector<std::string> lines;
+  for (const ImportedEvent& e : result.added) lines.push_back(AddedLine(e, false));
+  for (const std::string& s : result.skipped) lines.push_back("skipped " + s);
+  return lines;
+}
+
+TEST_F(ImportTest, EachCaseWithLfAndCrlf) {
+  int tables = 0;
+  for (const bool crlf : {false, true}) {
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(std::string(crlf ? "CRLF " : "LF ") + c.lines);
+      table_path_ = dir_.File("case" + std::to_string(++tables) + ".db");
+      ledger_ = ImportLedgerPath(table_path_);
+      ASSERT_TRUE(MakeReminderTable(table_path_, {}));
+      const std::string text = Calendar(Event("nameless@example.com", c.lines));
+      const ImportResult result = Import(crlf ? Crlf(text) : text);
+      EXPECT_EQ(Lines(result), std::vector<std::string>{c.expected});
+      const bool added = std::string(c.expected).rfind("added", 0) == 0;
+      EXPECT_EQ(result.outcome,
+                added ? ImportOutcome::kAllImported : ImportOutcome::kNothingImported);
+      EXPECT_EQ(Rows(), added ? 1 : 0);
+    }
+  }
+}
+
+TEST_F(ImportTest, LongSummaryIsCutAtACharacterBoundary) {
+  const std::string summary = std::string(125, 'x') + "\xC3\xA9 and more";  // é at 125..126
+  const ImportResult result =
+      Import(Calendar(Event("long@x", "DTSTART:20200602T220000\nSUMMARY:" + summary + "\n")));
+  ASSERT_EQ(result.added.size(), 1u);
+  EXPECT_EQ(result.added[0].row.Message(), std::string(125, 'x'));
+  EXPECT_NE(AddedLine(result.added[0], false).find("(the summary is cut to fit 126 bytes)"),
+            std::string::npos);
+}
+
+TEST_F(ImportTest, OtherComponentsAmongEventsAreLeftAlone) {
+  const std::string text =
+      Calendar(Event("e1@x", "DTSTART:19970902T090000\nSUMMARY:First\n") +
+               "BEGIN:VTODO\nUID:t@x\nDTSTAMP:19970610T172345Z\nDTSTART:19970902T090000\n"
+               "SUMMARY:Submit Income Taxes\nEND:VTODO\n"
+               "BEGIN:VJOURNAL\nUID:j@x\nDTSTAMP:19970610T172345Z\nDTSTART;VALUE=DATE:19970317\n"
+               "SUMMARY:Staff meeting minutes\nEND:VJOURNAL\n" +
+               Event("e2@x", "DTSTART:19970903T090000\nRRULE:FREQ=DAILY\nSUMMARY:Second\n"));
+  const ImportResult result = Import(Crlf(text));
+  EXPECT_EQ(result.outcome, ImportOutcome::kAllImported);
+  EXPECT_EQ(Lines(result), (std::vector<std::string>{"added \"First\": Sep 2nd, 1997 at 9:00 AM",
+                                                     "added \"Second\": Everyday at 9:00 AM"}));
+}
+
+TEST_F(ImportTest, DamagedFilesWriteNothing) {
+  const std::string good = Event("ok@x", "DTSTART:19970902T090000\nSUMMARY:Good\n");
+  const std::string whole = Calendar(good);
+  const std::string damaged[] = {
+      "",
+      "garbage\n",
+      whole.substr(0, whole.size() / 2),  // cut short
+      Calendar(good + Event("bad@x", "DTSTART:1997090\nSUMMARY:Bad date\n")),
+      Calendar(good + Event("bad@x", "DTSTART:19970902T090000\nRRULE:FREQ=SOMETIMES\n")),
+      Calendar(good + "BEGIN:VEVENT\nUID:u\nno colon on this line\nEND:VEVENT\n"),
+      Calendar(good) + std::string(1, '\0') + "tail",
+      good,  // an event outside any calendar
+  };
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text);
+    const ImportResult result = Import(text);
+    EXPECT_EQ(result.outcome, ImportOutcome::kUnreadable);
+    EXPECT_FALSE(result.error.empty());
+    EXPECT_TRUE(result.added.empty());
+    EXPECT_EQ(Rows(), 0);
+  }
+}
+
+TEST_F(ImportTest, ImportingTwiceAddsNothing) {
+  const std::string text =
+      Calendar(Event("a@x", "DTSTART:19970902T090000\nRRULE:FREQ=DAILY\nSUMMARY:Pills\n") +
+               Event("b@x", "DTSTART:19970902T100000\nRRULE:FREQ=DAILY\nSUMMARY:Walk\n"));
+  EXPECT_EQ(Import(text).outcome, ImportOutcome::kAllImported);
+  const ImportResult again = Import(text);
+  EXPECT_EQ(again.outcome, ImportOutcome::kNothingImported);
+  EXPECT_EQ(again.skipped, (std::vector<std::string>{"\"Pills\": it was imported before",
+                                                     "\"Walk\": it was imported before"}));
+  // The same event moved in its calendar keeps its UID; the same reminder
+  // under another UID is the same content.
+  const ImportResult moved =
+      Import(Calendar(Event("a@x", "DTSTART:19970902T093000\nRRULE:FREQ=DAILY\nSUMMARY:Pills\n") +
+                      Event("c@x", "DTSTART:19970902T100000\nRRULE:FREQ=DAILY\nSUMMARY:Walk\n")));
+  EXPECT_EQ(moved.skipped, (std::vector<std::string>{"\"Pills\": it was imported before",
+                                                     "\"Walk\": it is in the table already"}));
+  EXPECT_EQ(Rows(), 2);
+}
+
+TEST_F(ImportTest, DryRunWritesNothing) {
+  const ImportResult result =
+      Import(Calendar(Event("a@x", "DTSTART:19970902T090000\nSUMMARY:Once\n")), true);
+  EXPECT_EQ(result.outcome, ImportOutcome::kAllImported);
+  EXPECT_EQ(AddedLine(result.added.at(0), true), "would add \"Once\": Sep 2nd, 1997 at 9:00 AM");
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(Import(Calendar(Event("a@x", "DTSTART:19970902T090000\nSUMMARY:Once\n"))).outcome,
+            ImportOutcome::kAllImported);
+}
+
+TEST_F(ImportTest, ToolExitStatusTellsTheOutcomesApart) {
+  const std::string ics = dir_.File("in.ics");
+  const auto run = [&](const std::string& text, std::vector<std::string> extra = {}) {
+    std::ofstream(ics, std::ios::binary | std::ios::trunc) << text;
+    std::vector<std::string> args{"import", table_path_, ics};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::istringstream in;
+    std::ostringstream out, err;
+    return ToolMain(args, in, out, err);
+  };
+  const std::string one = Event("1@x", "DTSTART:19970902T090000\nSUMMARY:One\n");
+  const std::string skip = Event("2@x", "DTSTART;VALUE=DATE:19970902\nSUMMARY:Day\n");
+  EXPECT_EQ(run(Calendar(one), {"--dry-run"}), 0);
+  EXPECT_EQ(run(Calendar(one + skip)), kExitSomeSkipped);
+  EXPECT_EQ(run(Calendar(one + skip)), kExitNothingImported);
+  EXPECT_EQ(run(Calendar("")), kExitNothingImported);
+  EXPECT_EQ(run("BEGIN:VCALENDAR\n"), 1);
+  EXPECT_EQ(run(Calendar(Event("3@x", "DTSTART:19970902T090000\nSUMMARY:Three\n"))), 0);
+  EXPECT_EQ(Rows(), 2);
+}
+
+}  // namespace
+}  // namespace mindwick

@@ -1,0 +1,77 @@
+// A table holding every kind of reminder, exported and imported into an
+// empty table, gives the same reminders byte for byte (LastDayDone aside,
+// which a new reminder starts without).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calendar/calendar_export.h"
+#include "calendar/calendar_import.h"
+#include "calendar/reminder_uid.h"
+#include "reminders/reminder_scan.h"
+#include "tests/reminder_table_fixture.h"
+#include "tests/scratch_dir.h"
+#include "tools/reminder_commands.h"
+
+namespace mindwick {
+namespace {
+
+struct Input {
+  std::string message, kind, value, time;
+};
+
+TEST(CalendarRoundTripTest, EveryKindComesBackTheSame) {
+  const std::string odd =
+      "Tax, return; back\\slash\\n\nsecond line: \xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC";
+  const std::string long_message = "\xC3\x9C" + std::string(124, 'y');  // 126 bytes
+  const std::vector<Input> inputs = {
+      {odd, "--date", "2028-02-29", "09:00"},       {long_message, "--day-of-month", "31", "23:59"},
+      {"Bins", "--weekday", "Sun", "00:00"},        {"Bins", "--weekday", "Sat", "19:30"},
+      {"Pills", "--every-day", "", "08:05"},        {"Stand-up", "--every-weekday", "", "12:59"},
+      {"Stand-up", "--every-weekday", "", "12:59"},  // a copy keeps its own UID
+      {"Old", "--date", "1901-01-01", "07:00"},
+  };
+  std::vector<ReminderRow> rows;
+  for (const Input& in : inputs) {
+    ReminderRow row;
+    ASSERT_TRUE(BuildReminderRow(in.message, in.kind, in.value, in.time, &row)) << in.message;
+    rows.push_back(row);
+  }
+  ScratchDir dir;
+  ASSERT_TRUE(MakeReminderTable(dir.File("from.db"), rows));
+  TableFile from(dir.File("from.db"));
+  std::vector<ReminderRow> live;
+  ASSERT_TRUE(ReadReminders(&from, &live));
+
+  SystemTime today;  // Monday 1 March 2027: no 31st and no Sunday until later
+  today.wYear = 2027;
+  today.wMonth = 3;
+  today.wDay = 1;
+  today.wDayOfWeek = 1;
+  const ExportResult exported = ExportCalendar(live, today, 1800000000);
+  EXPECT_EQ(exported.exported, static_cast<int>(rows.size()));
+  EXPECT_TRUE(exported.skipped.empty());
+  EXPECT_NE(exported.text.find(ReminderUid(rows[5], 2)), std::string::npos);
+
+  ASSERT_TRUE(MakeReminderTable(dir.File("to.db"), {}));
+  TableFile to(dir.File("to.db"));
+  const ImportResult imported = ImportCalendar(&to, exported.text, false, BuildReminderRow, "");
+  // The copy of "Stand-up" is the same reminder, so it is not added twice.
+  EXPECT_EQ(imported.outcome, ImportOutcome::kSomeSkipped);
+  EXPECT_EQ(imported.skipped, std::vector<std::string>{"\"Stand-up\": it is in the table already"});
+  std::vector<ReminderRow> back;
+  ASSERT_TRUE(ReadReminders(&to, &back));
+  rows.erase(rows.begin() + 6);
+  ASSERT_EQ(back.size(), rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    uint8_t want[kReminderRowSize], got[kReminderRowSize];
+    EncodeRow(rows[i], want);
+    EncodeRow(back[i], got);
+    EXPECT_EQ(std::memcmp(want, got, kReminderRowSize), 0) << rows[i].Message();
+  }
+}
+
+}  // namespace
+}  // namespace mindwick
