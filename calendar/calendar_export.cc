@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "calendar/reminder_uid.h"
-#include "calendar/utf8_text.h"
 #include "table/date_time_math.h"
+#include "text/utf8.h"
 
 namespace mindwick {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "calendar/event_reading.h"
 #include "calendar/reminder_uid.h"
+#include "reminders/reminder_entry.h"
 #include "reminders/reminder_scan.h"
 #include "reminders/reminder_text.h"
 
@@ -117,7 +118,7 @@ bool ReadCalendarFile(const std::string& path, std::string* text, std::string* e
 std::string ImportLedgerPath(const std::string& table_path) { return table_path + ".imported"; }
 
 ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, bool dry_run,
-                            RowBuilder build, const std::string& ledger_path) {
+                            const std::string& ledger_path) {
   ImportResult result;
   if (calendar_text.find('\0') != std::string::npos) {
     result.outcome = ImportOutcome::kUnreadable;
@@ -146,12 +147,10 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
          event != nullptr;
          event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
       const EventReading reading = ReadEvent(event);
-      ImportedEvent imported{ReminderRow(), reading.name, reading.cut};
+      const BuiltReminder built = BuildReminderRow(reading.entry);
+      ImportedEvent imported{built.row, reading.name, built.message_cut};
       std::string why = reading.why;
-      if (why.empty() && !build(reading.message, reading.kind_option, reading.kind_value,
-                                reading.time, &imported.row)) {
-        why = "it is no valid reminder";
-      }
+      if (why.empty() && !built.Valid()) why = "it is no valid reminder: " + built.problem->rule;
       if (why.empty() && ledger.count(reading.uid) != 0) why = "it was imported before";
       if (why.empty() && contents.count(ReminderContentKey(imported.row)) != 0) {
         why = "it is in the table already";

@@ -19,12 +19,6 @@
 
 namespace mindwick {
 
-// The edit form's reading of its fields into a row; false when the form
-// would call them invalid.
-using RowBuilder = bool (*)(const std::string& message, const std::string& kind_option,
-                            const std::string& kind_value, const std::string& time,
-                            ReminderRow* row);
-
 // Calendar files larger than this are refused unread.
 inline constexpr size_t kMaxCalendarBytes = 16 * 1024 * 1024;
 
@@ -59,7 +53,7 @@ std::string ImportLedgerPath(const std::string& table_path);
 // Imports the calendar text into the open table (nothing written when
 // dry_run). ledger_path may be empty: no ledger is read or written.
 ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, bool dry_run,
-                            RowBuilder build, const std::string& ledger_path);
+                            const std::string& ledger_path);
 
 // `added "Stand-up": Weekdays at 9:30 AM` ("would add" for a dry run), with
 // a note when the summary was cut.

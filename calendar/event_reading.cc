@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "calendar/utf8_text.h"
 #include "reminders/reminder_row.h"
 #include "reminders/reminder_text.h"
+#include "text/utf8.h"
 
 namespace mindwick {
 namespace {
@@ -99,7 +99,7 @@ bool ReadRule(const icalrecurrencetype& rule, int local_weekday, int local_day, 
     return false;
   }
   if (rule.freq == ICAL_DAILY_RECURRENCE && days == 0 && month_days == 0) {
-    reading->kind_option = "--every-day";
+    reading->entry.kind = EveryDay;
     return true;
   }
   if (rule.freq == ICAL_MONTHLY_RECURRENCE && days == 0) {
@@ -119,8 +119,8 @@ bool ReadRule(const icalrecurrencetype& rule, int local_weekday, int local_day, 
       reading->why = "in local time it falls on another day of each month";
       return false;
     }
-    reading->kind_option = "--day-of-month";
-    reading->kind_value = std::to_string(day);
+    reading->entry.kind = DayOfMonth;
+    reading->entry.day_of_month = std::to_string(day);
     return true;
   }
   if (rule.freq == ICAL_WEEKLY_RECURRENCE && month_days == 0) {
@@ -143,7 +143,7 @@ bool ReadRule(const icalrecurrencetype& rule, int local_weekday, int local_day, 
         reading->why = "in local time its days are not Monday to Friday";
         return false;
       }
-      reading->kind_option = "--every-weekday";
+      reading->entry.kind = EveryWeekday;
       return true;
     }
     if (chosen > 1) {
@@ -156,8 +156,8 @@ bool ReadRule(const icalrecurrencetype& rule, int local_weekday, int local_day, 
         if (weekday_set[w]) weekday = static_cast<int>(((w + shift) % 7 + 7) % 7);
       }
     }
-    reading->kind_option = "--weekday";
-    WeekdayAbbrev(weekday, &reading->kind_value);
+    reading->entry.kind = DayOfWeek;
+    WeekdayAbbrev(weekday, &reading->entry.weekday);
     return true;
   }
   reading->why = rule.freq == ICAL_NO_RECURRENCE ? generic
@@ -222,7 +222,7 @@ bool Refused(icalcomponent* event, EventReading* reading) {
     reading->why = "its recurrence has exceptions (EXRULE), which Mindwick cannot keep";
   } else if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) {
     reading->why = "it is cancelled";
-  } else if (reading->message.empty()) {
+  } else if (reading->entry.message.empty()) {
     reading->why = "it has no summary";
   }
   return !reading->why.empty();
@@ -237,8 +237,7 @@ EventReading ReadEvent(icalcomponent_impl* event) {
   const char* summary = icalcomponent_get_summary(event);
   const std::string text = summary != nullptr ? summary : "";
   reading.name = OneLine(!text.empty() ? text : reading.uid);
-  reading.message = CutAtCharBoundary(text, kMaxMessageChars);
-  reading.cut = reading.message.size() < text.size();
+  reading.entry.message = text;
   if (Refused(event, &reading)) return reading;
 
   icaltimetype local;
@@ -250,14 +249,12 @@ EventReading ReadEvent(icalcomponent_impl* event) {
   }
   char time[8];
   std::snprintf(time, sizeof time, "%02d:%02d", local.hour, local.minute);
-  reading.time = time;
+  reading.entry.time = time;
 
   icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
   if (rrule == nullptr) {
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", local.year, local.month, local.day);
-    reading.kind_option = "--date";
-    reading.kind_value = date;
+    reading.entry.kind = SpecificDate;
+    reading.entry.date = CalendarDate{local.year, local.month, local.day};
     return reading;
   }
   const int weekday = icaltime_day_of_week(local) - 1;

@@ -1,6 +1,6 @@
-// EventReading: one calendar event (a VEVENT) read as the inputs of a
-// Mindwick reminder (the message, the kind and its value, the time of day,
-// as the edit form takes them) or refused with the reason. The inverse of
+// EventReading: one calendar event (a VEVENT) read as a ReminderEntry (the
+// message, the kind and its day, the time of day, as a person gives them to
+// the edit form) or refused with the reason. The inverse of
 // the export: no rule, a specific date; FREQ=MONTHLY with one BYMONTHDAY, a
 // day of the month; FREQ=WEEKLY with one BYDAY, a weekday, or with exactly
 // MO..FR, every weekday; FREQ=DAILY, every day. A start with a time zone
@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include "reminders/reminder_entry.h"
+
 struct icalcomponent_impl;  // libical's icalcomponent
 
 namespace mindwick {
@@ -20,12 +22,7 @@ struct EventReading {
   std::string name;  // the summary (else the UID) on one line, for messages
   std::string uid;
   std::string why;  // empty when the event is a reminder
-  // What the edit form would be given for it.
-  std::string message;      // the summary, cut to 126 bytes at a character boundary
-  bool cut = false;         // the summary was longer
-  std::string kind_option;  // "--date", "--day-of-month", "--weekday", ...
-  std::string kind_value;
-  std::string time;  // "HH:MM", local
+  ReminderEntry entry;
 };
 
 EventReading ReadEvent(icalcomponent_impl* event);

@@ -10,7 +10,6 @@
 #include "calendar/calendar_import.h"
 #include "reminders/reminder_scan.h"
 #include "tests/support/mem_file_system.h"
-#include "tools/reminder_commands.h"
 
 namespace mindwick {
 namespace {
@@ -47,9 +46,9 @@ void CalendarImportCheck(const uint8_t* data, size_t size) {
     CHECK(maker.Create("b.db", ReminderColumns()) == 0);
   }
   TableFile table("a.db", &fs);
-  const ImportResult dry = ImportCalendar(&table, text, true, BuildReminderRow, "");
+  const ImportResult dry = ImportCalendar(&table, text, true, "");
   CHECK(table.RecordCount() == 0);
-  const ImportResult real = ImportCalendar(&table, text, false, BuildReminderRow, "");
+  const ImportResult real = ImportCalendar(&table, text, false, "");
   CHECK(dry.outcome == real.outcome && dry.added.size() == real.added.size() &&
         dry.skipped == real.skipped);
   CHECK(real.outcome != ImportOutcome::kTableFailed);
@@ -67,7 +66,7 @@ void CalendarImportCheck(const uint8_t* data, size_t size) {
   const ExportResult exported = ExportCalendar(rows, today, 1900000000);
   CHECK(exported.exported == static_cast<int>(rows.size()) && exported.skipped.empty());
   TableFile again("b.db", &fs);
-  const ImportResult back = ImportCalendar(&again, exported.text, false, BuildReminderRow, "");
+  const ImportResult back = ImportCalendar(&again, exported.text, false, "");
   CHECK(back.skipped.empty());
   const std::vector<ReminderRow> back_rows = Rows(&again);
   CHECK(back_rows.size() == rows.size());

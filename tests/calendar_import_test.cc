@@ -19,7 +19,6 @@
 #include "tests/reminder_table_fixture.h"
 #include "tests/scratch_dir.h"
 #include "tools/calendar_commands.h"
-#include "tools/reminder_commands.h"
 #include "tools/table_tool.h"
 
 namespace mindwick {
@@ -167,7 +166,7 @@ class ImportTest : public ::testing::Test {
 
   ImportResult Import(const std::string& text, bool dry_run = false) {
     TableFile table(table_path_);
-    return ImportCalendar(&table, text, dry_run, BuildReminderRow, ledger_);
+    return ImportCalendar(&table, text, dry_run, ledger_);
   }
   int Rows() { return TableFile(table_path_).RecordCount(); }
 

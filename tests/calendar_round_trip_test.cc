@@ -10,34 +10,33 @@
 #include "calendar/calendar_export.h"
 #include "calendar/calendar_import.h"
 #include "calendar/reminder_uid.h"
+#include "reminders/reminder_entry.h"
 #include "reminders/reminder_scan.h"
 #include "tests/reminder_table_fixture.h"
 #include "tests/scratch_dir.h"
-#include "tools/reminder_commands.h"
 
 namespace mindwick {
 namespace {
-
-struct Input {
-  std::string message, kind, value, time;
-};
 
 TEST(CalendarRoundTripTest, EveryKindComesBackTheSame) {
   const std::string odd =
       "Tax, return; back\\slash\\n\nsecond line: \xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC";
   const std::string long_message = "\xC3\x9C" + std::string(124, 'y');  // 126 bytes
-  const std::vector<Input> inputs = {
-      {odd, "--date", "2028-02-29", "09:00"},       {long_message, "--day-of-month", "31", "23:59"},
-      {"Bins", "--weekday", "Sun", "00:00"},        {"Bins", "--weekday", "Sat", "19:30"},
-      {"Pills", "--every-day", "", "08:05"},        {"Stand-up", "--every-weekday", "", "12:59"},
-      {"Stand-up", "--every-weekday", "", "12:59"},  // a copy keeps its own UID
-      {"Old", "--date", "1901-01-01", "07:00"},
+  const std::vector<ReminderEntry> entries = {
+      {odd, SpecificDate, CalendarDate{2028, 2, 29}, "", "", "09:00"},
+      {long_message, DayOfMonth, std::nullopt, "31", "", "23:59"},
+      {"Bins", DayOfWeek, std::nullopt, "", "Sun", "00:00"},
+      {"Bins", DayOfWeek, std::nullopt, "", "Sat", "19:30"},
+      {"Pills", EveryDay, std::nullopt, "", "", "08:05"},
+      {"Stand-up", EveryWeekday, std::nullopt, "", "", "12:59"},
+      {"Stand-up", EveryWeekday, std::nullopt, "", "", "12:59"},  // a copy keeps its own UID
+      {"Old", SpecificDate, CalendarDate{1901, 1, 1}, "", "", "07:00"},
   };
   std::vector<ReminderRow> rows;
-  for (const Input& in : inputs) {
-    ReminderRow row;
-    ASSERT_TRUE(BuildReminderRow(in.message, in.kind, in.value, in.time, &row)) << in.message;
-    rows.push_back(row);
+  for (const ReminderEntry& entry : entries) {
+    const BuiltReminder built = BuildReminderRow(entry);
+    ASSERT_TRUE(built.Valid()) << entry.message;
+    rows.push_back(built.row);
   }
   ScratchDir dir;
   ASSERT_TRUE(MakeReminderTable(dir.File("from.db"), rows));
@@ -57,7 +56,7 @@ TEST(CalendarRoundTripTest, EveryKindComesBackTheSame) {
 
   ASSERT_TRUE(MakeReminderTable(dir.File("to.db"), {}));
   TableFile to(dir.File("to.db"));
-  const ImportResult imported = ImportCalendar(&to, exported.text, false, BuildReminderRow, "");
+  const ImportResult imported = ImportCalendar(&to, exported.text, false, "");
   // The copy of "Stand-up" is the same reminder, so it is not added twice.
   EXPECT_EQ(imported.outcome, ImportOutcome::kSomeSkipped);
   EXPECT_EQ(imported.skipped, std::vector<std::string>{"\"Stand-up\": it is in the table already"});

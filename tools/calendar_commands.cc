@@ -8,7 +8,6 @@
 #include "platform/local_time.h"
 #include "reminders/reminder_scan.h"
 #include "table/table_file.h"
-#include "tools/reminder_commands.h"
 
 namespace mindwick {
 namespace {
@@ -71,8 +70,7 @@ int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   TableFile table(args[1], fs);
   if (!IsReminderTable(table)) return TableFailed(table, args[1], err);
-  const ImportResult result =
-      ImportCalendar(&table, text, dry_run, BuildReminderRow, ImportLedgerPath(args[1]));
+  const ImportResult result = ImportCalendar(&table, text, dry_run, ImportLedgerPath(args[1]));
   for (const ImportedEvent& event : result.added) out << AddedLine(event, dry_run) << '\n';
   for (const std::string& line : result.skipped) err << "skipped " << line << '\n';
   switch (result.outcome) {
