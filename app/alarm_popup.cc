@@ -1,13 +1,17 @@
 #include "app/alarm_popup.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QTimerEvent>
 
 #include "app/app_info.h"
+#include "reminders/snooze_store.h"
 #include "ui/dialog_units.h"
 
 namespace mindwick {
@@ -44,6 +48,26 @@ AlarmPopup::AlarmPopup(const std::string& alarm_line, const std::string& alarm_m
   // Frames in turning order: the hand at 12, 3, 6 and 9 o'clock.
   frames_ = {LoadAppIcon(kIconHand12), LoadAppIcon(kIconHand3), LoadAppIcon(kIconHand6),
              LoadAppIcon(kIconHand9)};
+
+  snooze_menu_ = new QMenu(this);
+  const struct {
+    const char* text;
+    Qt::Key key;
+    int seconds;
+  } choices[] = {{QT_TR_NOOP("Snooze 5 minutes"), Qt::Key_5, kSnooze5Minutes},
+                 {QT_TR_NOOP("Snooze 15 minutes"), Qt::Key_S, kSnooze15Minutes},
+                 {QT_TR_NOOP("Snooze 1 hour"), Qt::Key_H, kSnooze1Hour},
+                 {QT_TR_NOOP("Until tomorrow"), Qt::Key_T, kSnoozeTomorrow}};
+  for (const auto& choice : choices) {
+    QAction* action = snooze_menu_->addAction(tr(choice.text));
+    action->setShortcut(QKeySequence(choice.key));
+    // The key works on the popup itself; the menu shows it.
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setData(choice.seconds);
+    addAction(action);
+    const int seconds = choice.seconds;
+    connect(action, &QAction::triggered, this, [this, seconds] { SnoozeFor(seconds); });
+  }
 }
 
 AlarmPopup::~AlarmPopup() = default;
@@ -113,6 +137,21 @@ void AlarmPopup::timerEvent(QTimerEvent* event) {
     return;
   }
   QDialog::timerEvent(event);
+}
+
+void AlarmPopup::SnoozeFor(int seconds) {
+  // A second answer (a key pressed as the notification's Snooze arrives)
+  // must not store the alarm twice.
+  if (answered_) return;
+  answered_ = true;
+  emit Snoozed(seconds);
+  close();
+}
+
+void AlarmPopup::SnoozeAsLastChosen() { SnoozeFor(settings_->SnoozeSeconds.load()); }
+
+void AlarmPopup::contextMenuEvent(QContextMenuEvent* event) {
+  snooze_menu_->popup(event->globalPos());
 }
 
 void AlarmPopup::keyPressEvent(QKeyEvent* event) {

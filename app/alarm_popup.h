@@ -3,7 +3,12 @@
 // a panel of the user's BGColor (read at every paint, so a change in the
 // options shows at the next paint), beside a clock whose hand turns once
 // every four seconds. It plays the alarm sound when it opens. It is modeless
-// and not kept on top; closing it by any means deletes it. UI thread only.
+// and not kept on top; closing it by any means deletes it.
+//
+// Its right-click menu (also the Menu key and Shift+F10) offers the snooze
+// lengths, each with a key that works while the popup has the focus; a
+// snooze emits Snoozed and closes the popup, and whoever opened it stores
+// the snooze. UI thread only.
 #ifndef MINDWICK_APP_ALARM_POPUP_H_
 #define MINDWICK_APP_ALARM_POPUP_H_
 
@@ -19,6 +24,7 @@
 #include "reminders/settings.h"
 
 class QLabel;
+class QMenu;
 
 namespace mindwick {
 
@@ -57,10 +63,22 @@ class AlarmPopup : public QDialog {
   // One tick of the clock, as the one-second timer gives it.
   void AdvanceClock();
 
+  // Snoozes the alarm for this many seconds (kSnoozeTomorrow: the same time
+  // tomorrow): emits Snoozed, then closes the popup.
+  void SnoozeFor(int seconds);
+  // The length of the last snooze chosen (the SnoozeSeconds setting).
+  void SnoozeAsLastChosen();
+  // The right-click menu, with one action per snooze length.
+  QMenu* SnoozeMenu() const { return snooze_menu_; }
+
+ signals:
+  void Snoozed(int seconds);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   QString alarm_line_;
@@ -72,6 +90,8 @@ class AlarmPopup : public QDialog {
   int timer_id_ = 0;
   QWidget* text_frame_ = nullptr;
   QLabel* clock_ = nullptr;
+  QMenu* snooze_menu_ = nullptr;
+  bool answered_ = false;
 };
 
 }  // namespace mindwick

@@ -4,14 +4,17 @@
 #include <QApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <vector>
 
 #include "app/about_dialog.h"
 #include "app/alarm_popup.h"
 #include "app/app_info.h"
+#include "app/desktop_notifier.h"
 #include "app/edit_command.h"
 #include "app/exit_confirm_dialog.h"
 #include "app/help_window.h"
 #include "reminders/command_ids.h"
+#include "reminders/snooze_store.h"
 
 namespace mindwick {
 
@@ -23,7 +26,13 @@ void QueuedCommandSink::Post(int command_id) {
 }
 
 TrayWindow::TrayWindow(Services services)
-    : services_(std::move(services)), sink_(this, [this](int id) { OnCommand(id); }) {
+    : services_(std::move(services)),
+      sink_(this, [this](int id) { OnCommand(id); }),
+      snooze_path_(SnoozeTablePath(services_.table_path)) {
+  snooze_timer_.setInterval(1000);
+  connect(&snooze_timer_, &QTimer::timeout, this, [this] {
+    if (next_snooze_ && !EarlierThan(services_.clock->Now(), *next_snooze_)) CheckSnoozes();
+  });
   // Never shown, so it is given no size: measuring dialog units would load
   // the fonts at start for nothing.
   setWindowTitle(QStringLiteral("systray"));
@@ -68,6 +77,9 @@ void TrayWindow::Init() {
             if (reason == QSystemTrayIcon::DoubleClick) sink_.Post(ID_EDIT_REMINDERS);
           });
   tray_icon_->show();
+
+  notifier_ = std::make_unique<DesktopNotifier>(services_.settings);
+  CheckSnoozes();
 
   if (services_.start_scheduler) {
     sleeper_ = std::make_unique<InterruptibleSleeper>();
@@ -174,9 +186,43 @@ void TrayWindow::ScanTick() {
 void TrayWindow::AlarmDue() {
   std::optional<Alarm> alarm = services_.block->TakeAlarm();
   if (!alarm) return;
+  ShowAlarm(alarm->line, alarm->message);
+}
+
+void TrayWindow::ShowAlarm(const std::string& line, const std::string& message) {
   // The popup frees itself when it is closed; nothing keeps a pointer to it.
-  auto* popup = new AlarmPopup(alarm->line, alarm->message, services_.settings, services_.sound);
+  auto* popup = new AlarmPopup(line, message, services_.settings, services_.sound);
+  connect(popup, &AlarmPopup::Snoozed, this,
+          [this, line, message](int seconds) { StoreSnooze(line, message, seconds); });
   popup->Open();
+  if (notifier_) notifier_->NotifyAlarm(popup);
+}
+
+void TrayWindow::StoreSnooze(const std::string& line, const std::string& message, int seconds) {
+  services_.settings->SnoozeSeconds.store(seconds);
+  Snooze snooze{SnoozeDue(services_.clock->Now(), seconds), UnmarkSnoozed(line), message};
+  std::string reason;
+  if (!AddSnooze(snooze_path_, snooze, &reason)) {
+    // The alarm is not lost: it comes back at once rather than never.
+    show_message(QString::fromStdString("The snooze could not be stored (" + reason + ")."));
+    ShowAlarm(line, message);
+    return;
+  }
+  if (!next_snooze_ || EarlierThan(snooze.due, *next_snooze_)) next_snooze_ = snooze.due;
+  snooze_timer_.start();
+}
+
+void TrayWindow::CheckSnoozes() {
+  if (destroyed_ || services_.clock == nullptr) return;
+  for (const Snooze& snooze : TakeDueSnoozes(snooze_path_, services_.clock->Now())) {
+    ShowAlarm(MarkSnoozed(snooze.line), snooze.message);
+  }
+  next_snooze_ = NextSnoozeDue(snooze_path_);
+  if (next_snooze_) {
+    snooze_timer_.start();
+  } else {
+    snooze_timer_.stop();
+  }
 }
 
 void TrayWindow::DestroyWindow() {
@@ -191,10 +237,15 @@ void TrayWindow::DestroyWindow() {
   // Stop wakes the thread's sleep at once; joining waits at most for the
   // table operation in progress.
   if (scheduler_) scheduler_->Stop();
+  snooze_timer_.stop();
   if (open_about_) open_about_->done(1);
+  // Collected first: deleting a popup deletes its menu, another top-level
+  // widget of the list.
+  std::vector<QPointer<AlarmPopup>> popups;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* popup = qobject_cast<AlarmPopup*>(widget)) delete popup;
+    if (auto* popup = qobject_cast<AlarmPopup*>(widget)) popups.emplace_back(popup);
   }
+  for (const QPointer<AlarmPopup>& popup : popups) delete popup.data();
   QCoreApplication::exit(0);
 }
 

@@ -2,7 +2,11 @@
 // It owns the tray icon with its tip and three-item menu, turns a double
 // click into Edit reminders, runs the menu's commands, starts and stops the
 // scheduler thread, alternates the icon on every scan tick and opens an
-// AlarmPopup for every alarm the scheduler reports.
+// AlarmPopup for every alarm the scheduler reports, sending it to the
+// desktop's notifications as well. A snoozed alarm goes into the snooze
+// table beside the reminder table; a one-second timer, running only while
+// a snooze is pending, brings it back as a new alarm marked as snoozed, and
+// snoozes that fell due while Mindwick was not running come back at Init.
 //
 // Every command, from the menu, the icon or the scheduler thread, reaches
 // OnCommand through the queued CommandSink, so the scheduler never waits for
@@ -16,8 +20,10 @@
 #include <QDialog>
 #include <QIcon>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/about_dialog.h"
@@ -33,6 +39,7 @@ class QSystemTrayIcon;
 
 namespace mindwick {
 
+class DesktopNotifier;
 class HelpWindow;
 
 inline constexpr char kTrayTip[] = "Mindwick - right click for menu";
@@ -98,6 +105,15 @@ class TrayWindow : public QDialog {
   AboutDialog* OpenAboutDialog() const { return open_about_; }
   HelpWindow* Help() const { return help_.get(); }  // null until help was shown
   bool Destroyed() const { return destroyed_; }
+  DesktopNotifier* Notifier() const { return notifier_.get(); }
+  const std::optional<SystemTime>& NextSnooze() const { return next_snooze_; }
+
+  // Opens a popup (and a notification) for one alarm.
+  void ShowAlarm(const std::string& line, const std::string& message);
+  // Stores a snooze of the alarm with this line and message.
+  void StoreSnooze(const std::string& line, const std::string& message, int seconds);
+  // Brings back every snooze due now.
+  void CheckSnoozes();
 
  private:
   void EditReminders();
@@ -118,6 +134,10 @@ class TrayWindow : public QDialog {
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<InterruptibleSleeper> sleeper_;
   std::unique_ptr<SchedulerThread> scheduler_;
+  std::unique_ptr<DesktopNotifier> notifier_;
+  std::string snooze_path_;
+  std::optional<SystemTime> next_snooze_;
+  QTimer snooze_timer_;
   int blink_counter_ = 0;
   bool showing_scan_icon_ = false;
   bool destroyed_ = false;

@@ -12,6 +12,8 @@ void LoadSettings(const std::string& ini_path, Settings* settings) {
   settings->BGColor = profile.GetInt("General", "BGColor", 65535);
   settings->SleepInterval = profile.GetInt("General", "SleepInterval", 30);
   settings->PlaySoundFile = profile.GetInt("General", "PlaySoundFile", 0);
+  settings->Notify = profile.GetInt("General", "Notify", 1);
+  settings->SnoozeSeconds = profile.GetInt("General", "SnoozeSeconds", 900);
   settings->SoundFile = profile.GetString("GENERAL", "SoundFile", "", kMaxSettingPath);
   settings->HelpFile = profile.GetString("GENERAL", "HelpFile", "", kMaxSettingPath);
 }
@@ -24,6 +26,8 @@ bool SaveSettings(const std::string& ini_path, const Settings& settings) {
   bool ok = profile.Set("General", "BGColor", std::to_string(settings.BGColor.load()));
   ok = profile.Set("General", "SleepInterval", std::to_string(settings.SleepInterval.load())) && ok;
   ok = profile.Set("General", "PlaySoundFile", std::to_string(settings.PlaySoundFile.load())) && ok;
+  ok = profile.Set("General", "Notify", std::to_string(settings.Notify.load())) && ok;
+  ok = profile.Set("General", "SnoozeSeconds", std::to_string(settings.SnoozeSeconds.load())) && ok;
   // A path with a line break cannot be stored; the file keeps its old value.
   ok = profile.Set("General", "SoundFile", settings.SoundFile) && ok;
   return profile.Save(ini_path) && ok;

@@ -1,4 +1,4 @@
-// Settings: the five user settings held in memory for the whole run, loaded
+// Settings: the user settings held in memory for the whole run, loaded
 // from mindwick.ini at start and written back at the end. The options dialog
 // writes them on the UI thread while the scheduler reads SleepInterval, so
 // the integers are atomics; the strings are touched by the UI thread alone.
@@ -17,6 +17,8 @@ struct Settings {
   std::atomic<int32_t> BGColor{65535};  // Windows colour value: red in the low byte
   std::atomic<int32_t> SleepInterval{30};
   std::atomic<int32_t> PlaySoundFile{0};
+  std::atomic<int32_t> Notify{1};           // also send alarms to the desktop's notifications
+  std::atomic<int32_t> SnoozeSeconds{900};  // the notification's Snooze: the last choice made
   std::string SoundFile;
   std::string HelpFile;
 };
@@ -24,7 +26,8 @@ struct Settings {
 // Reads the settings file; a missing file or key gives the default.
 // SoundFile and HelpFile are cut to kMaxSettingPath characters.
 void LoadSettings(const std::string& ini_path, Settings* settings);
-// Writes BGColor, SleepInterval, PlaySoundFile and SoundFile under "General",
+// Writes BGColor, SleepInterval, PlaySoundFile, SoundFile, Notify and
+// SnoozeSeconds under "General",
 // replacing the file atomically. Returns false when the file could not be written.
 bool SaveSettings(const std::string& ini_path, const Settings& settings);
 

@@ -1,13 +1,16 @@
 #include "app/alarm_popup.h"
 
+#include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "reminders/snooze_store.h"
 #include "tests/qt_test_app.h"
 #include "ui/dialog_units.h"
 
@@ -210,6 +213,51 @@ TEST_F(AlarmPopupTest, OpenPlaysOnceCentresAndAnyCloseFreesIt) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(popup.isNull()) << "key " << key;
   }
+}
+
+TEST_F(AlarmPopupTest, SnoozeMenuAndKeysSnoozeOnceAndClose) {
+  QPointer<AlarmPopup> shown = new AlarmPopup("line", "message", &settings_, &sound_);
+  QMenu* menu = shown->SnoozeMenu();
+  ASSERT_NE(menu, nullptr);
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_EQ(actions.size(), 4);
+  const struct {
+    const char* text;
+    const char* key;
+    int seconds;
+  } expected[] = {{"Snooze 5 minutes", "5", 300},
+                  {"Snooze 15 minutes", "S", 900},
+                  {"Snooze 1 hour", "H", 3600},
+                  {"Until tomorrow", "T", kSnoozeTomorrow}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(actions[i]->text(), expected[i].text);
+    EXPECT_EQ(actions[i]->shortcut().toString(), expected[i].key);  // shown in the menu
+    EXPECT_EQ(actions[i]->data().toInt(), expected[i].seconds);
+  }
+  delete shown;
+
+  for (const auto& e : expected) {
+    QPointer<AlarmPopup> popup = new AlarmPopup("line", "message", &settings_, &sound_);
+    std::vector<int> snoozed;
+    QObject::connect(popup, &AlarmPopup::Snoozed, [&snoozed](int s) { snoozed.push_back(s); });
+    popup->Open();
+    QApplication::setActiveWindow(popup);
+    QTest::keyClick(popup.data(), QKeySequence(QString::fromLatin1(e.key))[0].key());
+    popup->SnoozeFor(60);  // a late second answer is ignored
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(snoozed, std::vector<int>{e.seconds}) << e.key;
+    EXPECT_TRUE(popup.isNull()) << e.key;
+  }
+
+  // The notification's Snooze takes the last choice.
+  settings_.SnoozeSeconds = 3600;
+  QPointer<AlarmPopup> popup = new AlarmPopup("line", "message", &settings_, &sound_);
+  int seconds = 0;
+  QObject::connect(popup, &AlarmPopup::Snoozed, [&seconds](int s) { seconds = s; });
+  popup->SnoozeAsLastChosen();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(seconds, 3600);
+  EXPECT_TRUE(popup.isNull());
 }
 
 TEST_F(AlarmPopupTest, ColorRefConversion) {

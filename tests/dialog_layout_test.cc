@@ -75,16 +75,17 @@ TEST(DialogLayoutTest, ControlsStandAtTheirTemplateRectanglesAtAnyFontSize) {
 
     int years = 0;
     OptionsDialog options(nullptr, &years, context);
-    ExpectTemplate(&options, 175, 120,
+    ExpectTemplate(&options, 175, 134,
                    {{1027, 8, 7, 7, 7},
                     {1032, 9, 33, 95, 23},
                     {1033, 108, 39, 56, 12},
                     {1028, 8, 67, 61, 11},
                     {1030, 11, 81, 144, 12},
                     {1029, 156, 81, 12, 12},
-                    {1, 41, 99, 30, 14},
-                    {1017, 73, 99, 30, 14},
-                    {1034, 105, 99, 30, 14}});
+                    {1041, 8, 98, 150, 11},
+                    {1, 41, 113, 30, 14},
+                    {1017, 73, 113, 30, 14},
+                    {1034, 105, 113, 30, 14}});
     if (points == 14) {
       EXPECT_GT(list.width(), 247 * 2);  // grows with the font
     }

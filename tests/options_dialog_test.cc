@@ -180,6 +180,26 @@ TEST_F(OptionsDialogTest, WhatIsCommittedOnOkAndWhatOnCancel) {
   }
 }
 
+TEST_F(OptionsDialogTest, TheNotificationsBoxShowsTheSettingAndIsKeptOnOkOnly) {
+  for (bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "Ok" : "Escape");
+    settings_.Notify = 1;
+    auto d = Open();
+    auto* box = Control<QCheckBox>(d.get(), Dialog::kNotifyId);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(box->text(), "Show desktop &notifications");
+    Click(d.get(), Dialog::kNotifyId);
+    if (ok) {
+      Click(d.get(), Dialog::kOkId);
+    } else {
+      QTest::keyClick(d.get(), Qt::Key_Escape);
+    }
+    EXPECT_EQ(settings_.Notify.load(), ok ? 0 : 1);
+  }
+  settings_.Notify = 0;
+  EXPECT_FALSE(Control<QCheckBox>(Open().get(), Dialog::kNotifyId)->isChecked());
+}
+
 TEST_F(OptionsDialogTest, ABrowsedPathLongerThan127CharactersIsRefused) {
   settings_.PlaySoundFile = 1;
   settings_.SoundFile = "/old.wav";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "reminders/snooze_store.h"
 #include "tests/reminder_entry_cases.h"
 #include "tests/reminder_table_fixture.h"
 #include "tests/scratch_dir.h"
@@ -55,6 +56,25 @@ TEST_F(ReminderCommandsTest, AddEveryKindAndListThem) {
             "2\t2\tBins\tThursdays\t7:30 PM\n"
             "3\t2\tPills\\there\tEveryday\t12:00 AM\n"
             "4\t2\tStand-up\tWeekdays\t12:59 PM\n");
+}
+
+TEST_F(ReminderCommandsTest, PendingSnoozesAreListedAfterTheReminders) {
+  EXPECT_EQ(Add({"--message", "Tax", "--time", "09:00", "--date", "2001-03-03"}).status, 0);
+  SystemTime due;
+  due.wYear = 2026;
+  due.wMonth = 7;
+  due.wDay = 3;
+  due.wHour = 9;
+  due.wMinute = 5;
+  due.wSecond = 7;
+  std::string reason;
+  ASSERT_TRUE(
+      AddSnooze(SnoozeTablePath(table_), {due, "Fri  Jul 3, 2026 9:00 AM", "Tea\tnow"}, &reason));
+  const ToolRun list = Tool({"list", table_});
+  EXPECT_EQ(list.status, 0);
+  EXPECT_EQ(list.out,
+            "0\t0\tTax\tMar 3rd, 2001\t9:00 AM\n"
+            "snoozed\t2026-07-03 09:05:07\tTea\\tnow\tFri  Jul 3, 2026 9:00 AM\n");
 }
 
 TEST_F(ReminderCommandsTest, AddBuildsTheRowAsTheFormDoes) {

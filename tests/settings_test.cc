@@ -20,9 +20,12 @@ TEST(SettingsTest, FirstStartWithoutAFile) {
   EXPECT_EQ(s.PlaySoundFile, 0);
   EXPECT_EQ(s.SoundFile, "");
   EXPECT_EQ(s.HelpFile, "");
+  EXPECT_EQ(s.Notify, 1);
+  EXPECT_EQ(s.SnoozeSeconds, 900);
   ASSERT_TRUE(SaveSettings(dir.File("mindwick.ini"), s));
   EXPECT_EQ(dir.Read("mindwick.ini"),
-            "[General]\nBGColor=65535\nSleepInterval=30\nPlaySoundFile=0\nSoundFile=\n");
+            "[General]\nBGColor=65535\nSleepInterval=30\nPlaySoundFile=0\nNotify=1\n"
+            "SnoozeSeconds=900\nSoundFile=\n");
 }
 
 TEST(SettingsTest, OnlyAnUpperCaseSectionIsReadFullyAndWrittenInto) {
@@ -39,7 +42,8 @@ TEST(SettingsTest, OnlyAnUpperCaseSectionIsReadFullyAndWrittenInto) {
   ASSERT_TRUE(SaveSettings(dir.File("mindwick.ini"), s));
   EXPECT_EQ(dir.Read("mindwick.ini"),
             "[GENERAL]\r\nSoundFile=/usr/share/sounds/ding.wav\r\nHelpFile=/opt/help.html\r\n"
-            "BGColor=255\r\nSleepInterval=60\r\nPlaySoundFile=1\r\n");
+            "BGColor=255\r\nSleepInterval=60\r\nPlaySoundFile=1\r\nNotify=1\r\n"
+            "SnoozeSeconds=900\r\n");
   Settings again;
   LoadSettings(dir.File("mindwick.ini"), &again);
   EXPECT_EQ(again.BGColor, 255);
@@ -81,7 +85,22 @@ TEST(SettingsTest, HelpFileIsNeverWrittenAndOtherLinesStay) {
   ASSERT_TRUE(SaveSettings(dir.File("mindwick.ini"), s));
   EXPECT_EQ(dir.Read("mindwick.ini"),
             "; hand notes\n[General]\nHelpFile=h.html\nSoundFile=a.wav\nBGColor=65535\n"
-            "SleepInterval=30\nPlaySoundFile=0\n[Extra]\nK=v\n");
+            "SleepInterval=30\nPlaySoundFile=0\nNotify=1\nSnoozeSeconds=900\n[Extra]\nK=v\n");
+}
+
+TEST(SettingsTest, NotifyAndTheLastSnoozeAreKept) {
+  ScratchDir dir;
+  dir.Write("mindwick.ini", "[General]\nNotify=0\nSnoozeSeconds=3\n");
+  Settings s;
+  LoadSettings(dir.File("mindwick.ini"), &s);
+  EXPECT_EQ(s.Notify, 0);
+  EXPECT_EQ(s.SnoozeSeconds, 3);
+  s.SnoozeSeconds = 3600;
+  ASSERT_TRUE(SaveSettings(dir.File("mindwick.ini"), s));
+  Settings back;
+  LoadSettings(dir.File("mindwick.ini"), &back);
+  EXPECT_EQ(back.Notify, 0);
+  EXPECT_EQ(back.SnoozeSeconds, 3600);
 }
 
 TEST(SettingsTest, AnUnreadableFileIsNotReplaced) {

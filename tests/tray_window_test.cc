@@ -1,6 +1,7 @@
 #include "app/tray_window.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QPointer>
 #include <QSystemTrayIcon>
@@ -14,7 +15,9 @@
 #include "app/help_window.h"
 #include "app/reminder_app.h"
 #include "reminders/command_ids.h"
+#include "reminders/snooze_store.h"
 #include "tests/qt_test_app.h"
+#include "tests/ui_test_support.h"
 
 namespace mindwick {
 namespace {
@@ -44,6 +47,7 @@ class TrayWindowTest : public ::testing::Test {
     services.block = &block_;
     services.sound = &sound_;
     services.table_path = table_path_;
+    services.clock = &clock_;
     services.start_scheduler = false;
     tray_ = std::make_unique<TrayWindow>(services);
     tray_->show_message = [this](const QString& text) { messages_.push_back(text); };
@@ -61,6 +65,7 @@ class TrayWindowTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   std::string table_path_;
+  FixedClock clock_{At(2026, 7, 3, 9, 0)};
   Settings settings_;
   TableBusyFlag flag_;
   SchedulerBlock block_;
@@ -258,6 +263,64 @@ TEST(TrayWindowSchedulerTest, DestroyStopsTheRunningScheduler) {
   tray.DestroyWindow();  // wakes the 300 s sleep and joins
   EXPECT_EQ(block.running.load(), 0);
   EXPECT_FALSE(flag.IsTaken());
+}
+
+TEST_F(TrayWindowTest, ASnoozedAlarmComesBackMarkedAndOutlivesTheWindow) {
+  settings_.Notify = 0;  // no bus traffic from a unit test
+  tray_->ShowAlarm("Fri  Jul 3, 2026 9:00 AM", "Standup");
+  std::vector<AlarmPopup*> popups = OpenPopups();
+  ASSERT_EQ(popups.size(), 1u);
+  popups[0]->SnoozeFor(kSnooze5Minutes);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(OpenPopups().empty());
+  EXPECT_EQ(settings_.SnoozeSeconds.load(), kSnooze5Minutes);  // the notification's next Snooze
+  ASSERT_TRUE(tray_->NextSnooze());
+  EXPECT_EQ(FormatSnoozeDue(*tray_->NextSnooze()), "2026-07-03 09:05:17");
+
+  clock_.Set(At(2026, 7, 3, 9, 4));
+  tray_->CheckSnoozes();
+  EXPECT_TRUE(OpenPopups().empty());
+
+  // A new window (a restart) after the due time brings the alarm back at Init.
+  tray_.reset();
+  clock_.Set(At(2026, 7, 3, 9, 30));
+  TrayWindow::Services services;
+  services.settings = &settings_;
+  services.busy_flag = &flag_;
+  services.block = &block_;
+  services.sound = &sound_;
+  services.table_path = table_path_;
+  services.clock = &clock_;
+  services.start_scheduler = false;
+  tray_ = std::make_unique<TrayWindow>(services);
+  tray_->Init();
+  popups = OpenPopups();
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0]->AlarmLine(), "(snoozed) Fri  Jul 3, 2026 9:00 AM");
+  EXPECT_EQ(popups[0]->AlarmMessage(), "Standup");
+  EXPECT_FALSE(tray_->NextSnooze());
+
+  // Snoozed again, it is stored under its own line, and marked once only.
+  popups[0]->SnoozeFor(kSnooze1Hour);
+  std::vector<Snooze> stored = ListSnoozes(SnoozeTablePath(table_path_));
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].line, "Fri  Jul 3, 2026 9:00 AM");
+  EXPECT_EQ(FormatSnoozeDue(stored[0].due), "2026-07-03 10:30:17");
+}
+
+TEST_F(TrayWindowTest, ASnoozeThatCannotBeStoredComesBackAtOnce) {
+  settings_.Notify = 0;
+  // A directory under the snooze table's name: nothing can be stored there.
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(SnoozeTablePath(table_path_))));
+  tray_->ShowAlarm("line", "Standup");
+  OpenPopups()[0]->SnoozeFor(kSnooze5Minutes);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].startsWith("The snooze could not be stored"))
+      << messages_[0].toStdString();
+  std::vector<AlarmPopup*> popups = OpenPopups();
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0]->AlarmMessage(), "Standup");
 }
 
 }  // namespace

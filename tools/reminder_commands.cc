@@ -7,6 +7,7 @@
 #include "reminders/reminder_entry.h"
 #include "reminders/reminder_scan.h"
 #include "reminders/reminder_text.h"
+#include "reminders/snooze_store.h"
 #include "table/table_file.h"
 
 namespace mindwick {
@@ -74,6 +75,11 @@ int List(const std::string& path, std::ostream& out, std::ostream& err, FileSyst
   int32_t record = -1;
   for (const uint8_t* data = table.First(&record); data != nullptr; data = table.Next(&record)) {
     out << ListLine(record, DecodeRow(data)) << '\n';
+  }
+  // The pending snoozes follow, from the snooze table beside the reminders.
+  for (const Snooze& snooze : ListSnoozes(SnoozeTablePath(path))) {
+    out << "snoozed\t" << FormatSnoozeDue(snooze.due) << '\t' << OneLine(snooze.message) << '\t'
+        << OneLine(snooze.line) << '\n';
   }
   return 0;
 }

@@ -33,7 +33,7 @@ OptionsDialog::OptionsDialog(TableFile* table, int* years_incremented, const Dia
   *years_incremented_ = 0;
   setWindowTitle(QStringLiteral("Options"));
   DialogLayout layout(this);
-  layout.SetClientSize(175, 120);
+  layout.SetClientSize(175, 134);
 
   auto* increment = Place(layout, new QPushButton(this), kIncrementId, 8, 7, 7, 7);
   increment->setEnabled(table_ != nullptr);
@@ -52,10 +52,14 @@ OptionsDialog::OptionsDialog(TableFile* table, int* years_incremented, const Dia
   browse_->setIcon(BrowseButtonImage());
   int icon_side = std::min(16, std::min(browse_->width(), browse_->height()) - 4);
   browse_->setIconSize(QSize(icon_side, icon_side));
-  auto* ok = Place(layout, new QPushButton(QStringLiteral("&Ok"), this), kOkId, 41, 99, 30, 14);
-  color_ = Place(layout, new ColorButton(this), kColorId, 73, 99, 30, 14);
+  // Below the sound file, in the column of the other check box; the
+  // buttons moved down one row to make room.
+  notify_ = Place(layout, new QCheckBox(QStringLiteral("Show desktop &notifications"), this),
+                  kNotifyId, 8, 98, 150, 11);
+  auto* ok = Place(layout, new QPushButton(QStringLiteral("&Ok"), this), kOkId, 41, 113, 30, 14);
+  color_ = Place(layout, new ColorButton(this), kColorId, 73, 113, 30, 14);
   auto* help =
-      Place(layout, new QPushButton(QStringLiteral("&Help"), this), kHelpId, 105, 99, 30, 14);
+      Place(layout, new QPushButton(QStringLiteral("&Help"), this), kHelpId, 105, 113, 30, 14);
   ok->setDefault(true);
 
   connect(increment, &QPushButton::clicked, this, &OptionsDialog::IncrementClicked);
@@ -70,6 +74,7 @@ OptionsDialog::OptionsDialog(TableFile* table, int* years_incremented, const Dia
 
   color_->SetColor(settings_->BGColor.load());
   play_sound_->setChecked(settings_->PlaySoundFile.load() != 0);
+  notify_->setChecked(settings_->Notify.load() != 0);
   sound_file_->setText(QString::fromStdString(settings_->SoundFile));
   sound_file_->setEnabled(play_sound_->isChecked());
   browse_->setEnabled(play_sound_->isChecked());
@@ -130,6 +135,7 @@ void OptionsDialog::accept() {
         CutUtf8(sound_file_->text().toStdString(), static_cast<size_t>(kMaxSettingPath));
   }
   settings_->SleepInterval.store(slider_->value());
+  settings_->Notify.store(notify_->isChecked() ? 1 : 0);
   QDialog::accept();
 }
 

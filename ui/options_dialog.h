@@ -1,7 +1,7 @@
 // OptionsDialog: the scan interval, the sound file and the popup colour,
 // edited straight into the in-memory Settings, and the year increment on the
 // list dialog's table. A picked colour or a browsed file is kept at once;
-// the check box, a typed path and the interval are kept only on Ok. Escape
+// the check boxes, a typed path and the interval are kept only on Ok. Escape
 // and the close box cancel. The interval label follows the trackbar only
 // while its thumb is dragged. UI thread only.
 #ifndef MINDWICK_UI_OPTIONS_DIALOG_H_
@@ -39,13 +39,14 @@ class OptionsDialog : public QDialog {
   static constexpr int kOkId = 1;
   static constexpr int kColorId = 1017;
   static constexpr int kHelpId = 1034;
+  static constexpr int kNotifyId = 1041;
 
   // table may be null (the reminder table did not open): the year increment
   // is then unavailable. *years_incremented is set to 0 here.
   OptionsDialog(TableFile* table, int* years_incremented, const DialogContext& context,
                 QWidget* parent = nullptr);
 
-  void accept() override;  // Ok: commit check box, typed path, interval
+  void accept() override;  // Ok: commit check boxes, typed path, interval
 
   void UpdateIntervalLabel(int seconds);
   void IncrementClicked();
@@ -62,6 +63,7 @@ class OptionsDialog : public QDialog {
   QSlider* slider_ = nullptr;
   QLabel* interval_ = nullptr;
   QCheckBox* play_sound_ = nullptr;
+  QCheckBox* notify_ = nullptr;
   QLineEdit* sound_file_ = nullptr;
   QPushButton* browse_ = nullptr;
   ColorButton* color_ = nullptr;

@@ -1,0 +1,146 @@
+#include "app/desktop_notifier.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QVariantMap>
+
+#include "app/alarm_popup.h"
+
+namespace mindwick {
+namespace {
+
+// A server that does not answer within this time is taken as absent for
+// that one call; nothing waits for it meanwhile.
+constexpr int kCallTimeoutMs = 5000;
+// Urgency "critical" keeps the notification up until it is answered on
+// servers that honour it; an expiry of 0 asks for the same.
+constexpr uchar kUrgencyCritical = 2;
+constexpr int kNeverExpire = 0;
+constexpr int kNoticeExpireMs = 10000;
+// NotificationClosed's reason when the user closed it.
+constexpr uint kClosedByUser = 2;
+
+QDBusMessage NotifyCall(const char* method) {
+  return QDBusMessage::createMethodCall(QLatin1String(kNotifyService), QLatin1String(kNotifyPath),
+                                        QLatin1String(kNotifyService), QLatin1String(method));
+}
+
+}  // namespace
+
+DesktopNotifier::DesktopNotifier(const Settings* settings, QObject* parent)
+    : QObject(parent), settings_(settings) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  has_bus_ = bus.isConnected();
+  if (!has_bus_) return;
+  // The signals come from the server's unique name: match on the interface.
+  bus.connect(QString(), QLatin1String(kNotifyPath), QLatin1String(kNotifyService),
+              QStringLiteral("ActionInvoked"), this, SLOT(OnActionInvoked(uint, QString)));
+  bus.connect(QString(), QLatin1String(kNotifyPath), QLatin1String(kNotifyService),
+              QStringLiteral("NotificationClosed"), this, SLOT(OnNotificationClosed(uint, uint)));
+  AskCapabilities();
+}
+
+DesktopNotifier::~DesktopNotifier() = default;
+
+void DesktopNotifier::AskCapabilities() {
+  auto* watcher = new QDBusPendingCallWatcher(
+      QDBusConnection::sessionBus().asyncCall(NotifyCall("GetCapabilities"), kCallTimeoutMs), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+    QDBusPendingReply<QStringList> reply = *call;
+    if (!reply.isError()) {
+      caps_ = reply.value();
+      caps_known_ = true;
+    }
+    call->deleteLater();
+  });
+}
+
+void DesktopNotifier::NotifyAlarm(AlarmPopup* popup) {
+  Send(popup->AlarmLine(), popup->AlarmMessage(), true, popup);
+}
+
+void DesktopNotifier::NotifyNotice(const QString& summary, const QString& body) {
+  Send(summary, body, false, nullptr);
+}
+
+void DesktopNotifier::Send(const QString& summary, const QString& body, bool alarm,
+                           AlarmPopup* popup) {
+  if (!has_bus_ || settings_->Notify.load() == 0) return;
+  // A server that has not told its capabilities yet gets the actions: the
+  // protocol lets a server ignore what it does not support.
+  const bool markup = caps_known_ && caps_.contains(QStringLiteral("body-markup"));
+  const bool actions = alarm && (!caps_known_ || caps_.contains(QStringLiteral("actions")));
+  QStringList action_list;
+  if (actions) {
+    action_list << QLatin1String(kSnoozeAction) << QStringLiteral("Snooze")
+                << QLatin1String(kDismissAction) << QStringLiteral("Dismiss");
+  }
+  QVariantMap hints;
+  hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("mindwick"));
+  if (alarm) {
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical));
+    // The popup plays the alarm sound.
+    hints.insert(QStringLiteral("suppress-sound"), true);
+    hints.insert(QStringLiteral("category"), QStringLiteral("x-mindwick.alarm"));
+  }
+  QDBusMessage call = NotifyCall("Notify");
+  // A server that reads markup would take "<" in a reminder's text as a tag.
+  call << QStringLiteral("Mindwick") << uint{0} << QStringLiteral("mindwick") << summary
+       << (markup ? body.toHtmlEscaped() : body) << action_list << hints
+       << (alarm ? kNeverExpire : kNoticeExpireMs);
+  auto* watcher = new QDBusPendingCallWatcher(
+      QDBusConnection::sessionBus().asyncCall(call, kCallTimeoutMs), this);
+  QPointer<AlarmPopup> target(popup);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this,
+          [this, alarm, target](QDBusPendingCallWatcher* pending) {
+            QDBusPendingReply<uint> reply = *pending;
+            pending->deleteLater();
+            if (reply.isError() || !alarm) return;
+            const uint id = reply.value();
+            // The popup was answered while the call was on its way.
+            if (!target) {
+              Close(id);
+              return;
+            }
+            open_[id] = target;
+            connect(target, &QObject::destroyed, this, [this, id] {
+              if (open_.erase(id) != 0) Close(id);
+            });
+          });
+}
+
+void DesktopNotifier::Close(uint id) {
+  QDBusMessage call = NotifyCall("CloseNotification");
+  call << id;
+  // Nothing to learn from the answer.
+  QDBusConnection::sessionBus().send(call);
+}
+
+void DesktopNotifier::OnActionInvoked(uint id, const QString& action) {
+  auto it = open_.find(id);
+  if (it == open_.end()) return;
+  QPointer<AlarmPopup> popup = it->second;
+  open_.erase(it);
+  // Servers that keep a notification after an action get it closed.
+  Close(id);
+  if (!popup) return;
+  if (action == QLatin1String(kSnoozeAction)) {
+    popup->SnoozeAsLastChosen();
+  } else {
+    popup->close();
+  }
+}
+
+void DesktopNotifier::OnNotificationClosed(uint id, uint reason) {
+  auto it = open_.find(id);
+  if (it == open_.end()) return;
+  QPointer<AlarmPopup> popup = it->second;
+  open_.erase(it);
+  // Expired or closed by the server for its own reasons: the popup stays.
+  if (reason == kClosedByUser && popup) popup->close();
+}
+
+}  // namespace mindwick

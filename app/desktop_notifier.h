@@ -1,0 +1,72 @@
+// DesktopNotifier: hands each alarm to the desktop's notification service
+// (org.freedesktop.Notifications on the session bus) beside its popup, and
+// ties the two together: closing the popup closes the notification, and the
+// notification's "Dismiss" (or closing it by hand) closes the popup, its
+// "Snooze" snoozes the popup's alarm.
+//
+// Every call is asynchronous: with no session bus, no server, or a server
+// that never answers, the popup goes on alone and nothing waits. When the
+// Notify setting is 0 nothing is sent. The server's capabilities are asked
+// once, so actions and markup go only to a server that understands them.
+// UI thread only.
+#ifndef MINDWICK_APP_DESKTOP_NOTIFIER_H_
+#define MINDWICK_APP_DESKTOP_NOTIFIER_H_
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <map>
+
+#include "reminders/settings.h"
+
+class QDBusPendingCallWatcher;
+
+namespace mindwick {
+
+class AlarmPopup;
+
+inline constexpr char kNotifyService[] = "org.freedesktop.Notifications";
+inline constexpr char kNotifyPath[] = "/org/freedesktop/Notifications";
+inline constexpr char kSnoozeAction[] = "snooze";
+inline constexpr char kDismissAction[] = "dismiss";
+
+class DesktopNotifier : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit DesktopNotifier(const Settings* settings, QObject* parent = nullptr);
+  ~DesktopNotifier() override;
+
+  // Sends the popup's alarm line as the summary and its message as the body,
+  // with the Snooze and Dismiss actions. Nothing when Notify is 0 or there is
+  // no session bus.
+  void NotifyAlarm(AlarmPopup* popup);
+  // A plain notice without actions that goes away by itself (the hint given
+  // at a start without a tray).
+  void NotifyNotice(const QString& summary, const QString& body);
+
+  // Whether a session bus was reached at construction.
+  bool HasBus() const { return has_bus_; }
+  // Notifications shown and not yet closed, by the server's id.
+  size_t OpenCount() const { return open_.size(); }
+
+ private slots:
+  void OnActionInvoked(uint id, const QString& action);
+  void OnNotificationClosed(uint id, uint reason);
+
+ private:
+  void AskCapabilities();
+  void Send(const QString& summary, const QString& body, bool alarm, AlarmPopup* popup);
+  void Close(uint id);
+
+  const Settings* settings_;
+  bool has_bus_ = false;
+  bool caps_known_ = false;
+  QStringList caps_;
+  std::map<uint, QPointer<AlarmPopup>> open_;
+};
+
+}  // namespace mindwick
+
+#endif  // MINDWICK_APP_DESKTOP_NOTIFIER_H_

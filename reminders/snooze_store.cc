@@ -1,0 +1,193 @@
+#include "reminders/snooze_store.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+#include <tuple>
+
+namespace mindwick {
+namespace {
+
+// Byte offsets within the record data; see the table in the header.
+constexpr int kDayAt = 0;
+constexpr int kMonthAt = 1;
+constexpr int kYearAt = 2;
+constexpr int kSecondAt = 4;
+constexpr int kMinuteAt = 5;
+constexpr int kHourAt = 6;
+constexpr int kLineAt = 7;
+constexpr int kMessageAt = kLineAt + kSnoozeLineWidth;
+static_assert(kMessageAt + kSnoozeMessageWidth == kSnoozeRowSize);
+
+constexpr char kSnoozedMark[] = "(snoozed) ";
+
+using Row = std::array<uint8_t, kSnoozeRowSize>;
+
+void PutText(uint8_t* at, int width, const std::string& text) {
+  std::memset(at, 0, static_cast<size_t>(width));
+  std::memcpy(at, text.data(), std::min(text.size(), static_cast<size_t>(width - 1)));
+}
+
+std::string GetText(const uint8_t* at, int width) {
+  size_t n = 0;
+  while (n < static_cast<size_t>(width - 1) && at[n] != 0) ++n;
+  return std::string(reinterpret_cast<const char*>(at), n);
+}
+
+Row Encode(const Snooze& snooze) {
+  Row row{};
+  row[kDayAt] = static_cast<uint8_t>(snooze.due.wDay);
+  row[kMonthAt] = static_cast<uint8_t>(snooze.due.wMonth);
+  row[kYearAt] = static_cast<uint8_t>(snooze.due.wYear & 0xFF);  // little-endian
+  row[kYearAt + 1] = static_cast<uint8_t>(snooze.due.wYear >> 8);
+  row[kSecondAt] = static_cast<uint8_t>(snooze.due.wSecond);
+  row[kMinuteAt] = static_cast<uint8_t>(snooze.due.wMinute);
+  row[kHourAt] = static_cast<uint8_t>(snooze.due.wHour);
+  PutText(row.data() + kLineAt, kSnoozeLineWidth, snooze.line);
+  PutText(row.data() + kMessageAt, kSnoozeMessageWidth, snooze.message);
+  return row;
+}
+
+Snooze Decode(const uint8_t* row) {
+  Snooze snooze;
+  snooze.due.wDay = row[kDayAt];
+  snooze.due.wMonth = row[kMonthAt];
+  snooze.due.wYear = static_cast<uint16_t>(row[kYearAt] | (row[kYearAt + 1] << 8));
+  snooze.due.wSecond = row[kSecondAt];
+  snooze.due.wMinute = row[kMinuteAt];
+  snooze.due.wHour = row[kHourAt];
+  snooze.line = GetText(row + kLineAt, kSnoozeLineWidth);
+  snooze.message = GetText(row + kMessageAt, kSnoozeMessageWidth);
+  return snooze;
+}
+
+// Opens the table and checks it has our rows; rows of another size are never
+// decoded (they would be read past their end).
+bool OpenSnoozeTable(const std::string& path, TableFile* table) {
+  return table->Open(path) >= 0 && table->RowSize() == kSnoozeRowSize;
+}
+
+auto Key(const SystemTime& t) {
+  return std::make_tuple(t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond);
+}
+
+}  // namespace
+
+std::vector<ColumnDef> SnoozeColumns() {
+  return {{"Date", ColDate, 4},
+          {"Time", ColTime, 3},
+          {"Line", ColString, kSnoozeLineWidth},
+          {"Message", ColString, kSnoozeMessageWidth}};
+}
+
+std::string SnoozeTablePath(const std::string& reminder_table_path) {
+  return (std::filesystem::path(reminder_table_path).parent_path() / kSnoozeTableName).string();
+}
+
+SystemTime SnoozeDue(const SystemTime& now, int seconds) {
+  if (seconds <= 0) seconds = kSnooze15Minutes;
+  std::tm tm{};
+  tm.tm_year = now.wYear - 1900;
+  tm.tm_mon = now.wMonth - 1;
+  tm.tm_mday = now.wDay;
+  tm.tm_hour = now.wHour;
+  tm.tm_min = now.wMinute;
+  tm.tm_sec = now.wSecond;
+  tm.tm_isdst = -1;  // the system decides, so a clock change is handled
+  if (seconds == kSnoozeTomorrow) {
+    tm.tm_mday += 1;
+  } else {
+    tm.tm_sec += seconds;
+  }
+  const std::time_t when = std::mktime(&tm);
+  std::tm out{};
+  if (when == static_cast<std::time_t>(-1) || localtime_r(&when, &out) == nullptr) return now;
+  SystemTime due;
+  due.wYear = static_cast<uint16_t>(out.tm_year + 1900);
+  due.wMonth = static_cast<uint16_t>(out.tm_mon + 1);
+  due.wDay = static_cast<uint16_t>(out.tm_mday);
+  due.wDayOfWeek = static_cast<uint16_t>(out.tm_wday);
+  due.wHour = static_cast<uint16_t>(out.tm_hour);
+  due.wMinute = static_cast<uint16_t>(out.tm_min);
+  due.wSecond = static_cast<uint16_t>(std::min(out.tm_sec, 59));
+  return due;
+}
+
+std::string FormatSnoozeDue(const SystemTime& due) {
+  char out[64];
+  std::snprintf(out, sizeof out, "%04u-%02u-%02u %02u:%02u:%02u", unsigned{due.wYear},
+                unsigned{due.wMonth}, unsigned{due.wDay}, unsigned{due.wHour},
+                unsigned{due.wMinute}, unsigned{due.wSecond});
+  return out;
+}
+
+bool EarlierThan(const SystemTime& a, const SystemTime& b) { return Key(a) < Key(b); }
+
+std::string MarkSnoozed(const std::string& line) { return kSnoozedMark + UnmarkSnoozed(line); }
+
+std::string UnmarkSnoozed(const std::string& line) {
+  const size_t n = std::strlen(kSnoozedMark);
+  return line.compare(0, n, kSnoozedMark) == 0 ? line.substr(n) : line;
+}
+
+bool AddSnooze(const std::string& path, const Snooze& snooze, std::string* reason) {
+  RecoverCompaction(path);
+  std::error_code error;
+  TableFile table;
+  if (!std::filesystem::exists(path, error) && table.Create(path, SnoozeColumns()) < 0) {
+    *reason = ErrorText(table.LastError());
+    return false;
+  }
+  if (!OpenSnoozeTable(path, &table)) {
+    *reason = table.IsOpen() ? "it is no snooze table" : ErrorText(table.LastError());
+    return false;
+  }
+  const Row row = Encode(snooze);
+  if (table.Append(row.data()) < 0) {
+    *reason = ErrorText(table.LastError());
+    return false;
+  }
+  return true;
+}
+
+std::vector<Snooze> ListSnoozes(const std::string& path) {
+  std::vector<Snooze> out;
+  TableFile table;
+  if (!OpenSnoozeTable(path, &table)) return out;
+  for (const uint8_t* row = table.First(); row != nullptr; row = table.Next()) {
+    out.push_back(Decode(row));
+  }
+  return out;
+}
+
+std::vector<Snooze> TakeDueSnoozes(const std::string& path, const SystemTime& now) {
+  std::vector<Snooze> due;
+  TableFile table;
+  if (!OpenSnoozeTable(path, &table)) return due;
+  std::vector<int32_t> records;
+  int32_t record = -1;
+  for (const uint8_t* row = table.First(&record); row != nullptr; row = table.Next(&record)) {
+    Snooze snooze = Decode(row);
+    if (EarlierThan(now, snooze.due)) continue;
+    due.push_back(std::move(snooze));
+    records.push_back(record);
+  }
+  for (int32_t r : records) table.Delete(r);
+  // A table of deleted rows only is compacted, so it never grows for ever.
+  if (!records.empty() && table.DeletedCount() == table.RecordCount()) table.Compress();
+  return due;
+}
+
+std::optional<SystemTime> NextSnoozeDue(const std::string& path) {
+  std::optional<SystemTime> next;
+  for (const Snooze& snooze : ListSnoozes(path)) {
+    if (!next || EarlierThan(snooze.due, *next)) next = snooze.due;
+  }
+  return next;
+}
+
+}  // namespace mindwick
