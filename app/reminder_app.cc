@@ -10,11 +10,13 @@
 #include <system_error>
 
 #include "app/app_info.h"
+#include "app/edit_channel.h"
 #include "app/signal_pipe.h"
 #include "app/tray_window.h"
 #include "platform/instance_guard.h"
 #include "platform/local_time.h"
 #include "platform/sound_player.h"
+#include "reminders/command_ids.h"
 #include "reminders/reminder_row.h"
 #include "reminders/scheduler_thread.h"
 #include "reminders/settings.h"
@@ -48,6 +50,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     }
     if (std::strcmp(arg, "--data-dir") == 0) {
       line.options.use_data_dir = true;
+    } else if (std::strcmp(arg, "--edit") == 0) {
+      line.options.edit = true;
     } else if (std::strncmp(arg, "--", 2) == 0) {
       line.action = CommandLine::kError;
       line.error = std::string("unknown option ") + arg;
@@ -59,7 +63,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 }
 
 const char* UsageText() {
-  return "Usage: mindwick [--data-dir]\n"
+  return "Usage: mindwick [--data-dir] [--edit]\n"
          "A reminder clock in the notification area.\n"
          "\n"
          "Mindwick keeps its reminders in mindwick.db and its settings in\n"
@@ -68,13 +72,16 @@ const char* UsageText() {
          "  --data-dir          use the per-user data directory\n"
          "                      ($XDG_DATA_HOME/mindwick, by default\n"
          "                      ~/.local/share/mindwick), created when missing\n"
+         "  --edit              open the reminder list: in the Mindwick that already\n"
+         "                      runs (then this start ends with status 0), or in a\n"
+         "                      new one\n"
          "  --autostart on|off  start Mindwick (with --data-dir) at every login, or\n"
          "                      no longer; the entry is ~/.config/autostart/mindwick.desktop\n"
          "  --help              show this text\n"
          "  --version           show the version\n"
          "\n"
-         "Only one Mindwick runs at a time; a second start ends at once with\n"
-         "status 255.\n";
+         "Only one Mindwick runs at a time; a second start without --edit ends\n"
+         "at once with status 255.\n";
 }
 
 std::string UserDataDir() {
@@ -96,7 +103,14 @@ bool PrepareTable(const std::string& table_path) {
 
 int RunReminderApp(int argc, char** argv, const StartOptions& options) {
   InstanceGuard guard;
-  if (!guard.Acquire()) return kRefusedStart;
+  if (!guard.Acquire()) {
+    if (!options.edit || guard.LockPath().empty()) return kRefusedStart;
+    // Another Mindwick runs: it opens its list, and this start is done.
+    QCoreApplication client(argc, argv);
+    if (SendEditRequest(EditSocketPath(guard.LockPath()))) return 0;
+    std::fprintf(stderr, "mindwick: the running Mindwick did not answer\n");
+    return 1;
+  }
 
   if (options.use_data_dir) {
     const std::string dir = UserDataDir();
@@ -148,6 +162,10 @@ int RunReminderApp(int argc, char** argv, const StartOptions& options) {
     // SIGTERM and SIGINT end the run like Exit after "Yes", without asking.
     SignalPipe signal_pipe([&tray](int) { tray.DestroyWindow(); });
     tray.Init();
+    // `mindwick --edit` started later reaches this instance here.
+    EditServer edit_server([&tray] { tray.Sink()->Post(ID_EDIT_REMINDERS); });
+    edit_server.Listen(EditSocketPath(guard.LockPath()));
+    if (options.edit) tray.Sink()->Post(ID_EDIT_REMINDERS);
     status = QApplication::exec();
     tray.DestroyWindow();
   }

@@ -16,6 +16,7 @@ inline constexpr int kRefusedStart = 255;  // the -1 of a refused start
 
 struct StartOptions {
   bool use_data_dir = false;  // run in the per-user data directory
+  bool edit = false;          // open the reminder list, in the running instance if there is one
 };
 
 // What the command line asks for.

@@ -79,6 +79,11 @@ void TrayWindow::Init() {
   tray_icon_->show();
 
   notifier_ = std::make_unique<DesktopNotifier>(services_.settings);
+  // Without a tray the popups and notifications are all there is: say once
+  // how to reach the reminders.
+  if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+    notifier_->NotifyNotice(QString::fromLatin1(kNoTraySummary), QString::fromLatin1(kNoTrayBody));
+  }
   CheckSnoozes();
 
   if (services_.start_scheduler) {

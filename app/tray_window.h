@@ -46,6 +46,10 @@ inline constexpr char kTrayTip[] = "Mindwick - right click for menu";
 inline constexpr char kBusyMessage[] =
     "Sorry, the database is currently in use!\nPlease try again in a few seconds";
 inline constexpr char kCloseEditFirst[] = "Please close the edit dialog first.";
+inline constexpr char kNoTraySummary[] = "Mindwick runs in the background";
+inline constexpr char kNoTrayBody[] =
+    "There is no system tray here. Alarms still pop up. To edit your reminders, start "
+    "Mindwick again from the applications menu, or run mindwick --edit.";
 
 // Posts a command to the tray window's thread; never waits.
 class QueuedCommandSink : public CommandSink {

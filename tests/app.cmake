@@ -12,6 +12,8 @@ if(MINDWICK_GUI)
                 LABELS app)
   mindwick_test(reminder_app_test SOURCES reminder_app_test.cc LIBS mindwick_app Qt6::Test
                 LABELS app)
+  mindwick_test(edit_channel_test SOURCES edit_channel_test.cc LIBS mindwick_app Qt6::Test
+                LABELS app)
 
   add_test(NAME app_install_check
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/install_check.sh ${CMAKE_BINARY_DIR}
@@ -28,6 +30,14 @@ if(MINDWICK_GUI)
                    $<TARGET_FILE:e2e_table>)
   set_tests_properties(app_tray_e2e PROPERTIES
     LABELS "app;e2e" TIMEOUT 240 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
+
+  # A desktop without a tray: the popups, the notice, and mindwick --edit.
+  add_test(NAME app_notray_e2e
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/notray_e2e.sh $<TARGET_FILE:mindwick>
+                   $<TARGET_FILE:e2e_table>)
+  set_tests_properties(app_notray_e2e PROPERTIES
+    LABELS "app;e2e" TIMEOUT 180 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
 
   # Desktop notifications and snooze, with a private session bus and dunst.

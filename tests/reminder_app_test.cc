@@ -73,6 +73,7 @@ TEST(CommandLineTest, Options) {
       {{"--autostart"}, CommandLine::kError, false, false},
       {{"--autostart", "yes"}, CommandLine::kError, false, false},
       {{"--data-dri"}, CommandLine::kError, false, false},
+      {{"--edit", "--data-dir"}, CommandLine::kRun, true, false},
   };
   for (const Case& c : cases) {
     std::vector<char*> argv{const_cast<char*>("mindwick")};
@@ -82,11 +83,13 @@ TEST(CommandLineTest, Options) {
     EXPECT_EQ(line.action, c.action) << joined;
     EXPECT_EQ(line.options.use_data_dir, c.data_dir) << joined;
     EXPECT_EQ(line.autostart_on, c.autostart_on) << joined;
+    EXPECT_EQ(line.options.edit, std::string(joined) == "--edit") << joined;
     if (c.action == CommandLine::kError) {
       EXPECT_FALSE(line.error.empty()) << joined;
     }
   }
   EXPECT_NE(std::string(UsageText()).find("--data-dir"), std::string::npos);
+  EXPECT_NE(std::string(UsageText()).find("--edit"), std::string::npos);
 }
 
 TEST(UserDataDirTest, FollowsXdgDataHomeThenHome) {

@@ -19,7 +19,9 @@ for f in share/icons/hicolor/scalable/apps/mindwick.svg share/applications/mindw
   [ -s "$prefix/$f" ] || fail "$f is not installed"
 done
 desktop="$prefix/share/applications/mindwick.desktop"
-grep -qx 'Exec=mindwick --data-dir' "$desktop" || fail "the menu entry does not use --data-dir"
+grep -qx 'Exec=mindwick --data-dir --edit' "$desktop" || fail "the menu entry does not use --data-dir --edit"
+grep -qx 'Actions=edit;' "$desktop" || fail "the menu entry has no Edit reminders action"
+grep -qx 'Name=Edit reminders' "$desktop" || fail "the action is not named Edit reminders"
 grep -qx 'Icon=mindwick' "$desktop" || fail "the menu entry names another icon"
 grep -qx 'Type=Application' "$desktop" || fail "the menu entry is not an application"
 version="$("$prefix/bin/mindwick" --version)"

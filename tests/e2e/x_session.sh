@@ -13,7 +13,8 @@ need_tools() {
   done
 }
 
-# Starts Xvfb on a free display (-displayfd) and trayer on it; exports
+# Starts Xvfb on a free display (-displayfd) and trayer on it (unless
+# NO_TRAY_HOST is set); exports
 # DISPLAY, XDG_RUNTIME_DIR, HOME and DBUS_SESSION_BUS_ADDRESS. Tries three
 # times, since a display number can be taken between Xvfb's choice and use.
 start_x_session() {
@@ -43,6 +44,8 @@ try_x_session() {
   read -r -t 20 display <"$fifo" || return 1
   export DISPLAY=":$display"
   wait_for 50 xdpyinfo || return 1
+  # NO_TRAY_HOST=1: a desktop without any tray, such as plain GNOME.
+  [ -n "${NO_TRAY_HOST:-}" ] && return 0
   trayer --edge top --align right --widthtype request --height 32 --transparent false \
     --SetDockType true >"$work/trayer.log" 2>&1 &
   TRAYER_PID=$!

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# End-to-end run on a desktop without any tray host (Xvfb alone, with a
+# private session bus and dunst): Mindwick starts, says once in a
+# notification how to reach it, an alarm pops up; `mindwick --edit` opens
+# the list in the running instance and ends with 0; a plain second start
+# still ends silently with 255; SIGTERM ends the run and removes the socket;
+# `mindwick --edit` with none running starts Mindwick with its list open.
+#   notray_e2e.sh <mindwick> <e2e_table>
+set -uo pipefail
+MINDWICK="$1"
+E2E_TABLE="$2"
+here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/x_session.sh"
+. "$here/session_bus.sh"
+need_tools Xvfb xdotool xwininfo xdpyinfo dbus-daemon dbus-monitor dbus-send dunst
+
+work="$(mktemp -d /tmp/mindwick-notray.XXXXXX)"
+cleanup() {
+  [ -n "${APP_PID:-}" ] && kill -9 "$APP_PID" 2>/dev/null
+  [ -n "${DUNST_PID:-}" ] && kill "$DUNST_PID" 2>/dev/null
+  stop_session_bus
+  stop_x_session
+  rm -rf "$work"
+}
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/mindwick.log" ] && grep -v '^ALSA' "$work/mindwick.log" | sed 's/^/  mindwick: /' >&2
+  cleanup
+  exit 1
+}
+trap 'fail "interrupted"' INT TERM
+NO_TRAY_HOST=1 start_x_session "$work"
+start_session_bus "$work" || fail "no session bus: $(cat "$work/bus.log")"
+cd "$work" || fail "no work directory"
+dunst -config /dev/null >"$work/dunst.log" 2>&1 &
+DUNST_PID=$!
+wait_for 100 bus_has_owner org.freedesktop.Notifications || fail "dunst did not start"
+
+app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+window_count_is() { [ "$(mindwick_windows | wc -l)" = "$1" ]; }
+stop_app() {
+  kill -TERM "$APP_PID"
+  wait_for 100 app_ended || fail "SIGTERM did not end the program"
+  wait "$APP_PID"
+  local status=$?
+  APP_PID=""
+  [ "$status" = 0 ] || fail "SIGTERM ended with status $status"
+}
+
+# 1. No tray: Mindwick runs, tells how to reach it, and the alarm pops up.
+"$E2E_TABLE" create-due "$work/mindwick.db" || fail "could not make the table"
+"$MINDWICK" >>"$work/mindwick.log" 2>&1 &
+APP_PID=$!
+wait_for 150 window_count_is 1 || fail "no popup without a tray"
+notice() { grep -A4 'member=Notify$' "$work/monitor.log" | grep -q 'Mindwick runs in the background'; }
+wait_for 50 notice || fail "no notification about running in the background"
+[ -S "$work/run/mindwick.sock" ] || fail "no edit socket beside the lock"
+echo "ok: runs without a tray, popup and background notice shown"
+
+# 2. mindwick --edit opens the list in the running instance and ends with 0.
+timeout 20 "$MINDWICK" --edit >"$work/edit.log" 2>&1
+status=$?
+[ "$status" = 0 ] || fail "mindwick --edit ended with $status: $(cat "$work/edit.log")"
+wait_for 100 window_count_is 2 || fail "--edit opened no list in the running instance"
+echo "ok: mindwick --edit opened the list in the running instance"
+
+# 3. A plain second start still ends silently with 255.
+timeout 20 "$MINDWICK" >"$work/second.log" 2>&1
+status=$?
+[ "$status" = 255 ] || fail "second start ended with $status"
+[ ! -s "$work/second.log" ] || fail "second start printed: $(cat "$work/second.log")"
+echo "ok: plain second start refused with 255"
+
+# 4. SIGTERM ends the run and takes the socket away.
+stop_app
+[ ! -e "$work/run/mindwick.sock" ] || fail "the edit socket outlived the run"
+echo "ok: SIGTERM ended with 0 and removed the socket"
+
+# 5. mindwick --edit with none running starts Mindwick with the list open.
+rm -f "$work/mindwick.db"
+"$E2E_TABLE" create-empty "$work/mindwick.db" || fail "could not make the table"
+"$MINDWICK" --edit >>"$work/mindwick.log" 2>&1 &
+APP_PID=$!
+wait_for 150 window_count_is 1 || fail "--edit alone opened no list"
+sleep 0.5
+app_ended && fail "--edit alone did not keep running"
+stop_app
+echo "ok: mindwick --edit alone started Mindwick with its list"
+
+cleanup
+echo "PASS"
