@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <vector>
@@ -69,12 +71,22 @@ void TrayWindow::Init() {
     connect(action, &QAction::triggered, this, [this, id] { sink_.Post(id); });
   }
 
+  // Qt shows the icon as a StatusNotifierItem when a watcher is on the bus.
+  const QDBusConnection bus = QDBusConnection::sessionBus();
+  status_notifier_host_ =
+      bus.isConnected() && bus.interface() != nullptr &&
+      bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"));
   tray_icon_ = new QSystemTrayIcon(normal_icon_);
   tray_icon_->setToolTip(QString::fromLatin1(kTrayTip));
   tray_icon_->setContextMenu(menu_.get());
   connect(tray_icon_, &QSystemTrayIcon::activated, this,
           [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::DoubleClick) sink_.Post(ID_EDIT_REMINDERS);
+            // A StatusNotifierItem host sends one Activate where an XEmbed
+            // tray sends a click and then a double click.
+            if (reason == QSystemTrayIcon::DoubleClick ||
+                (reason == QSystemTrayIcon::Trigger && status_notifier_host_)) {
+              sink_.Post(ID_EDIT_REMINDERS);
+            }
           });
   tray_icon_->show();
 

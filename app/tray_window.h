@@ -144,6 +144,7 @@ class TrayWindow : public QDialog {
   QTimer snooze_timer_;
   int blink_counter_ = 0;
   bool showing_scan_icon_ = false;
+  bool status_notifier_host_ = false;
   bool destroyed_ = false;
 };
 

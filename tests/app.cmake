@@ -40,6 +40,14 @@ if(MINDWICK_GUI)
     LABELS "app;e2e" TIMEOUT 180 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
 
+  # A StatusNotifierItem host: a watcher of our own on a private bus.
+  add_test(NAME app_sni_e2e
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/sni_e2e.sh $<TARGET_FILE:mindwick>
+                   $<TARGET_FILE:e2e_table>)
+  set_tests_properties(app_sni_e2e PROPERTIES
+    LABELS "app;e2e" TIMEOUT 180 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
+
   # Desktop notifications and snooze, with a private session bus and dunst.
   add_test(NAME app_notify_e2e
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/notify_e2e.sh $<TARGET_FILE:mindwick>

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# End-to-end run with a StatusNotifierWatcher on a private session bus (a
+# small watcher of our own, sni_watcher.py) and no XEmbed tray: Mindwick
+# registers its icon as a StatusNotifierItem with its tooltip and menu, and
+# the item's Activate opens the reminder list.
+#   sni_e2e.sh <mindwick> <e2e_table>
+set -uo pipefail
+MINDWICK="$1"
+E2E_TABLE="$2"
+here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/x_session.sh"
+. "$here/session_bus.sh"
+need_tools Xvfb xdotool xwininfo xdpyinfo dbus-daemon dbus-monitor dbus-send
+/usr/bin/python3 -c 'import dbus, gi' 2>/dev/null ||
+  { echo "SKIP: python3-dbus or python3-gi is not installed" >&2; exit 77; }
+
+work="$(mktemp -d /tmp/mindwick-sni.XXXXXX)"
+cleanup() {
+  [ -n "${APP_PID:-}" ] && kill -9 "$APP_PID" 2>/dev/null
+  [ -n "${WATCHER_PID:-}" ] && kill "$WATCHER_PID" 2>/dev/null
+  stop_session_bus
+  stop_x_session
+  rm -rf "$work"
+}
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/mindwick.log" ] && grep -v '^ALSA' "$work/mindwick.log" | sed 's/^/  mindwick: /' >&2
+  [ -f "$work/watcher.log" ] && sed 's/^/  watcher: /' "$work/watcher.log" >&2
+  cleanup
+  exit 1
+}
+trap 'fail "interrupted"' INT TERM
+NO_TRAY_HOST=1 start_x_session "$work"
+start_session_bus "$work" || fail "no session bus: $(cat "$work/bus.log")"
+cd "$work" || fail "no work directory"
+/usr/bin/python3 "$here/sni_watcher.py" "$work/items.log" >"$work/watcher.log" 2>&1 &
+WATCHER_PID=$!
+wait_for 100 bus_has_owner org.kde.StatusNotifierWatcher || fail "the watcher did not start"
+
+"$E2E_TABLE" create-empty "$work/mindwick.db" || fail "could not make the table"
+"$MINDWICK" >"$work/mindwick.log" 2>&1 &
+APP_PID=$!
+wait_for 150 test -s "$work/items.log" || fail "Mindwick registered no StatusNotifierItem"
+read -r item path <"$work/items.log"
+echo "ok: item $item $path registered"
+
+prop() {
+  dbus-send --session --print-reply --dest="$item" "$path" org.freedesktop.DBus.Properties.Get \
+    string:org.kde.StatusNotifierItem "string:$1"
+}
+prop ToolTip | grep -q 'Mindwick - right click for menu' || fail "tooltip: $(prop ToolTip)"
+menu="$(prop Menu | sed -n 's/.*object path "\(.*\)"/\1/p')"
+[ -n "$menu" ] || fail "the item has no menu"
+dbus-send --session --print-reply --dest="$item" "$menu" com.canonical.dbusmenu.GetLayout \
+  int32:0 int32:-1 array:string: >"$work/menu.txt" || fail "the menu does not answer"
+# Labels as dbusmenu writes them: the mnemonic marked with "_".
+for label in '_Edit reminders' '_About Mindwick' 'E_xit'; do
+  grep -q "$label" "$work/menu.txt" || fail "the menu lacks $label"
+done
+echo "ok: tooltip and the three-item menu over D-Bus"
+
+dbus-send --session --print-reply --dest="$item" "$path" org.kde.StatusNotifierItem.Activate int32:0 int32:0 \
+  >"$work/activate.log" 2>&1 || fail "Activate: $(cat "$work/activate.log")"
+wait_for 100 has_mindwick_window || fail "Activate opened no reminder list"
+echo "ok: Activate opened the reminder list"
+
+kill -TERM "$APP_PID"
+for i in $(seq 1 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$APP_PID" 2>/dev/null && fail "SIGTERM did not end the program"
+wait "$APP_PID"
+status=$?
+APP_PID=""
+[ "$status" = 0 ] || fail "SIGTERM ended with status $status"
+cleanup
+echo "PASS"
