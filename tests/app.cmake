@@ -48,6 +48,13 @@ if(MINDWICK_GUI)
     LABELS "app;e2e" TIMEOUT 180 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
 
+  # A native Wayland client under a headless weston.
+  add_test(NAME app_wayland_e2e
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/wayland_e2e.sh $<TARGET_FILE:mindwick>
+                   $<TARGET_FILE:e2e_table>)
+  set_tests_properties(app_wayland_e2e PROPERTIES
+    LABELS "app;e2e" TIMEOUT 120 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)
+
   # Desktop notifications and snooze, with a private session bus and dunst.
   add_test(NAME app_notify_e2e
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/notify_e2e.sh $<TARGET_FILE:mindwick>
