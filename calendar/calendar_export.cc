@@ -2,11 +2,14 @@
 
 #include <libical/ical.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 
 #include "calendar/reminder_uid.h"
+#include "reminders/reminder_scan.h"
 #include "table/date_time_math.h"
 #include "text/utf8.h"
 
@@ -161,6 +164,27 @@ ExportResult ExportCalendar(const std::vector<ReminderRow>& rows, const SystemTi
   result.text = text;
   std::free(text);
   return result;
+}
+
+bool ExportTable(TableFile* table, const SystemTime& today, std::time_t stamp,
+                 ExportResult* result) {
+  std::vector<ReminderRow> rows;
+  if (!ReadReminders(table, &rows)) return false;
+  *result = ExportCalendar(rows, today, stamp);
+  return true;
+}
+
+bool WriteCalendarFile(const std::string& path, const std::string& text, std::string* error) {
+  const std::string temporary = path + ".part";
+  std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (!file || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    *error = "cannot be written";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace mindwick

@@ -14,6 +14,7 @@
 
 #include "platform/local_time.h"
 #include "reminders/reminder_row.h"
+#include "table/table_file.h"
 
 namespace mindwick {
 
@@ -32,6 +33,16 @@ struct ExportResult {
 // keeps its date.
 ExportResult ExportCalendar(const std::vector<ReminderRow>& rows, const SystemTime& today,
                             std::time_t stamp);
+
+// The live reminders of an open table exported; false when the table is no
+// reminder table or cannot be read.
+bool ExportTable(TableFile* table, const SystemTime& today, std::time_t stamp,
+                 ExportResult* result);
+
+// Writes the text to path; false with the reason. The file is written beside
+// under a temporary name and renamed over path, so a failed export never
+// leaves half a calendar where a whole one was.
+bool WriteCalendarFile(const std::string& path, const std::string& text, std::string* error);
 
 }  // namespace mindwick
 

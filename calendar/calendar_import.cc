@@ -190,6 +190,31 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
   return result;
 }
 
+ImportResult ImportCalendarFile(const std::string& table_path, const std::string& calendar_path,
+                                bool dry_run, FileSystem* fs) {
+  ImportResult result;
+  std::string text;
+  if (!ReadCalendarFile(calendar_path, &text, &result.error)) {
+    result.outcome = ImportOutcome::kUnreadable;
+    result.error = calendar_path + ": " + result.error;
+    return result;
+  }
+  TableFile table(table_path, fs);
+  if (!IsReminderTable(table)) {
+    result.outcome = ImportOutcome::kTableFailed;
+    result.error =
+        table_path + ": " +
+        (table.IsOpen() ? std::string("not a reminder table") : ErrorText(table.LastError()));
+    return result;
+  }
+  result = ImportCalendar(&table, text, dry_run, ImportLedgerPath(table_path));
+  if (result.outcome == ImportOutcome::kUnreadable)
+    result.error = calendar_path + ": " + result.error;
+  if (result.outcome == ImportOutcome::kTableFailed)
+    result.error = table_path + ": " + result.error;
+  return result;
+}
+
 std::string AddedLine(const ImportedEvent& event, bool dry_run) {
   std::string line = std::string(dry_run ? "would add " : "added ") + Quoted(event.name) + ": " +
                      DescribeWhen(event.row) + " at " + FormatReminderTime(event.row);

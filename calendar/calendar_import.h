@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "reminders/reminder_row.h"
+#include "table/file_system.h"
 #include "table/table_file.h"
 
 namespace mindwick {
@@ -54,6 +55,12 @@ std::string ImportLedgerPath(const std::string& table_path);
 // dry_run). ledger_path may be empty: no ledger is read or written.
 ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, bool dry_run,
                             const std::string& ledger_path);
+
+// The whole import as both callers make it: reads the calendar file
+// (kUnreadable when it cannot be read), opens the table at table_path
+// (kTableFailed when that fails) and imports with the table's ledger.
+ImportResult ImportCalendarFile(const std::string& table_path, const std::string& calendar_path,
+                                bool dry_run, FileSystem* fs = FileSystem::Default());
 
 // `added "Stand-up": Weekdays at 9:30 AM` ("would add" for a dry run), with
 // a note when the summary was cut.

@@ -1,7 +1,6 @@
 #include "tools/calendar_commands.h"
 
 #include <ctime>
-#include <fstream>
 
 #include "calendar/calendar_export.h"
 #include "calendar/calendar_import.h"
@@ -41,19 +40,18 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return Usage(err);
   }
   TableFile table(args[1], fs);
-  std::vector<ReminderRow> rows;
-  if (!ReadReminders(&table, &rows)) return TableFailed(table, args[1], err);
-  const ExportResult result = ExportCalendar(rows, SystemClock().Now(), std::time(nullptr));
+  ExportResult result;
+  if (!ExportTable(&table, SystemClock().Now(), std::time(nullptr), &result)) {
+    return TableFailed(table, args[1], err);
+  }
   for (const std::string& line : result.skipped) err << "mindwick-table: skipped " << line << '\n';
   if (output.empty()) {
     out << result.text;
     return out.flush() ? 0 : 1;
   }
-  std::ofstream file(output, std::ios::binary | std::ios::trunc);
-  file << result.text;
-  file.close();
-  if (!file) {
-    err << "mindwick-table: " << output << ": cannot write the calendar file\n";
+  std::string why;
+  if (!WriteCalendarFile(output, result.text, &why)) {
+    err << "mindwick-table: " << output << ": " << why << '\n';
     return 1;
   }
   return 0;
@@ -63,14 +61,7 @@ int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream
            FileSystem* fs) {
   const bool dry_run = args.size() == 4 && args[3] == "--dry-run";
   if (args.size() != 3 && !dry_run) return Usage(err);
-  std::string text, why;
-  if (!ReadCalendarFile(args[2], &text, &why)) {
-    err << "mindwick-table: " << args[2] << ": " << why << '\n';
-    return 1;
-  }
-  TableFile table(args[1], fs);
-  if (!IsReminderTable(table)) return TableFailed(table, args[1], err);
-  const ImportResult result = ImportCalendar(&table, text, dry_run, ImportLedgerPath(args[1]));
+  const ImportResult result = ImportCalendarFile(args[1], args[2], dry_run, fs);
   for (const ImportedEvent& event : result.added) out << AddedLine(event, dry_run) << '\n';
   for (const std::string& line : result.skipped) err << "skipped " << line << '\n';
   switch (result.outcome) {
@@ -81,10 +72,10 @@ int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream
     case ImportOutcome::kNothingImported:
       return kExitNothingImported;
     case ImportOutcome::kUnreadable:
-      err << "mindwick-table: " << args[2] << ": " << result.error << "; nothing imported\n";
+      err << "mindwick-table: " << result.error << "; nothing imported\n";
       return 1;
     case ImportOutcome::kTableFailed:
-      err << "mindwick-table: " << args[1] << ": " << result.error << '\n';
+      err << "mindwick-table: " << result.error << '\n';
       return 1;
   }
   return 1;
