@@ -30,6 +30,7 @@ void QueuedCommandSink::Post(int command_id) {
 TrayWindow::TrayWindow(Services services)
     : services_(std::move(services)),
       sink_(this, [this](int id) { OnCommand(id); }),
+      calendar_menu_(services_.busy_flag, services_.table_path, services_.clock),
       snooze_path_(SnoozeTablePath(services_.table_path)) {
   snooze_timer_.setInterval(1000);
   connect(&snooze_timer_, &QTimer::timeout, this, [this] {
@@ -44,6 +45,8 @@ TrayWindow::TrayWindow(Services services)
     dialog.setWindowModality(Qt::WindowModal);
     return dialog.exec() == 1;
   };
+  calendar_menu_.show_message = [this](const QString& text) { show_message(text); };
+  calendar_menu_.ending = [this] { return destroyed_; };
 }
 
 TrayWindow::~TrayWindow() {
@@ -62,10 +65,13 @@ void TrayWindow::Init() {
   struct Item {
     const char* text;
     int id;
-  } items[] = {
-      {"&Edit reminders", ID_EDIT_REMINDERS}, {"&About Mindwick...", ID_ABOUT}, {"E&xit", ID_EXIT}};
+  } items[] = {{"&Edit reminders", ID_EDIT_REMINDERS},
+               {"&About Mindwick...", ID_ABOUT},
+               {kImportMenuText, ID_IMPORT},
+               {kExportMenuText, ID_EXPORT},
+               {"E&xit", ID_EXIT}};
   for (const Item& item : items) {
-    QAction* action = menu_->addAction(QString::fromLatin1(item.text));
+    QAction* action = menu_->addAction(QString::fromUtf8(item.text));
     action->setData(item.id);
     const int id = item.id;
     connect(action, &QAction::triggered, this, [this, id] { sink_.Post(id); });
@@ -115,6 +121,12 @@ void TrayWindow::OnCommand(int command_id) {
       break;
     case ID_ABOUT:
       About();
+      break;
+    case ID_IMPORT:
+      calendar_menu_.Import();
+      break;
+    case ID_EXPORT:
+      calendar_menu_.Export();
       break;
     case ID_EXIT:
       Exit();

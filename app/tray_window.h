@@ -27,6 +27,7 @@
 #include <string>
 
 #include "app/about_dialog.h"
+#include "app/calendar_menu.h"
 #include "platform/local_time.h"
 #include "platform/sound_player.h"
 #include "reminders/scheduler_thread.h"
@@ -108,6 +109,7 @@ class TrayWindow : public QDialog {
   QDialog* OpenListDialog() const { return open_list_; }
   AboutDialog* OpenAboutDialog() const { return open_about_; }
   HelpWindow* Help() const { return help_.get(); }  // null until help was shown
+  CalendarMenu* Calendar() { return &calendar_menu_; }
   bool Destroyed() const { return destroyed_; }
   DesktopNotifier* Notifier() const { return notifier_.get(); }
   const std::optional<SystemTime>& NextSnooze() const { return next_snooze_; }
@@ -136,6 +138,7 @@ class TrayWindow : public QDialog {
   QPointer<QDialog> open_list_;
   QPointer<AboutDialog> open_about_;
   std::unique_ptr<HelpWindow> help_;
+  CalendarMenu calendar_menu_;
   std::unique_ptr<InterruptibleSleeper> sleeper_;
   std::unique_ptr<SchedulerThread> scheduler_;
   std::unique_ptr<DesktopNotifier> notifier_;

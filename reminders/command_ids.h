@@ -10,6 +10,8 @@ inline constexpr int ID_EDIT_REMINDERS = 32773;
 inline constexpr int ID_ABOUT = 32774;
 inline constexpr int ID_SCAN_TICK = 32775;
 inline constexpr int ID_ALARM_DUE = 32776;
+inline constexpr int ID_IMPORT = 32777;
+inline constexpr int ID_EXPORT = 32778;
 inline constexpr int WM_TRAYNOTIFY = 32769;
 
 }  // namespace mindwick

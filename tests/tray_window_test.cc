@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPointer>
 #include <QSystemTrayIcon>
@@ -15,7 +16,9 @@
 #include "app/help_window.h"
 #include "app/reminder_app.h"
 #include "reminders/command_ids.h"
+#include "reminders/reminder_entry.h"
 #include "reminders/snooze_store.h"
+#include "table/table_file.h"
 #include "tests/qt_test_app.h"
 #include "tests/ui_test_support.h"
 
@@ -76,7 +79,7 @@ class TrayWindowTest : public ::testing::Test {
   bool answer_yes_ = false;
 };
 
-TEST_F(TrayWindowTest, TrayIconTipAndThreeItemMenu) {
+TEST_F(TrayWindowTest, TrayIconTipAndMenu) {
   EXPECT_EQ(tray_->windowTitle(), QStringLiteral("systray"));
   EXPECT_FALSE(tray_->isVisible());
   QSystemTrayIcon* icon = tray_->TrayIcon();
@@ -87,13 +90,17 @@ TEST_F(TrayWindowTest, TrayIconTipAndThreeItemMenu) {
   ASSERT_EQ(icon->contextMenu(), tray_->TrayMenu());
   EXPECT_EQ(tray_->TrayMenu()->title(), QStringLiteral("&File"));
   const QList<QAction*> actions = tray_->TrayMenu()->actions();
-  ASSERT_EQ(actions.size(), 3);
+  ASSERT_EQ(actions.size(), 5);
   EXPECT_EQ(actions[0]->text(), QStringLiteral("&Edit reminders"));
   EXPECT_EQ(actions[1]->text(), QStringLiteral("&About Mindwick..."));
-  EXPECT_EQ(actions[2]->text(), QStringLiteral("E&xit"));
+  EXPECT_EQ(actions[2]->text(), QString::fromUtf8("&Import\u2026"));
+  EXPECT_EQ(actions[3]->text(), QString::fromUtf8("Ex&port\u2026"));
+  EXPECT_EQ(actions[4]->text(), QStringLiteral("E&xit"));
   EXPECT_EQ(actions[0]->data().toInt(), ID_EDIT_REMINDERS);
   EXPECT_EQ(actions[1]->data().toInt(), ID_ABOUT);
-  EXPECT_EQ(actions[2]->data().toInt(), ID_EXIT);
+  EXPECT_EQ(actions[2]->data().toInt(), ID_IMPORT);
+  EXPECT_EQ(actions[3]->data().toInt(), ID_EXPORT);
+  EXPECT_EQ(actions[4]->data().toInt(), ID_EXIT);
   EXPECT_EQ(tray_->TrayMenu()->defaultAction(), nullptr);
 }
 
@@ -174,6 +181,84 @@ TEST_F(TrayWindowTest, EditRemindersWhileTheTableIsBusyShowsTheMessage) {
   EXPECT_EQ(flag_.RequestTable(kRequestTake), kGranted);  // released
 }
 
+TEST_F(TrayWindowTest, ImportAndExportAreRefusedWhileTheListIsOpen) {
+  int chosen = 0;
+  tray_->Calendar()->choose_file = [&](bool) {
+    ++chosen;
+    return QString();
+  };
+  bool checked = false;
+  QTimer::singleShot(0, [&] {
+    QDialog* list = tray_->OpenListDialog();
+    ASSERT_NE(list, nullptr);
+    tray_->OnCommand(ID_IMPORT);
+    tray_->OnCommand(ID_EXPORT);
+    checked = true;
+    list->done(1);
+  });
+  tray_->OnCommand(ID_EDIT_REMINDERS);
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(chosen, 0);
+  const QString busy = QString::fromLatin1(kBusyMessage);
+  EXPECT_EQ(messages_, (std::vector<QString>{busy, busy}));
+  // Without the list, a cancelled chooser shows nothing and frees the table.
+  tray_->OnCommand(ID_IMPORT);
+  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(messages_.size(), 2u);
+  EXPECT_EQ(flag_.RequestTable(kRequestTake), kGranted);
+}
+
+TEST_F(TrayWindowTest, ExportAndImportThroughTheMenuReport) {
+  {
+    TableFile table(table_path_);
+    for (const char* message : {"Pills", "Walk"}) {
+      const BuiltReminder built =
+          BuildReminderRow({message, EveryDay, std::nullopt, "", "", "08:00"});
+      uint8_t bytes[kReminderRowSize];
+      EncodeRow(built.row, bytes);
+      ASSERT_EQ(table.Append(bytes), 0);
+    }
+  }
+  QString chosen_path;
+  bool table_held = false;
+  tray_->Calendar()->choose_file = [&](bool) {
+    table_held = flag_.RequestTable(kRequestTake) == kRefused;
+    return chosen_path;
+  };
+  std::vector<QString> results;
+  tray_->Calendar()->show_result = [&](const QString& title, const QString& text, const QString&) {
+    results.push_back(title + ": " + text);
+  };
+
+  chosen_path = dir_.filePath("out.ics");
+  tray_->OnCommand(ID_EXPORT);
+  EXPECT_TRUE(table_held);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0], QStringLiteral("Export: 2 reminders exported to out.ics."));
+  QFile exported(chosen_path);
+  ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+  EXPECT_EQ(exported.readAll().count("BEGIN:VEVENT"), 2);
+
+  chosen_path = dir_.filePath("in.ics");
+  QFile in(chosen_path);
+  ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+  in.write(
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+      "BEGIN:VEVENT\r\nUID:a@x\r\nDTSTART:20300102T090000\r\nSUMMARY:Dentist\r\n"
+      "END:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:b@x\r\nDTSTART:20300102T090000\r\n"
+      "RRULE:FREQ=WEEKLY;INTERVAL=2\r\nSUMMARY:Team sync\r\nEND:VEVENT\r\n"
+      "END:VCALENDAR\r\n");
+  in.close();
+  tray_->OnCommand(ID_IMPORT);
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[1],
+            QStringLiteral("Import: 1 reminder added from in.ics.\n\nSkipped:\n"
+                           "\"Team sync\": every 2 weeks is not a Mindwick recurrence"));
+  EXPECT_EQ(TableFile(table_path_).RecordCount(), 3);
+  EXPECT_EQ(flag_.RequestTable(kRequestTake), kGranted);  // released
+}
+
 TEST_F(TrayWindowTest, DoubleClickPostsEditReminders) {
   emit tray_->TrayIcon()->activated(QSystemTrayIcon::Trigger);  // a single click: nothing
   QCoreApplication::processEvents();
@@ -203,7 +288,7 @@ TEST_F(TrayWindowTest, AboutOpensOnceAndExitWithItOpenEndsBoth) {
     tray_->OnCommand(ID_ABOUT);  // brings the same box forward
     EXPECT_EQ(tray_->OpenAboutDialog(), about);
     // Exit through the menu, as the user picks it while the box is open.
-    tray_->TrayMenu()->actions()[2]->trigger();
+    tray_->TrayMenu()->actions().back()->trigger();
     checked = true;
   });
   tray_->OnCommand(ID_ABOUT);  // returns when Exit has ended the box
