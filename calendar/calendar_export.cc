@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "calendar/calendar_text.h"
 #include "calendar/reminder_uid.h"
 #include "reminders/reminder_scan.h"
 #include "table/date_time_math.h"
@@ -136,7 +137,7 @@ ExportResult ExportCalendar(const std::vector<ReminderRow>& rows, const SystemTi
       result.skipped.push_back(Describe(static_cast<int>(i), row) + ": " + why);
       continue;
     }
-    const std::string message = ValidUtf8(row.Message());
+    const std::string message = CalendarText(row.Message());
     const int occurrence = ++seen[ReminderContentKey(row)];
 
     icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);

@@ -148,7 +148,7 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
          event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
       const EventReading reading = ReadEvent(event);
       const BuiltReminder built = BuildReminderRow(reading.entry);
-      ImportedEvent imported{built.row, reading.name, built.message_cut};
+      ImportedEvent imported{built.row, reading.name, reading.cut || built.message_cut};
       std::string why = reading.why;
       if (why.empty() && !built.Valid()) why = "it is no valid reminder: " + built.problem->rule;
       if (why.empty() && ledger.count(reading.uid) != 0) why = "it was imported before";

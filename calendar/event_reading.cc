@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "calendar/calendar_text.h"
 #include "reminders/reminder_row.h"
 #include "reminders/reminder_text.h"
 #include "text/utf8.h"
@@ -235,9 +236,12 @@ EventReading ReadEvent(icalcomponent_impl* event) {
   const char* uid = icalcomponent_get_uid(event);
   if (uid != nullptr) reading.uid = uid;
   const char* summary = icalcomponent_get_summary(event);
-  const std::string text = summary != nullptr ? summary : "";
+  const std::string text = CalendarText(summary != nullptr ? summary : "");
   reading.name = OneLine(!text.empty() ? text : reading.uid);
-  reading.entry.message = text;
+  // Cut here rather than in the row builder, so that white space the cut
+  // leaves at the end goes too, as a calendar would drop it.
+  reading.entry.message = CalendarText(CutUtf8(text, kMaxMessageChars));
+  reading.cut = reading.entry.message.size() < text.size();
   if (Refused(event, &reading)) return reading;
 
   icaltimetype local;

@@ -21,8 +21,9 @@ namespace mindwick {
 struct EventReading {
   std::string name;  // the summary (else the UID) on one line, for messages
   std::string uid;
-  std::string why;  // empty when the event is a reminder
-  ReminderEntry entry;
+  std::string why;      // empty when the event is a reminder
+  ReminderEntry entry;  // its message already cut to the 126 bytes a row holds
+  bool cut = false;     // the summary was longer
 };
 
 EventReading ReadEvent(icalcomponent_impl* event);
