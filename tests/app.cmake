@@ -48,6 +48,15 @@ if(MINDWICK_GUI)
     LABELS "app;e2e" TIMEOUT 180 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
 
+  # The README's install steps after scripts/start's build, into a
+  # temporary prefix, and the installed program started.
+  add_test(NAME app_readme_install
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/readme_install.sh ${PROJECT_SOURCE_DIR}
+                   ${CMAKE_BINARY_DIR})
+  set_tests_properties(app_readme_install PROPERTIES
+    LABELS "app;e2e" TIMEOUT 300 RUN_SERIAL TRUE
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
+
   # A native Wayland client under a headless weston.
   add_test(NAME app_wayland_e2e
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/wayland_e2e.sh $<TARGET_FILE:mindwick>
