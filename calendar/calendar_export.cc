@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "calendar/calendar_text.h"
+#include "calendar/ical_component.h"
 #include "calendar/reminder_uid.h"
 #include "reminders/reminder_scan.h"
 #include "table/date_time_math.h"
@@ -16,11 +17,6 @@
 
 namespace mindwick {
 namespace {
-
-struct ComponentFree {
-  void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
 struct Date {
   int year, month, day;
@@ -121,7 +117,7 @@ std::string Describe(int record, const ReminderRow& row) {
 ExportResult ExportCalendar(const std::vector<ReminderRow>& rows, const SystemTime& today,
                             std::time_t stamp) {
   ExportResult result;
-  Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+  IcalComponent calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
   icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
   icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Mindwick//Reminders//EN"));
   icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "calendar/event_reading.h"
+#include "calendar/ical_component.h"
 #include "calendar/reminder_uid.h"
 #include "reminders/reminder_entry.h"
 #include "reminders/reminder_scan.h"
@@ -14,11 +15,6 @@
 
 namespace mindwick {
 namespace {
-
-struct ComponentFree {
-  void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
 // The first parse error libical left in the tree, or "".
 std::string FirstError(icalcomponent* c) {
@@ -125,7 +121,7 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
     result.error = "not an iCalendar file (it holds NUL bytes)";
     return result;
   }
-  Component top(icalparser_parse_string(calendar_text.c_str()));
+  IcalComponent top(icalparser_parse_string(calendar_text.c_str()));
   std::vector<icalcomponent*> calendars;
   if (!Calendars(top.get(), &calendars, &result.error)) {
     result.outcome = ImportOutcome::kUnreadable;
