@@ -135,6 +135,7 @@ int TableFile::Compress() {
   fs_->SyncDirOf(path_);
   if (!Acceptable(fs_->Remove(paths.backup))) return FailOs(kErrCompressDelete);
 
+  NoteWrite();  // other handles' cached records are gone with the old file
   // The reopened handle has no result set, no query, no current record and an
   // empty read cache; its buffers are reused by Open.
   ReleaseResultSet();

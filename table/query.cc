@@ -29,14 +29,31 @@ int TableFile::QueryReset() {
     auto row = TryAllocArray<uint8_t>(static_cast<size_t>(header_.record_size));
     if (!row) return Fail(kErrQueryResetNoMemRow);
     for (int32_t n = 0; n < count; ++n) {
-      if (Read(n, row.get()) == 1) continue;
-      if (last_error_ != kErrReadDeleted) {
-        ReleaseResultSet();
-        return -1;
+      if (CacheCapacity() > 0) {
+        // Only the flag matters here: it is looked at in the cache, and the
+        // row is not copied out.
+        if (CachedRecord(n) == nullptr && LoadCache(n) != 0) {
+          ReleaseResultSet();
+          return -1;
+        }
+        if (CachedRecord(n)[0] != kDeletedFlag) {
+          current_ = n;  // as a Read of it would have set
+          continue;
+        }
+        Fail(kErrReadDeleted);  // as a Read of it would have said
+      } else {
+        if (Read(n, row.get()) == 1) continue;
+        if (last_error_ != kErrReadDeleted) {
+          ReleaseResultSet();
+          return -1;
+        }
       }
       result_[n] = -1;
       --live_count_;
     }
+    // The pass leaves the table's end cached, but a walk of the new set
+    // starts at its front: an empty cache makes that a forward read.
+    DropCache();
   }
   last_query_.clear();
   return live_count_;

@@ -1,8 +1,11 @@
 // QueryUpdate: applies one set statement to every member of the result set,
-// in ascending record-number order, rewriting and flushing each record before
-// the next is read. A statement is checked completely (words, operator,
-// column, and an integer division by 0) before anything is reset or written.
+// in ascending record-number order. Each run of adjacent live members that the
+// read cache holds is rewritten in the cache (write-through) and written and
+// flushed with one call before the next run is read, so a failure leaves a
+// prefix of the members rewritten and the rest as they were. A statement is checked completely
+// (words, operator, column, and an integer division by 0) before anything is reset or written.
 #include <algorithm>
+#include <cerrno>
 
 #include "table/alloc.h"
 #include "table/date_time_math.h"
@@ -44,16 +47,55 @@ int TableFile::QueryUpdate(const char* statement) {
     }
   }
 
+  auto member = [&](int32_t n) { return is_member ? is_member[n] != 0 : result_[n] != -1; };
+  const int rs = header_.record_size;
   int count = 0;
   for (int32_t n = 0; n < result_size_; ++n) {
-    if (is_member ? is_member[n] == 0 : result_[n] == -1) continue;
-    if (Read(n, row.get()) != 1) {
-      if (last_error_ == kErrReadDeleted) continue;
-      return -1;
+    if (!member(n)) continue;
+    if (CacheCapacity() == 0) {
+      // Without a cache that holds a record: one record at a time.
+      if (Read(n, row.get()) != 1) {
+        if (last_error_ == kErrReadDeleted) continue;
+        return -1;
+      }
+      ApplySetOperator(row.get() + column->offset, column->type, column->width, op, value);
+      if (Update(row.get()) != 0) return -1;
+      ++count;
+      continue;
     }
-    ApplySetOperator(row.get() + column->offset, column->type, column->width, op, value);
-    if (Update(row.get()) != 0) return -1;
-    ++count;
+    if (n >= header_.record_count) return Fail(kErrReadNumber);
+    if (CachedRecord(n) == nullptr && LoadCache(n) != 0) return -1;
+    if (CachedRecord(n)[0] == kDeletedFlag) {
+      Fail(kErrReadDeleted);  // as a Read of it would have said
+      continue;
+    }
+    // The run: this member and the live members right after it that the
+    // cache holds, rewritten in the cache and written with one call. A
+    // crash before the call leaves them all old, after it all new.
+    int32_t last = n;
+    while (last + 1 < result_size_ && member(last + 1)) {
+      const uint8_t* next = CachedRecord(last + 1);
+      if (next == nullptr || next[0] == kDeletedFlag) break;
+      ++last;
+    }
+    uint8_t* run = CachedRecord(n);
+    for (int32_t r = n; r <= last; ++r) {
+      uint8_t* stored = run + static_cast<size_t>(r - n) * rs;
+      stored[0] = kLiveFlag;
+      ApplySetOperator(stored + 1 + column->offset, column->type, column->width, op, value);
+    }
+    const auto bytes = static_cast<size_t>(last - n + 1) * static_cast<size_t>(rs);
+    const bool written = file_->WriteAt(RecordOffset(n), run, bytes) && file_->Flush();
+    const int os_error = errno;
+    NoteWrite();  // the run was read under the current count, so it stays
+    if (!written) {
+      // The cached run is new, the file's unknown.
+      DropCache();
+      return Fail(kErrWriteIo, os_error);
+    }
+    current_ = last;
+    count += last - n + 1;
+    n = last;
   }
   return count;
 }

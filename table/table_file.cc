@@ -1,9 +1,8 @@
-// TableFile construction, Open/Close, the read cache and the record
-// operations. A file is never trusted: Open checks the header and the column
-// descriptors against each other and against the file's length before any
-// buffer is sized from them, and a file that fails the checks is refused like
-// a missing one. Every read, write and flush is checked; a failure returns -1
-// with a code and never hands out bytes that were not read.
+// TableFile construction, Open/Close and the record operations. A file is never trusted: Open
+// checks the header and the column descriptors against each other and against the file's length
+// before any buffer is sized from them, and a file that fails the checks is refused like a missing
+// one. Every read, write and flush is checked; a failure returns -1 with a code and never hands out
+// bytes that were not read.
 #include "table/table_file.h"
 
 #include <algorithm>
@@ -69,7 +68,8 @@ int TableFile::Open(const std::string& path) {
   path_ = path;
   file_.reset();
   current_ = -1;
-  cache_first_ = cache_last_ = -1;
+  DropCache();
+  random_misses_ = 0;
 
   std::unique_ptr<File> file = fs_->OpenExisting(path);
   int64_t size = 0;
@@ -126,6 +126,8 @@ int TableFile::Open(const std::string& path) {
   if (!scratch_a || !scratch_b) return Refuse(kErrOpenNoMemScratch);
 
   file_ = std::move(file);
+  generation_ = WriteGenerationFor(path);
+  seen_generation_ = generation_->load(std::memory_order_acquire);
   header_ = checked;
   columns_ = std::move(columns);
   record_buf_ = std::move(record_buf);
@@ -143,27 +145,15 @@ void TableFile::Close() {
   columns_.reset();
   cache_.reset();
   cache_kb_ = 0;
-  cache_first_ = cache_last_ = -1;
+  cache_bytes_ = 0;
+  DropCache();
+  random_misses_ = 0;
   scratch_a_.reset();
   scratch_b_.reset();
   max_width_ = 0;
   header_ = TableHeader{};
   data_offset_ = kHeaderSize;
   current_ = -1;
-}
-
-int TableFile::SetReadCache(int kilobytes) {
-  cache_.reset();
-  cache_kb_ = 0;
-  cache_first_ = cache_last_ = -1;
-  if (kilobytes == 0) return 0;
-  if (kilobytes < 0 || kilobytes > INT_MAX / 1024) return Fail(kErrCacheNoMem);
-  // Only bytes that a read has filled are ever taken from the cache.
-  auto cache = TryAllocUninit<uint8_t>(static_cast<size_t>(kilobytes) * 1024);
-  if (!cache) return Fail(kErrCacheNoMem);
-  cache_ = std::move(cache);
-  cache_kb_ = kilobytes;
-  return 0;
 }
 
 int64_t TableFile::RecordOffset(int32_t record) const {
@@ -173,10 +163,9 @@ int64_t TableFile::RecordOffset(int32_t record) const {
 int TableFile::Read(int32_t record, uint8_t* row) {
   if (record < 0 || record >= header_.record_count || !file_) return Fail(kErrReadNumber);
   const int rs = header_.record_size;
-  const int64_t per_window = cache_ ? int64_t{cache_kb_} * 1024 / rs : 0;
   size_t got = 0;
 
-  if (per_window == 0) {
+  if (CacheCapacity() == 0) {
     uint8_t flag = 0;
     if (!file_->ReadAt(RecordOffset(record), &flag, 1, &got)) return FailOs(kErrReadIo);
     if (got != 1) return Fail(kErrReadIo);
@@ -188,19 +177,11 @@ int TableFile::Read(int32_t record, uint8_t* row) {
     return 1;
   }
 
-  if (record < cache_first_ || record > cache_last_) {
-    // The window reaches forward from this record, so a scan in record order
-    // costs one large read per window.
-    cache_first_ = cache_last_ = -1;
-    const int64_t last = std::min<int64_t>(record + per_window - 1, header_.record_count - 1);
-    const auto want = static_cast<size_t>((last - record + 1) * rs);
-    if (!file_->ReadAt(RecordOffset(record), cache_.get(), want, &got)) return FailOs(kErrReadIo);
-    const auto whole = static_cast<int32_t>(got / static_cast<size_t>(rs));
-    if (whole == 0) return Fail(kErrReadIo);
-    cache_first_ = record;
-    cache_last_ = record + whole - 1;
+  const uint8_t* stored = CachedRecord(record);
+  if (stored == nullptr) {
+    if (LoadCache(record) != 0) return -1;
+    stored = CachedRecord(record);
   }
-  const uint8_t* stored = cache_.get() + static_cast<size_t>(record - cache_first_) * rs;
   if (stored[0] == kDeletedFlag) return Fail(kErrReadDeleted);
   std::memmove(row, stored + 1, static_cast<size_t>(rs - 1));
   current_ = record;
@@ -236,16 +217,28 @@ int TableFile::Append(const uint8_t* row) {
 
 int TableFile::Write(int32_t record, const uint8_t* row) {
   if (record < 0 || record >= header_.record_count || !file_) return Fail(kErrWriteNumber);
+  uint8_t* cached = CachedRecord(record);
   uint8_t flag = 0;
-  size_t got = 0;
-  if (!file_->ReadAt(RecordOffset(record), &flag, 1, &got)) return FailOs(kErrWriteIo);
-  if (got != 1) return Fail(kErrWriteIo);
+  if (cached != nullptr) {
+    flag = cached[0];
+  } else {
+    size_t got = 0;
+    if (!file_->ReadAt(RecordOffset(record), &flag, 1, &got)) return FailOs(kErrWriteIo);
+    if (got != 1) return Fail(kErrWriteIo);
+  }
   if (flag == kDeletedFlag) return Fail(kErrWriteDeleted);
-  // The window is shortened even when the write fails: the record on disk
-  // may now differ from the cached copy.
-  if (cache_first_ <= record && record <= cache_last_) cache_last_ = record - 1;
-  if (WriteRecord(RecordOffset(record), kLiveFlag, row) != 0 || !file_->Flush()) {
-    return FailOs(kErrWriteIo);
+  const bool written = WriteRecord(RecordOffset(record), kLiveFlag, row) == 0 && file_->Flush();
+  const int os_error = errno;
+  NoteWrite();
+  if (!written) {
+    // The record on disk may now be neither the cached copy nor the new one.
+    DropCache();
+    return Fail(kErrWriteIo, os_error);
+  }
+  cached = CachedRecord(record);  // NoteWrite may have dropped the cache
+  if (cached != nullptr) {
+    cached[0] = kLiveFlag;
+    std::memmove(cached + 1, row, static_cast<size_t>(header_.record_size - 1));
   }
   current_ = record;
   return 0;
@@ -258,24 +251,37 @@ int TableFile::Update(const uint8_t* row) {
 
 int TableFile::Delete(int32_t record) {
   if (record < 0 || record >= header_.record_count || !file_) return Fail(kErrDeleteNumber);
+  uint8_t* cached = CachedRecord(record);
   uint8_t flag = 0;
-  size_t got = 0;
-  if (!file_->ReadAt(RecordOffset(record), &flag, 1, &got)) return FailOs(kErrDeleteIo);
-  if (got != 1) return Fail(kErrDeleteIo);
+  if (cached != nullptr) {
+    flag = cached[0];
+  } else {
+    size_t got = 0;
+    if (!file_->ReadAt(RecordOffset(record), &flag, 1, &got)) return FailOs(kErrDeleteIo);
+    if (got != 1) return Fail(kErrDeleteIo);
+  }
   if (flag == kDeletedFlag) return Fail(kErrDeleteDeleted);
-  cache_first_ = cache_last_ = -1;
   const uint8_t deleted = kDeletedFlag;
-  if (!file_->WriteAt(RecordOffset(record), &deleted, 1)) return FailOs(kErrDeleteIo);
+  const bool written = file_->WriteAt(RecordOffset(record), &deleted, 1);
+  const int os_error = errno;
+  NoteWrite();
+  if (!written) {
+    DropCache();
+    return Fail(kErrDeleteIo, os_error);
+  }
   ++header_.deleted_count;
   if (WriteHeader() != 0) {
     // Put the flag and the count back so that the file keeps agreeing with
     // its header as far as the file still takes writes.
-    const int os_error = errno;
+    const int header_error = errno;
     --header_.deleted_count;
+    DropCache();
     file_->WriteAt(RecordOffset(record), &flag, 1);
     WriteHeader();
-    return Fail(kErrDeleteIo, os_error);
+    return Fail(kErrDeleteIo, header_error);
   }
+  cached = CachedRecord(record);
+  if (cached != nullptr) cached[0] = kDeletedFlag;
   current_ = -1;
   DropFromResultSet(record);
   return 0;

@@ -1,12 +1,14 @@
 // TableFile: one open table file with its header, column descriptors, read
 // cache, result set, current record and last error. A handle is used by one
-// thread at a time and takes no locks; several handles may exist on the same
-// file but must not be used at the same time (the program grants the table to
-// one user at a time). Every operation returns -1 on failure and keeps the
-// failure's code (LastError) and, beside it, the operating system's reason
+// thread at a time and takes no locks (but a mutex once in Open); several
+// handles may exist on the same file but must not be used at the same time
+// (the program grants the table to one user at a time). A handle sees what
+// another handle of the process wrote: its read cache is dropped then. Every operation returns -1
+// on failure and keeps the failure's code (LastError) and, beside it, the operating system's reason
 // (LastOsError); success never clears either.
 //
-// The record operations live in table_file.cc, the query engine in query.cc,
+// The record operations live in table_file.cc, the read cache in
+// read_cache.cc, the query engine in query.cc,
 // sorting in sort.cc, set statements in query_update.cc and compaction in
 // compress.cc.
 #ifndef MINDWICK_TABLE_TABLE_FILE_H_
@@ -19,6 +21,7 @@
 
 #include "table/file_system.h"
 #include "table/format.h"
+#include "table/write_generation.h"
 
 namespace mindwick {
 
@@ -35,6 +38,8 @@ struct ColumnDef {
 class TableFile {
  public:
   static constexpr int kDefaultCacheKb = 256;
+  // The largest table that random reads load whole into the read cache.
+  static constexpr int64_t kWholeTableMaxKb = 64 * 1024;
   static constexpr int kMaxQueryText = 255;
   static constexpr int kMaxWord = 31;
 
@@ -133,10 +138,28 @@ class TableFile {
   std::string last_query_;
   bool sorted_ = false;
 
+  // The read cache (read_cache.cc): records cache_first_..cache_last_ as on
+  // disk, in a buffer of cache_bytes_ (cache_kb_ KB, or the whole table).
+  int64_t CacheCapacity() const;          // whole records the buffer holds
+  uint8_t* CachedRecord(int32_t record);  // nullptr when not cached
+  // Loads the records around `record` (see read_cache.cc): 0, or -1 with
+  // kErrReadIo when the file failed or does not reach the record.
+  int LoadCache(int32_t record);
+  bool CacheWholeTable();
+  void DropCache();
+  // Called right after this handle wrote the file (whether or not the write
+  // went through): counts the write for the other handles, and drops the
+  // cache if one of them wrote since this one last looked.
+  void NoteWrite();
+
   std::unique_ptr<uint8_t[]> cache_;
   int cache_kb_ = 0;
+  int64_t cache_bytes_ = 0;
   int32_t cache_first_ = -1;
   int32_t cache_last_ = -1;
+  int random_misses_ = 0;
+  std::shared_ptr<WriteGeneration> generation_;  // of path_; set by Open
+  uint64_t seen_generation_ = 0;
 
   std::unique_ptr<char[]> scratch_a_;  // widest column + 1 bytes each
   std::unique_ptr<char[]> scratch_b_;

@@ -140,7 +140,20 @@ struct Scenario {
   std::vector<Bytes> old_rows, new_rows;
   // For compaction the whole file must be one of two images.
   std::vector<Bytes> images;
+  // A statement over many records: each record must be its old or its new
+  // version, not the whole table at once.
+  bool per_record = false;
 };
+
+// Each row is the old or the new version of its record.
+bool EachOldOrNew(const std::vector<Bytes>& rows, const std::vector<Bytes>& old_rows,
+                  const std::vector<Bytes>& new_rows) {
+  if (rows.size() != old_rows.size() || rows.size() != new_rows.size()) return false;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i] != old_rows[i] && rows[i] != new_rows[i]) return false;
+  }
+  return true;
+}
 
 // Runs the scenario with a death before every call in turn; returns the
 // number of crash points tried.
@@ -179,6 +192,8 @@ int RunCrashPoints(const Scenario& s) {
     const std::vector<Bytes> rows = LiveRows(t);
     if (completed) {
       EXPECT_EQ(rows, s.new_rows);
+    } else if (s.per_record) {
+      EXPECT_TRUE(EachOldOrNew(rows, s.old_rows, s.new_rows));
     } else {
       EXPECT_TRUE(rows == s.old_rows || rows == s.new_rows);
     }
@@ -197,6 +212,13 @@ int RunCrashPoints(const Scenario& s) {
 TEST(CrashPointTest, EveryDeathLeavesTheOldOrTheNewTable) {
   const std::vector<uint8_t> flags = {0, 1, 0, 0, 1, 0};
   const Bytes fresh = TestRow(40);
+  // What "Id = 7" makes of the live rows: the Id column is the first four
+  // bytes, little-endian.
+  std::vector<Bytes> id7 = Rows({0, 2, 3, 5});
+  for (Bytes& row : id7) {
+    row[0] = 7;
+    row[1] = row[2] = row[3] = 0;
+  }
   const Scenario scenarios[] = {
       {"Compress",
        flags,
@@ -243,6 +265,25 @@ TEST(CrashPointTest, EveryDeathLeavesTheOldOrTheNewTable) {
        Rows({0, 2, 3, 5}),
        Rows({0, 2, 5}),
        {}},
+      {"QueryUpdate (runs of adjacent records)",
+       flags,
+       false,
+       [](TableFile& t) { t.QueryUpdate("Id = 7"); },
+       Rows({0, 2, 3, 5}),
+       id7,
+       {},
+       true},
+      {"QueryUpdate without a read cache",
+       flags,
+       false,
+       [](TableFile& t) {
+         t.SetReadCache(0);
+         t.QueryUpdate("Id = 7");
+       },
+       Rows({0, 2, 3, 5}),
+       id7,
+       {},
+       true},
   };
   int total = 0;
   for (const Scenario& s : scenarios) {

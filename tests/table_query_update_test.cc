@@ -182,29 +182,40 @@ TEST_F(QueryUpdateTest, NothingIsRewrittenWhenTheLastQueryLeftNoSet) {
 }
 
 TEST(QueryUpdateFaultTest, AFailedRewriteKeepsTheEarlierOnes) {
-  MemFileSystem mem;
-  FaultFileSystem faults(&mem);
-  TableFile maker(&mem);
-  ASSERT_EQ(maker.Create("/t.db", ReminderColumns()), 0);
-  TableFile table("/t.db", &faults);
-  for (int i = 0; i < 4; ++i) {
-    RowBuilder row(table);
-    row.Text("Message", "m");
-    table.Append(row.data());
+  // Five records, the middle one deleted. With the read cache each run of
+  // adjacent live records is one write (records 0-1, then 3-4); without it
+  // each record is two (flag and data). Either way the failure leaves the
+  // records before it rewritten and the rest untouched.
+  struct Case {
+    int cache_kb;
+    int failing_write;
+  };
+  for (const Case c : {Case{TableFile::kDefaultCacheKb, 1}, Case{0, 4}}) {
+    MemFileSystem mem;
+    FaultFileSystem faults(&mem);
+    TableFile maker(&mem);
+    ASSERT_EQ(maker.Create("/t.db", ReminderColumns()), 0);
+    TableFile table("/t.db", &faults);
+    for (int i = 0; i < 5; ++i) {
+      RowBuilder row(table);
+      row.Text("Message", "m");
+      table.Append(row.data());
+    }
+    ASSERT_EQ(table.Delete(2), 0);
+    ASSERT_EQ(table.SetReadCache(c.cache_kb), 0);
+    faults.FailAt(FsOp::kWrite, c.failing_write);
+    EXPECT_EQ(table.QueryUpdate("LastDayDone = 9"), -1) << c.cache_kb;
+    EXPECT_EQ(table.LastError(), 1304) << c.cache_kb;
+    faults.Disarm();
+    TableFile check("/t.db", &mem);
+    std::vector<uint8_t> row(static_cast<size_t>(check.RowSize()));
+    std::vector<int64_t> values;
+    for (int32_t r : {0, 1, 3, 4}) {
+      ASSERT_EQ(check.Read(r, row.data()), 1);
+      values.push_back(IntOf(check, row.data(), "LastDayDone"));
+    }
+    EXPECT_EQ(values, (std::vector<int64_t>{9, 9, 0, 0})) << c.cache_kb;
   }
-  faults.FailAt(FsOp::kWrite, 4);  // the third rewrite (flag and data are two writes)
-  EXPECT_EQ(table.QueryUpdate("LastDayDone = 9"), -1);
-  EXPECT_EQ(table.LastError(), 1304);
-  faults.Disarm();
-  // In record-number order, a prefix is rewritten and the rest untouched.
-  TableFile check("/t.db", &mem);
-  std::vector<uint8_t> row(static_cast<size_t>(check.RowSize()));
-  std::vector<int64_t> values;
-  for (int32_t r = 0; r < 4; ++r) {
-    ASSERT_EQ(check.Read(r, row.data()), 1);
-    values.push_back(IntOf(check, row.data(), "LastDayDone"));
-  }
-  EXPECT_EQ(values, (std::vector<int64_t>{9, 9, 0, 0}));
 }
 
 }  // namespace

@@ -25,36 +25,6 @@ namespace {
 // The table column that each list column sorts by.
 const char* const kSortColumns[3] = {"Message", "Date", "Time"};
 
-// The largest read cache the sort may borrow, in kilobytes.
-constexpr int64_t kMaxSortCacheKb = 64 * 1024;
-
-// A sort reads its keys, and the refill its rows, in the order of the result
-// set, which after an earlier sort jumps about the file; the read cache
-// loads a whole window from each record it misses, so nearly every row would
-// cost a window. While it lives, this makes the cache large enough for the
-// whole table (up to a bound), so a window is read only a few times; then
-// it restores the usual cache.
-class WholeTableCache {
- public:
-  explicit WholeTableCache(TableFile* table) : table_(table) {
-    int64_t bytes = static_cast<int64_t>(table->RecordCount()) * (table->RowSize() + 1);
-    int64_t kb = bytes / 1024 + 1;
-    if (kb > TableFile::kDefaultCacheKb && kb <= kMaxSortCacheKb) {
-      table_->SetReadCache(static_cast<int>(kb));
-      enlarged_ = true;
-    }
-  }
-  ~WholeTableCache() {
-    if (enlarged_) table_->SetReadCache(TableFile::kDefaultCacheKb);
-  }
-  WholeTableCache(const WholeTableCache&) = delete;
-  WholeTableCache& operator=(const WholeTableCache&) = delete;
-
- private:
-  TableFile* table_;
-  bool enlarged_ = false;
-};
-
 }  // namespace
 
 ReminderListDialog::ReminderListDialog(const DialogContext& context, QWidget* parent)
@@ -207,7 +177,6 @@ void ReminderListDialog::SortByColumn(int column) {
   if (column < 0 || column > 2) return;
   list_->clear();
   if (!table_opened_ || table_ == nullptr) return;
-  WholeTableCache cache(table_.get());
   table_->Sort(kSortColumns[column]);
   Fill();
 }
