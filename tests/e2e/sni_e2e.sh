@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end run with a StatusNotifierWatcher on a private session bus (a
 # small watcher of our own, sni_watcher.py) and no XEmbed tray: Mindwick
-# registers its icon as a StatusNotifierItem with its tooltip and menu, and
-# the item's Activate opens the reminder list.
+# registers its icon as a StatusNotifierItem with its tooltip and menu, the
+# scan blink reaches the host as NewIcon signals, and the item's Activate
+# opens the reminder list.
 #   sni_e2e.sh <mindwick> <e2e_table>
 set -uo pipefail
 MINDWICK="$1"
@@ -38,6 +39,8 @@ WATCHER_PID=$!
 wait_for 100 bus_has_owner org.kde.StatusNotifierWatcher || fail "the watcher did not start"
 
 "$E2E_TABLE" create-empty "$work/mindwick.db" || fail "could not make the table"
+# A pass about every two seconds, so the scan blink shows soon.
+printf '[General]\nSleepInterval=0\n' >"$work/mindwick.ini"
 "$MINDWICK" >"$work/mindwick.log" 2>&1 &
 APP_PID=$!
 wait_for 150 test -s "$work/items.log" || fail "Mindwick registered no StatusNotifierItem"
@@ -58,6 +61,11 @@ for label in '_Edit reminders' '_About Mindwick' 'E_xit'; do
   grep -q "$label" "$work/menu.txt" || fail "the menu lacks $label"
 done
 echo "ok: tooltip and the three-item menu over D-Bus"
+
+# The scan blink reaches the host as new icons.
+new_icons() { [ "$(grep -c 'interface=org.kde.StatusNotifierItem; member=NewIcon' "$work/monitor.log")" -ge 2 ]; }
+wait_for 100 new_icons || fail "the scan blink sent no NewIcon"
+echo "ok: the scan blink reaches the host (NewIcon)"
 
 dbus-send --session --print-reply --dest="$item" "$path" org.kde.StatusNotifierItem.Activate int32:0 int32:0 \
   >"$work/activate.log" 2>&1 || fail "Activate: $(cat "$work/activate.log")"
