@@ -150,12 +150,54 @@ TEST_F(ReminderCommandsTest, InvalidInputIsRefusedAndNothingWritten) {
       {"--message", "m", "--time", "24:00", "--every-day"},
       {"--message", "m", "--time", "9", "--every-day"},
   };
+  const std::string form_text =
+      "mindwick-table: Invalid data! Please make sure all fields are filled in correctly: ";
   for (const auto& c : cases) {
     const ToolRun run = Add(c);
     EXPECT_EQ(run.status, 1) << c[1] << " " << c[5 < c.size() ? 5 : 4];
-    EXPECT_EQ(run.err, "Invalid data! Please make sure all\nfields are filled in correctly\n");
+    // The form's text on one line, then the value and the rule it broke.
+    EXPECT_EQ(run.err.rfind(form_text, 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
   }
   EXPECT_TRUE(ReadReminders(table_).empty());
+}
+
+TEST_F(ReminderCommandsTest, InvalidAddNamesTheValueAndTheRule) {
+  const std::string form_text =
+      "mindwick-table: Invalid data! Please make sure all fields are filled in correctly: ";
+  const struct {
+    std::vector<std::string> options;
+    std::string names;
+  } cases[] = {
+      {{"--message", "m", "--time", "25:00", "--every-day"},
+       "--time 25:00: hours run from 00 to 23"},
+      {{"--message", "m", "--time", "9:60", "--every-day"},
+       "--time 9:60: minutes run from 00 to 59"},
+      {{"--message", "m", "--time", "9", "--every-day"}, "--time 9: times are written HH:MM"},
+      {{"--message", "", "--time", "09:00", "--every-day"}, "--message \"\": a message is needed"},
+      {{"--message", "m", "--time", "09:00", "--date", "2001-02-29"},
+       "--date 2001-02-29: days of that month run from 01 to 28"},
+      {{"--message", "m", "--time", "09:00", "--date", "5 July"},
+       "--date 5 July: dates are written YYYY-MM-DD"},
+      {{"--message", "m", "--time", "09:00", "--day-of-month", "32"},
+       "--day-of-month 32: days of the month run from 1 to 31"},
+      {{"--message", "m", "--time", "09:00", "--weekday", "Sunday"},
+       "--weekday Sunday: weekdays are Mon, Tue, Wed, Thu, Fri, Sat and Sun"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Add(c.options).err, form_text + c.names + "\n");
+  }
+}
+
+TEST_F(ReminderCommandsTest, AddSaysWhereItCutTheMessage) {
+  std::string message = "x";
+  for (int i = 0; i < 42; ++i) message += "\xE2\x82\xAC";  // 127 bytes
+  const ToolRun run = Add({"--message", message, "--time", "09:00", "--every-day"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "mindwick-table: --message is longer than 126 bytes; stored its first 124 bytes, "
+            "cut at a character boundary\n");
+  EXPECT_EQ(Add({"--message", std::string(126, 'y'), "--time", "09:00", "--every-day"}).err, "");
 }
 
 TEST_F(ReminderCommandsTest, CommandLinesNotUnderstood) {
@@ -170,7 +212,17 @@ TEST_F(ReminderCommandsTest, CommandLinesNotUnderstood) {
       {"scan", table_, "--at", "2000-02-30 10:00"},
       {"scan", table_, "--now"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Tool(c).status, 2) << c.back();
+  for (const auto& c : cases) {
+    const ToolRun run = Tool(c);
+    EXPECT_EQ(run.status, kExitUsage) << c.back();
+    // What was wrong comes first, then the usage.
+    EXPECT_EQ(run.err.rfind("mindwick-table: " + c[0] + ": ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("usage:"), std::string::npos) << run.err;
+  }
+  const std::string bogus =
+      Tool({"add", table_, "--message", "m", "--time", "09:00", "--bogus"}).err;
+  EXPECT_EQ(bogus.rfind("mindwick-table: add: \"--bogus\" is not an option of add\nusage:", 0), 0u)
+      << bogus;
   EXPECT_TRUE(ReadReminders(table_).empty());
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "mindwick_version.h"
 #include "table/table_file.h"
 #include "tests/support/table_image.h"
 #include "tests/support/temp_dir.h"
@@ -213,9 +214,13 @@ TEST(TableToolTest, HelpAndUsage) {
   EXPECT_EQ(RunTool("--help", "", &out, &err), 0);
   EXPECT_NE(out.find("mindwick-table exec FILE"), std::string::npos);
   EXPECT_NE(out.find("  read\n"), std::string::npos);
-  EXPECT_EQ(RunTool("", "", &out, &err), 2);
+  EXPECT_NE(out.find("64 the command line is wrong"), std::string::npos);
+  EXPECT_EQ(RunTool("", "", &out, &err), 64);
   EXPECT_NE(err.find("usage:"), std::string::npos);
-  EXPECT_EQ(RunTool("drop x.db", "", &out, &err), 2);
+  EXPECT_EQ(RunTool("drop x.db", "", &out, &err), 64);
+  EXPECT_EQ(err.rfind("mindwick-table: \"drop\" is not a command\n", 0), 0u) << err;
+  EXPECT_EQ(RunTool("--version", "", &out, &err), 0);
+  EXPECT_EQ(out, "mindwick-table " MINDWICK_VERSION "\n");
 }
 
 }  // namespace

@@ -7,20 +7,16 @@
 #include "platform/local_time.h"
 #include "reminders/reminder_scan.h"
 #include "table/table_file.h"
+#include "tools/exit_status.h"
 
 namespace mindwick {
 namespace {
-
-constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
     "usage: mindwick-table export FILE [--output OUT.ics]\n"
     "       mindwick-table import FILE IN.ics [--dry-run]\n";
 
-int Usage(std::ostream& err) {
-  err << kUsage;
-  return kExitUsage;
-}
+int Usage(std::ostream& err, const std::string& what) { return UsageError(err, what, kUsage); }
 
 int TableFailed(const TableFile& table, const std::string& path, std::ostream& err) {
   if (table.IsOpen() && !IsReminderTable(table)) {
@@ -37,7 +33,7 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
   if (args.size() == 4 && args[2] == "--output") {
     output = args[3];
   } else if (args.size() != 2) {
-    return Usage(err);
+    return Usage(err, "export takes the table and, at most, --output OUT.ics");
   }
   TableFile table(args[1], fs);
   ExportResult result;
@@ -60,7 +56,9 @@ int Export(const std::vector<std::string>& args, std::ostream& out, std::ostream
 int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            FileSystem* fs) {
   const bool dry_run = args.size() == 4 && args[3] == "--dry-run";
-  if (args.size() != 3 && !dry_run) return Usage(err);
+  if (args.size() != 3 && !dry_run) {
+    return Usage(err, "import takes the table, the calendar file and, at most, --dry-run");
+  }
   const ImportResult result = ImportCalendarFile(args[1], args[2], dry_run, fs);
   for (const ImportedEvent& event : result.added) out << AddedLine(event, dry_run) << '\n';
   for (const std::string& line : result.skipped) err << "skipped " << line << '\n';
@@ -87,7 +85,9 @@ bool IsCalendarCommand(const std::string& word) { return word == "export" || wor
 
 int RunCalendarCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                        FileSystem* fs) {
-  if (args.size() < 2 || !IsCalendarCommand(args[0])) return Usage(err);
+  if (args.size() < 2 || !IsCalendarCommand(args[0])) {
+    return Usage(err, "a calendar command and its table file are needed");
+  }
   if (args[0] == "export") return Export(args, out, err, fs);
   return Import(args, out, err, fs);
 }

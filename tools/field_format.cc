@@ -5,7 +5,7 @@
 
 namespace mindwick {
 
-std::string EscapeText(const char* text, size_t length) {
+std::string EscapeText(const char* text, size_t length, HighBytes high) {
   std::string out;
   out.reserve(length);
   for (size_t i = 0; i < length; ++i) {
@@ -16,7 +16,7 @@ std::string EscapeText(const char* text, size_t length) {
       out += "\\n";
     } else if (c == '\\') {
       out += "\\\\";
-    } else if (c < 0x20 || c > 0x7e) {
+    } else if (c < 0x20 || c == 0x7f || (c > 0x7f && high == HighBytes::kEscape)) {
       char hex[5];
       std::snprintf(hex, sizeof hex, "\\x%02X", c);
       out += hex;

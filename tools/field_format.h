@@ -14,9 +14,13 @@
 
 namespace mindwick {
 
-// Text with TAB, newline and backslash as \t, \n and \\, and every other byte
-// outside printable ASCII as \xHH.
-std::string EscapeText(const char* text, size_t length);
+// What EscapeText does with the bytes 0x80..0xFF: the table dump escapes
+// them, the reminder commands keep a message's UTF-8 as it is.
+enum class HighBytes { kEscape, kKeep };
+
+// Text with TAB, newline and backslash as \t, \n and \\, and every other
+// control byte (DEL included) as \xHH; bytes 0x80..0xFF as \xHH too, or kept.
+std::string EscapeText(const char* text, size_t length, HighBytes high = HighBytes::kEscape);
 
 // One field of a row (the record data); the column must lie inside the row,
 // which Open guarantees for every column of an open table.

@@ -9,6 +9,7 @@
 #include "reminders/reminder_text.h"
 #include "reminders/snooze_store.h"
 #include "table/table_file.h"
+#include "tools/field_format.h"
 
 namespace mindwick {
 namespace {
@@ -22,28 +23,37 @@ constexpr const char* kUsage =
 
 // Keeps a field on one line and leaves other bytes (UTF-8 text) as they are.
 std::string OneLine(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (c == '\t') {
-      out += "\\t";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\\') {
-      out += "\\\\";
-    } else if (c < 0x20 || c == 0x7f) {
-      char buf[5];
-      std::snprintf(buf, sizeof buf, "\\x%02X", c);
-      out += buf;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
+  return EscapeText(text.data(), text.size(), HighBytes::kKeep);
 }
 
-int Usage(std::ostream& err) {
-  err << kUsage;
-  return 2;
+int Usage(std::ostream& err, const std::string& what) { return UsageError(err, what, kUsage); }
+
+// A word of the command line as a message shows it: quoted, on one line.
+std::string Quoted(const std::string& word) { return '"' + OneLine(word) + '"'; }
+
+const char* OptionOf(EntryField field, const std::string& kind) {
+  switch (field) {
+    case EntryField::kMessage:
+      return "--message";
+    case EntryField::kTime:
+      return "--time";
+    default:
+      return kind.c_str();  // the kind's own option names its value
+  }
+}
+
+// The form's text on one line, then the option, its value and the rule.
+std::string InvalidEntryLine(const std::string& option, const std::string& value,
+                             const std::string& rule) {
+  std::string text = kInvalidDataText;
+  for (char& c : text) {
+    if (c == '\n') c = ' ';
+  }
+  std::string line = "mindwick-table: " + text + ": " + option;
+  if (!value.empty() || option == "--message") {
+    line += ' ' + (value.empty() ? std::string("\"\"") : OneLine(value));
+  }
+  return line + ": " + rule;
 }
 
 std::string ListLine(int32_t record, const ReminderRow& row) {
@@ -91,14 +101,16 @@ int Scan(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   for (size_t i = 2; i < args.size(); ++i) {
     if (args[i] == "--dry-run") {
       dry_run = true;
-    } else if (args[i] == "--at" && i + 1 < args.size() && !at) {
+    } else if (args[i] == "--at") {
+      if (at) return Usage(err, "scan: --at is given twice");
+      if (i + 1 >= args.size()) return Usage(err, "scan: --at needs a value");
       at = ParseLocalTime(args[++i]);
       if (!at) {
-        err << "mindwick-table: --at wants a real local time as \"YYYY-MM-DD HH:MM\"\n";
-        return 2;
+        return Usage(err, "scan: --at " + Quoted(args[i]) +
+                              ": wants a real local time as \"YYYY-MM-DD HH:MM\"");
       }
     } else {
-      return Usage(err);
+      return Usage(err, "scan: " + Quoted(args[i]) + " is not an option of scan");
     }
   }
   const SystemTime now = at ? *at : SystemClock().Now();
@@ -122,27 +134,38 @@ int Add(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     bool is_kind = false;
     for (const char* k : kKinds) is_kind = is_kind || word == k;
     const bool is_flag = word == "--every-day" || word == "--every-weekday";
-    if (!is_kind && word != "--message" && word != "--time") return Usage(err);
-    if (options.count(word) != 0 || (is_kind && !kind.empty())) return Usage(err);
+    if (!is_kind && word != "--message" && word != "--time") {
+      return Usage(err, "add: " + Quoted(word) + " is not an option of add");
+    }
+    if (options.count(word) != 0) return Usage(err, "add: " + word + " is given twice");
+    if (is_kind && !kind.empty()) {
+      return Usage(err, "add: " + kind + " and " + word + ": give one kind of reminder");
+    }
     if (is_flag) {
       options[word] = "";
     } else {
-      if (i + 1 >= args.size()) return Usage(err);
+      if (i + 1 >= args.size()) return Usage(err, "add: " + word + " needs a value");
       options[word] = args[++i];
     }
     if (is_kind) kind = word;
   }
-  if (kind.empty() || options.count("--message") == 0 || options.count("--time") == 0) {
-    return Usage(err);
+  if (options.count("--message") == 0) return Usage(err, "add: --message is missing");
+  if (options.count("--time") == 0) return Usage(err, "add: --time is missing");
+  if (kind.empty()) {
+    return Usage(err,
+                 "add: the kind is missing (--date, --day-of-month, --weekday, --every-day or "
+                 "--every-weekday)");
   }
   ReminderEntry entry;
   entry.message = options["--message"];
   entry.time = options["--time"];
   const std::string& value = options[kind];
+  std::string date_rule;
   if (kind == "--date") {
     entry.kind = SpecificDate;
     CalendarDate date;
-    if (ReadDateText(value, &date).empty()) entry.date = date;
+    date_rule = ReadDateText(value, &date);
+    if (date_rule.empty()) entry.date = date;
   } else if (kind == "--day-of-month") {
     entry.kind = DayOfMonth;
     entry.day_of_month = value;
@@ -154,8 +177,17 @@ int Add(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   }
   const BuiltReminder built = BuildReminderRow(entry);
   if (!built.Valid()) {
-    err << kInvalidDataText << '\n';
-    return 1;
+    const EntryProblem& problem = *built.problem;
+    const std::string option = OptionOf(problem.field, kind);
+    const std::string& rule =
+        problem.field == EntryField::kDate && !date_rule.empty() ? date_rule : problem.rule;
+    err << InvalidEntryLine(option, options[option], rule) << '\n';
+    return kExitFailed;
+  }
+  if (built.message_cut) {
+    err << "mindwick-table: --message is longer than " << kMaxMessageChars
+        << " bytes; stored its first " << built.row.Message().size()
+        << " bytes, cut at a character boundary\n";
   }
   const ReminderRow& row = built.row;
   TableFile table(args[1], fs);
@@ -186,8 +218,13 @@ bool IsReminderCommand(const std::string& word) {
 
 int RunReminderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                        FileSystem* fs) {
-  if (args.size() < 2 || !IsReminderCommand(args[0])) return Usage(err);
-  if (args[0] == "list") return args.size() == 2 ? List(args[1], out, err, fs) : Usage(err);
+  if (args.size() < 2 || !IsReminderCommand(args[0])) {
+    return Usage(err, "a reminder command and its table file are needed");
+  }
+  if (args[0] == "list") {
+    if (args.size() == 2) return List(args[1], out, err, fs);
+    return Usage(err, "list: " + Quoted(args[2]) + " is not understood; list takes only the table");
+  }
   if (args[0] == "scan") return Scan(args, out, err, fs);
   return Add(args, out, err, fs);
 }

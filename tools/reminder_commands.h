@@ -16,10 +16,9 @@
 #include "platform/lock_file.h"
 #include "reminders/reminder_row.h"
 #include "table/file_system.h"
+#include "tools/exit_status.h"
 
 namespace mindwick {
-
-inline constexpr int kExitTableInUse = 2;
 
 // Takes the table's lock file; false (message on err) when Mindwick or
 // another tool holds it. A lock file that cannot be opened at all (a
@@ -28,8 +27,8 @@ bool LockTableForTool(const std::string& table_path, FileLock* lock, std::ostrea
 
 bool IsReminderCommand(const std::string& word);
 // args[0] is the command, args[1] the table. Returns the exit status: 0 done,
-// 1 the table failed or the input is invalid, 2 the command line is not
-// understood.
+// kExitFailed when the table failed or the input is invalid, kExitUsage for
+// a command line it does not understand (with what was wrong on err).
 int RunReminderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                        FileSystem* fs);
 

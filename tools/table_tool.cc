@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include "mindwick_version.h"
+
 #include "reminders/reminder_row.h"
 #include "table/table_file.h"
 #include "tools/calendar_commands.h"
 #include "tools/exec_statements.h"
+#include "tools/exit_status.h"
 #include "tools/field_format.h"
 #include "tools/reminder_commands.h"
 
@@ -28,16 +31,34 @@ constexpr const char* kUsage =
     "                                    the live reminders as an iCalendar file\n"
     "       mindwick-table import FILE IN.ics [--dry-run]\n"
     "                                    append a calendar's events as reminders\n"
-    "       mindwick-table --help\n"
+    "       mindwick-table --help | --version\n";
+
+// The rest of --help; a usage error prints only the lines above.
+constexpr const char* kDetails =
     "\n"
-    "Every command refuses with status 2 while Mindwick holds the table.\n"
-    "import exits 0 when every event was imported, 3 when some were skipped, 4 when\n"
-    "none was imported, 1 when the file is damaged (nothing written).\n"
+    "Exit status: 0 done; 1 the table failed or the input is invalid (nothing\n"
+    "written); 2 the table is in use: Mindwick is scanning it or its reminder\n"
+    "list is open, try again; 3 import added some events and skipped others;\n"
+    "4 import added nothing (every event skipped, or none in the file);\n"
+    "64 the command line is wrong.\n"
+    "add cuts a message longer than 126 bytes at a character boundary and\n"
+    "says so on standard error.\n"
     "exec prints one line per statement (a walk: one per row, then the count).\n"
     "A failed operation prints -1<TAB>CODE<TAB>MESSAGE. Statements:\n";
 
+// What is wrong with a command line that no command takes.
+std::string CommandLineProblem(const std::vector<std::string>& args) {
+  if (args.empty()) return "no command given";
+  const std::string& word = args[0];
+  if (word == "create" || word == "info" || word == "exec") {
+    return word + " takes exactly one argument, the table file";
+  }
+  if (IsReminderCommand(word) || IsCalendarCommand(word)) return word + " needs the table file";
+  return '"' + EscapeText(word.data(), word.size(), HighBytes::kKeep) + "\" is not a command";
+}
+
 void PrintHelp(std::ostream& out) {
-  out << kUsage;
+  out << kUsage << kDetails;
   for (const Statement& s : Statements()) out << "  " << s.word << '\n';
   out << "Anything else prints ?<TAB> and the statement.\n";
 }
@@ -110,6 +131,10 @@ int ToolMain(const std::vector<std::string>& args, std::istream& in, std::ostrea
     PrintHelp(out);
     return 0;
   }
+  if (args.size() == 1 && args[0] == "--version") {
+    out << "mindwick-table " << MINDWICK_VERSION << '\n';
+    return 0;
+  }
   // Every command that opens a table first takes its lock file, so the
   // table has one user at a time across Mindwick and this tool.
   FileLock lock;
@@ -130,8 +155,7 @@ int ToolMain(const std::vector<std::string>& args, std::istream& in, std::ostrea
     if (args[0] == "info") return Info(args[1], out, err, fs);
     if (args[0] == "exec") return Exec(args[1], in, out, err, fs);
   }
-  PrintHelp(err);
-  return 2;
+  return UsageError(err, CommandLineProblem(args), kUsage);
 }
 
 }  // namespace mindwick

@@ -14,9 +14,9 @@
 
 namespace mindwick {
 
-// args excludes the program name. Returns the exit status: 0 when the file
-// was created or opened, 1 when it was not (ErrorText of the code on err), 2
-// for a command line the tool does not understand.
+// args excludes the program name. Returns the exit status (tools/exit_status.h
+// and --help): 0 done, 1 the table failed or the input is invalid, 2 the
+// table is in use, 64 a command line the tool does not understand.
 int ToolMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
              std::ostream& err, FileSystem* fs = FileSystem::Default());
 
