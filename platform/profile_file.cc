@@ -120,19 +120,19 @@ ProfileFile ProfileFile::Parse(std::string_view text) {
   bool eol_known = false;
   while (!text.empty()) {
     const size_t nl = text.find('\n');
-    Line line;
     std::string_view body = text.substr(0, nl);
+    std::string_view eol;
     if (nl != std::string_view::npos) {
-      line.eol = "\n";
+      eol = "\n";
       if (!body.empty() && body.back() == '\r') {
         body.remove_suffix(1);
-        line.eol = "\r\n";
+        eol = "\r\n";
       }
       text.remove_prefix(nl + 1);
     } else {
       text = {};
     }
-    line.text = std::string(body);
+    Line line{std::string(body), eol};
     if (!eol_known && !line.eol.empty()) {
       p.eol_ = line.eol;
       eol_known = true;
@@ -233,7 +233,9 @@ bool ProfileFile::Set(std::string_view section, std::string_view key, std::strin
   }
   if (insert_at == std::string::npos) {
     if (!lines_.empty() && lines_.back().eol.empty()) lines_.back().eol = eol_;
-    lines_.push_back({"[" + std::string(section) + "]", eol_});
+    std::string header(1, '[');  // appended, not "[" + ...: g++ 12 -O3 warns falsely on that
+    header.append(section).push_back(']');
+    lines_.push_back({std::move(header), eol_});
     lines_.push_back({std::string(key) + "=" + stored, eol_});
     return true;
   }

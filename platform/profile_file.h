@@ -59,11 +59,11 @@ class ProfileFile {
 
  private:
   struct Line {
-    std::string text;  // without its line end
-    std::string eol;   // "\n", "\r\n", or "" for a last line without one
+    std::string text;      // without its line end
+    std::string_view eol;  // "\n", "\r\n", or "" (a last line without one); always a literal
   };
   std::vector<Line> lines_;
-  std::string eol_ = "\n";  // line end used for added lines: the file's own
+  std::string_view eol_ = "\n";  // line end used for added lines: the file's own
 };
 
 // The leading decimal integer of text, as GetInt reads it.
