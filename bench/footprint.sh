@@ -22,16 +22,7 @@ if [ -z "$mindwick" ]; then
 fi
 
 work="$(mktemp -d /tmp/mindwick-footprint.XXXXXX)"
-cleanup() {
-  # Nothing here may fail under set -e, or the display would be left running.
-  if [ -n "${APP_PID:-}" ]; then
-    kill "$APP_PID" 2>/dev/null || true
-    wait "$APP_PID" 2>/dev/null || true
-  fi
-  stop_x_session
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_session EXIT
 
 # The yardstick, built with the same optimisation as the release build.
 c++ -std=c++20 -O2 -fPIC "$root/bench/minimal_tray.cc" -o "$work/minitray" \

@@ -11,16 +11,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 need_tools Xvfb trayer xdotool xwininfo xdpyinfo import
 
 work="$(mktemp -d /tmp/mindwick-shots.XXXXXX)"
-cleanup() {
-  # Nothing here may fail under set -e, or the display would be left running.
-  if [ -n "${APP_PID:-}" ]; then
-    kill "$APP_PID" 2>/dev/null || true
-    wait "$APP_PID" 2>/dev/null || true
-  fi
-  stop_x_session
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_session EXIT
 start_x_session "$work"
 cd "$work"
 "$TABLE_TOOL" create-due "$work/mindwick.db"

@@ -11,14 +11,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 need_tools Xvfb trayer xdotool xwininfo xdpyinfo
 
 work="$(mktemp -d /tmp/mindwick-e2e.XXXXXX)"
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/mindwick.log" ] && sed 's/^/  mindwick: /' "$work/mindwick.log" >&2
-  [ -n "${APP_PID:-}" ] && kill -9 "$APP_PID" 2>/dev/null
-  stop_x_session
-  rm -rf "$work"
-  exit 1
-}
 trap 'fail "interrupted"' INT TERM
 start_x_session "$work"
 cd "$work" || fail "no work directory"

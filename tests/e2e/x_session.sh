@@ -1,7 +1,7 @@
 # Shared by the end-to-end scripts: a private X display with a tray host, a
 # private runtime directory, and no session bus. Source it, then call
-# start_x_session <workdir>. Needs Xvfb, trayer, xdotool, xwininfo and
-# xdpyinfo.
+# start_x_session <workdir>; end_session and fail end it. Needs Xvfb, trayer,
+# xdotool, xwininfo and xdpyinfo.
 
 need_tools() {
   local tool
@@ -67,6 +67,31 @@ stop_x_session() {
   TRAYER_PID=""
   XVFB_PID=""
   return 0
+}
+
+# Ends what a script started: the program in APP_PID (signal $1, TERM when
+# not given), the X session and the work directory $work. Nothing in it
+# fails, so it serves as an EXIT trap under set -e and no display is left
+# running.
+end_session() {
+  local signal="${1:-TERM}"
+  if [ -n "${APP_PID:-}" ]; then
+    kill -s "$signal" "$APP_PID" 2>/dev/null || true
+    wait "$APP_PID" 2>/dev/null || true
+  fi
+  APP_PID=""
+  stop_x_session
+  if [ -n "${work:-}" ]; then rm -rf "$work"; fi
+  return 0
+}
+
+# Reports a failure with the program's log ($work/mindwick.log), kills the
+# program, ends the session and exits 1.
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/mindwick.log" ] && sed 's/^/  mindwick: /' "$work/mindwick.log" >&2
+  end_session KILL
+  exit 1
 }
 
 # Prints "x y" of the centre of Mindwick's tray icon, or nothing: the icon is
