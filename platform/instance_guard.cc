@@ -1,7 +1,5 @@
 #include "platform/instance_guard.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,25 +35,14 @@ InstanceGuard::InstanceGuard(std::string lock_dir) : lock_dir_(std::move(lock_di
 InstanceGuard::~InstanceGuard() { Release(); }
 
 bool InstanceGuard::Acquire() {
-  if (fd_ >= 0) return true;
+  if (lock_.Held()) return true;
   const std::string dir =
       lock_dir_.empty() ? InstanceLockDir(std::getenv("XDG_RUNTIME_DIR")) : lock_dir_;
   if (dir.empty()) return false;
   lock_path_ = dir + "/mindwick.lock";
-  const int fd = OpenLockFile(lock_path_);
-  if (fd < 0) return false;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    close(fd);
-    return false;
-  }
-  fd_ = fd;
-  return true;
+  return lock_.TryLock(lock_path_) == FileLock::kLocked;
 }
 
-void InstanceGuard::Release() {
-  if (fd_ < 0) return;
-  close(fd_);  // closing the only descriptor drops the flock
-  fd_ = -1;
-}
+void InstanceGuard::Release() { lock_.Unlock(); }
 
 }  // namespace mindwick

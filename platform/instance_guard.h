@@ -1,5 +1,5 @@
 // InstanceGuard: lets one Mindwick run per user at a time. It takes an
-// exclusive, non-blocking flock on "mindwick.lock" in $XDG_RUNTIME_DIR (or,
+// exclusive, non-blocking FileLock on "mindwick.lock" in $XDG_RUNTIME_DIR (or,
 // without it, in /tmp/mindwick-<uid>, a 0700 directory of the user's own
 // that is refused when someone else made it), opened with O_CLOEXEC |
 // O_NOFOLLOW so a planted symlink is never followed. The kernel frees the
@@ -9,6 +9,8 @@
 #define MINDWICK_PLATFORM_INSTANCE_GUARD_H_
 
 #include <string>
+
+#include "platform/lock_file.h"
 
 namespace mindwick {
 
@@ -35,7 +37,7 @@ class InstanceGuard {
  private:
   std::string lock_dir_;
   std::string lock_path_;
-  int fd_ = -1;
+  FileLock lock_;
 };
 
 }  // namespace mindwick

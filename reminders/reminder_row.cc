@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "table/format.h"
+
 namespace mindwick {
 namespace {
 
@@ -23,14 +25,6 @@ static_assert(kMessageAt + kMessageWidth == kDayAt);
 uint8_t U8(int8_t v) { return static_cast<uint8_t>(v); }
 int8_t I8(uint8_t v) { return static_cast<int8_t>(v); }
 
-// The year is a little-endian 16-bit integer whatever the host's order.
-void StoreYear(uint8_t* p, int16_t v) {
-  const auto u = static_cast<uint16_t>(v);
-  p[0] = static_cast<uint8_t>(u & 0xFF);
-  p[1] = static_cast<uint8_t>(u >> 8);
-}
-int16_t LoadYear(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
-
 }  // namespace
 
 std::string ReminderRow::Message() const {
@@ -50,7 +44,7 @@ void EncodeRow(const ReminderRow& row, uint8_t out[kReminderRowSize]) {
   std::memcpy(out + kMessageAt, row.message.data(), kMessageWidth);
   out[kDayAt] = U8(row.day);
   out[kMonthAt] = U8(row.month);
-  StoreYear(out + kYearAt, row.year);
+  StoreI16(out + kYearAt, row.year);  // little-endian, as every table integer
   out[kSecondAt] = U8(row.second);
   out[kMinuteAt] = U8(row.minute);
   out[kHourAt] = U8(row.hour);
@@ -64,7 +58,7 @@ ReminderRow DecodeRow(const uint8_t in[kReminderRowSize]) {
   std::memcpy(row.message.data(), in + kMessageAt, kMessageWidth);
   row.day = I8(in[kDayAt]);
   row.month = I8(in[kMonthAt]);
-  row.year = LoadYear(in + kYearAt);
+  row.year = LoadI16(in + kYearAt);
   row.second = I8(in[kSecondAt]);
   row.minute = I8(in[kMinuteAt]);
   row.hour = I8(in[kHourAt]);
