@@ -6,11 +6,12 @@
 
 #include "app/app_info.h"
 #include "ui/dialog_units.h"
+#include "ui/text_fit.h"
 
 namespace mindwick {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("About Mindwick"));
+  setWindowTitle(tr("About Mindwick"));
   const DialogLayout layout(this);
   layout.SetClientSize(195, 58);
 
@@ -20,25 +21,26 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   const int side = std::min(icon_rect.width(), icon_rect.height());
   icon->setPixmap(LoadAppIcon(kIconNormal).pixmap(side, side));
 
-  auto* product = new QLabel(QString::fromLatin1(kProductLine), this);
+  auto* product = new QLabel(tr(kProductLine), this);
   layout.Place(product, kProductId, 40, 10, 95, 8);
 
-  const char* lines[] = {
-      "A reminder clock for the tray.",
-      "Pops up each reminder when due.",
-      "Double-click the clock to edit.",
+  const QString lines[] = {
+      tr("A reminder clock for the tray."),
+      tr("Pops up each reminder when due."),
+      tr("Double-click the clock to edit."),
   };
   const int line_ids[] = {kLine1Id, kLine2Id, kLine3Id};
   const int line_tops[] = {21, 32, 44};
   for (int i = 0; i < 3; ++i) {
-    auto* label = new QLabel(QString::fromLatin1(lines[i]), this);
+    auto* label = new QLabel(lines[i], this);
     layout.Place(label, line_ids[i], 40, line_tops[i], 150, 8);
   }
 
-  auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
+  auto* ok = new QPushButton(tr("&Ok"), this);
   layout.Place(ok, kOkId, 138, 7, 50, 14);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { done(1); });
+  FitToTexts(this);
 }
 
 void AboutDialog::showEvent(QShowEvent* event) {

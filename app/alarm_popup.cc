@@ -1,5 +1,7 @@
 #include "app/alarm_popup.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -15,6 +17,19 @@
 #include "ui/dialog_units.h"
 
 namespace mindwick {
+namespace {
+
+// Screen readers learn of the popup as an alert: its own accessible object
+// has the alert role, where a plain dialog would be a window.
+QAccessibleInterface* AlarmPopupAccessible(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String("mindwick::AlarmPopup") && object != nullptr &&
+      object->isWidgetType()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 QColor ColorFromColorRef(int32_t value) {
   const auto v = static_cast<uint32_t>(value);
@@ -33,6 +48,14 @@ AlarmPopup::AlarmPopup(const std::string& alarm_line, const std::string& alarm_m
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromLatin1(kAppTitle));
   setModal(false);
+  static const bool factory_installed = [] {
+    QAccessible::installFactory(AlarmPopupAccessible);
+    return true;
+  }();
+  (void)factory_installed;
+  // What a screen reader says: the alarm line, then the message.
+  setAccessibleName(alarm_line_ + QStringLiteral("  ") + alarm_message_);
+  setAccessibleDescription(alarm_message_);
   const DialogLayout layout(this);
   layout.SetClientSize(183, 32);
 
@@ -81,6 +104,8 @@ AlarmSound AlarmPopup::Open() {
   raise();
   activateWindow();
   timer_id_ = startTimer(1000);
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
   const AlarmSound played =
       PlayAlarmSound(sound_, settings_->PlaySoundFile.load() != 0, settings_->SoundFile);
   if (played == AlarmSound::kNothing) QApplication::beep();

@@ -3,7 +3,9 @@
 // a panel of the user's BGColor (read at every paint, so a change in the
 // options shows at the next paint), beside a clock whose hand turns once
 // every four seconds. It plays the alarm sound when it opens. It is modeless
-// and not kept on top; closing it by any means deletes it.
+// and not kept on top; closing it by any means deletes it. To screen
+// readers it is an alert whose name is the alarm line and the message, and
+// it announces itself when it opens.
 //
 // Its right-click menu (also the Menu key and Shift+F10) offers the snooze
 // lengths, each with a key that works while the popup has the focus; a

@@ -17,8 +17,10 @@
 
 namespace mindwick {
 
-inline constexpr char kImportMenuText[] = "&Import\u2026";
-inline constexpr char kExportMenuText[] = "Ex&port\u2026";
+inline constexpr char kImportMenuText[] =
+    QT_TRANSLATE_NOOP("mindwick::TrayWindow", "&Import\u2026");
+inline constexpr char kExportMenuText[] =
+    QT_TRANSLATE_NOOP("mindwick::TrayWindow", "Ex&port\u2026");
 
 class CalendarMenu {
  public:

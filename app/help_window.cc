@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_info.h"
+#include "ui/translations.h"
 
 namespace mindwick {
 
@@ -13,11 +14,11 @@ namespace {
 QString BundledPage(int context) {
   switch (context) {
     case 102:
-      return QStringLiteral("qrc:/help/edit.html");
+      return QStringLiteral("qrc") + HelpPagePath(QStringLiteral("edit.html"));
     case 103:
-      return QStringLiteral("qrc:/help/options.html");
+      return QStringLiteral("qrc") + HelpPagePath(QStringLiteral("options.html"));
     default:
-      return QStringLiteral("qrc:/help/list.html");
+      return QStringLiteral("qrc") + HelpPagePath(QStringLiteral("list.html"));
   }
 }
 
@@ -41,7 +42,7 @@ QUrl HelpSourceFor(int context, const std::string& help_file) {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   InitAppResources();
-  setWindowTitle(QStringLiteral("Mindwick Help"));
+  setWindowTitle(tr("Mindwick Help"));
   setWindowIcon(LoadAppIcon(kIconNormal));
   browser_ = new QTextBrowser(this);
   browser_->setOpenExternalLinks(false);

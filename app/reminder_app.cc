@@ -22,6 +22,7 @@
 #include "reminders/settings.h"
 #include "reminders/table_busy_flag.h"
 #include "table/table_file.h"
+#include "ui/translations.h"
 
 namespace mindwick {
 
@@ -144,6 +145,13 @@ int RunReminderApp(int argc, char** argv, const StartOptions& options) {
   QGuiApplication::setDesktopFileName(QStringLiteral("mindwick"));
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(LoadAppIcon(kIconNormal));
+  // Before any window and before the scheduler thread, which reads the
+  // reminder words of the language.
+  const QString language = ChooseLanguage(settings.Language);
+  if (!InstallTranslations(language)) {
+    std::fprintf(stderr, "mindwick: no translation for %s; the texts stay English\n",
+                 language.toLocal8Bit().constData());
+  }
 
   CanberraSoundPlayer sound;
   TableBusyFlag busy_flag(table_path);

@@ -61,17 +61,17 @@ void TrayWindow::Init() {
   scan_icon_ = LoadAppIcon(kIconScan);
   setWindowIcon(normal_icon_);
 
-  menu_ = std::make_unique<QMenu>(QStringLiteral("&File"));
+  menu_ = std::make_unique<QMenu>(tr("&File"));
   struct Item {
     const char* text;
     int id;
-  } items[] = {{"&Edit reminders", ID_EDIT_REMINDERS},
-               {"&About Mindwick...", ID_ABOUT},
+  } items[] = {{QT_TR_NOOP("&Edit reminders"), ID_EDIT_REMINDERS},
+               {QT_TR_NOOP("&About Mindwick..."), ID_ABOUT},
                {kImportMenuText, ID_IMPORT},
                {kExportMenuText, ID_EXPORT},
-               {"E&xit", ID_EXIT}};
+               {QT_TR_NOOP("E&xit"), ID_EXIT}};
   for (const Item& item : items) {
-    QAction* action = menu_->addAction(QString::fromUtf8(item.text));
+    QAction* action = menu_->addAction(tr(item.text));
     action->setData(item.id);
     const int id = item.id;
     connect(action, &QAction::triggered, this, [this, id] { sink_.Post(id); });
@@ -83,7 +83,7 @@ void TrayWindow::Init() {
       bus.isConnected() && bus.interface() != nullptr &&
       bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"));
   tray_icon_ = new QSystemTrayIcon(normal_icon_);
-  tray_icon_->setToolTip(QString::fromLatin1(kTrayTip));
+  tray_icon_->setToolTip(tr(kTrayTip));
   tray_icon_->setContextMenu(menu_.get());
   connect(tray_icon_, &QSystemTrayIcon::activated, this,
           [this](QSystemTrayIcon::ActivationReason reason) {
@@ -100,7 +100,7 @@ void TrayWindow::Init() {
   // Without a tray the popups and notifications are all there is: say once
   // how to reach the reminders.
   if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-    notifier_->NotifyNotice(QString::fromLatin1(kNoTraySummary), QString::fromLatin1(kNoTrayBody));
+    notifier_->NotifyNotice(tr(kNoTraySummary), tr(kNoTrayBody));
   }
   CheckSnoozes();
 
@@ -165,7 +165,7 @@ void TrayWindow::EditReminders() {
     return;
   }
   if (services_.busy_flag->RequestTable(kRequestTake) != kGranted) {
-    show_message(QString::fromLatin1(kBusyMessage));
+    show_message(tr(kBusyMessage));
     return;
   }
   std::unique_ptr<QDialog> dialog = CreateListDialog(MakeDialogContext());
@@ -198,7 +198,7 @@ void TrayWindow::QuitHelp() {
 void TrayWindow::Exit() {
   QuitHelp();
   if (open_list_) {
-    show_message(QString::fromLatin1(kCloseEditFirst));
+    show_message(tr(kCloseEditFirst));
     return;
   }
   if (!confirm_exit()) return;

@@ -43,14 +43,20 @@ namespace mindwick {
 class DesktopNotifier;
 class HelpWindow;
 
-inline constexpr char kTrayTip[] = "Mindwick - right click for menu";
-inline constexpr char kBusyMessage[] =
-    "Sorry, the database is currently in use!\nPlease try again in a few seconds";
-inline constexpr char kCloseEditFirst[] = "Please close the edit dialog first.";
-inline constexpr char kNoTraySummary[] = "Mindwick runs in the background";
-inline constexpr char kNoTrayBody[] =
+// In English; shown through tr().
+inline constexpr char kTrayTip[] =
+    QT_TRANSLATE_NOOP("mindwick::TrayWindow", "Mindwick - right click for menu");
+inline constexpr char kBusyMessage[] = QT_TRANSLATE_NOOP(
+    "mindwick::TrayWindow",
+    "Sorry, the database is currently in use!\nPlease try again in a few seconds");
+inline constexpr char kCloseEditFirst[] =
+    QT_TRANSLATE_NOOP("mindwick::TrayWindow", "Please close the edit dialog first.");
+inline constexpr char kNoTraySummary[] =
+    QT_TRANSLATE_NOOP("mindwick::TrayWindow", "Mindwick runs in the background");
+inline constexpr char kNoTrayBody[] = QT_TRANSLATE_NOOP(
+    "mindwick::TrayWindow",
     "There is no system tray here. Alarms still pop up. To edit your reminders, start "
-    "Mindwick again from the applications menu, or run mindwick --edit.";
+    "Mindwick again from the applications menu, or run mindwick --edit.");
 
 // Posts a command to the tray window's thread; never waits.
 class QueuedCommandSink : public CommandSink {

@@ -1,6 +1,6 @@
 #include "reminders/reminder_text.h"
 
-#include <cstdio>
+#include <atomic>
 #include <string_view>
 
 namespace mindwick {
@@ -12,6 +12,8 @@ constexpr const char* kWeekdayPlurals[7] = {"Sundays",   "Mondays", "Tuesdays", 
 // Index 0 is no month.
 constexpr const char* kMonthAbbrevs[13] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+std::atomic<const ReminderWords*> g_words{nullptr};
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -25,12 +27,81 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 
 // An empty name for a number outside the table, so a damaged row shows a
 // gap rather than stale text.
-std::string NameOr(int (*lookup)(int, std::string*), int n) {
-  std::string s;
-  return lookup(n, &s) == 0 ? s : std::string();
+template <size_t N>
+std::string NameOr(const std::array<std::string, N>& names, int n) {
+  return n >= 0 && static_cast<size_t>(n) < N ? names[static_cast<size_t>(n)] : std::string();
+}
+
+// The number with the ending the day asks for. The day byte of Date repeats
+// DayNumber, so the ending follows the number shown.
+std::string Ordinal(const ReminderWords& words, int number, int day) {
+  const std::string& pattern = words.ordinals[day >= 1 && day <= 31 ? day : 0];
+  return FillPattern(pattern, {std::to_string(number)});
+}
+
+std::string TwoDigits(int n) {
+  std::string s = std::to_string(n);
+  return s.size() < 2 ? "0" + s : s;
+}
+
+ReminderWords MakeEnglishWords() {
+  ReminderWords w;
+  for (int i = 0; i < 7; ++i) {
+    w.weekday_abbrevs[i] = kWeekdayAbbrevs[i];
+    w.weekday_plurals[i] = kWeekdayPlurals[i];
+  }
+  for (int i = 0; i < 13; ++i) w.month_abbrevs[i] = kMonthAbbrevs[i];
+  for (int i = 0; i < 32; ++i) w.ordinals[i] = std::string("%1") + OrdinalSuffix(i);
+  w.every_day = "Everyday";
+  w.weekdays = "Weekdays";
+  w.day_of_month = "Every %1";
+  w.date = "%1 %2, %3";
+  w.time = "%1:%2 %3";
+  w.am = "AM";
+  w.pm = "PM";
+  w.alarm_line = "%1  %2 %3, %4 %5";
+  return w;
 }
 
 }  // namespace
+
+const ReminderWords& EnglishReminderWords() {
+  static const ReminderWords words = MakeEnglishWords();
+  return words;
+}
+
+const ReminderWords& CurrentReminderWords() {
+  const ReminderWords* words = g_words.load(std::memory_order_acquire);
+  return words != nullptr ? *words : EnglishReminderWords();
+}
+
+void SetReminderWords(const ReminderWords* words) {
+  g_words.store(words, std::memory_order_release);
+}
+
+std::string FillPattern(const std::string& pattern, std::initializer_list<std::string> args) {
+  std::string out;
+  out.reserve(pattern.size() + 16);
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const char c = pattern[i];
+    if (c == '%' && i + 1 < pattern.size()) {
+      const char next = pattern[i + 1];
+      if (next >= '1' && next <= '9') {
+        const size_t index = static_cast<size_t>(next - '1');
+        if (index < args.size()) out += *(args.begin() + index);
+        ++i;
+        continue;
+      }
+      if (next == '%') {
+        out += '%';
+        ++i;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
+}
 
 int WeekdayAbbrev(int weekday, std::string* out) {
   if (weekday < 0 || weekday > 6) return -1;
@@ -74,48 +145,41 @@ const char* OrdinalSuffix(int day) {
   }
 }
 
-std::string DescribeWhen(const ReminderRow& row) {
-  char buf[64];
+std::string DescribeWhen(const ReminderRow& row, const ReminderWords& words) {
   switch (row.frequency) {
     case EveryDay:
-      return "Everyday";
+      return words.every_day;
     case EveryWeekday:
-      return "Weekdays";
+      return words.weekdays;
     case DayOfMonth:
-      // The day byte of Date repeats DayNumber, so the suffix follows the
-      // number shown.
-      std::snprintf(buf, sizeof buf, "Every %d%s", row.day_number, OrdinalSuffix(row.day));
-      return buf;
+      return FillPattern(words.day_of_month, {Ordinal(words, row.day_number, row.day)});
     case DayOfWeek:
-      return NameOr(WeekdayPlural, row.day_number);
+      return NameOr(words.weekday_plurals, row.day_number);
     case SpecificDate:
-      std::snprintf(buf, sizeof buf, "%s %d%s, %d", NameOr(MonthAbbrev, row.month).c_str(), row.day,
-                    OrdinalSuffix(row.day), row.year);
-      return buf;
+      return FillPattern(words.date,
+                         {row.month >= 1 ? NameOr(words.month_abbrevs, row.month) : std::string(),
+                          Ordinal(words, row.day, row.day), std::to_string(row.year)});
     default:
       return std::string();
   }
 }
 
-std::string FormatReminderTime(const ReminderRow& row) {
-  int hour = row.hour;
-  const char* word = "AM";
-  if (hour >= 12) {
-    word = "PM";
-    hour -= 12;
-  }
-  if (hour == 0) hour = 12;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%d:%02d %s", hour, row.minute, word);
-  return buf;
+std::string FormatReminderTime(const ReminderRow& row, const ReminderWords& words) {
+  const int hour = row.hour;
+  int hour12 = hour >= 12 ? hour - 12 : hour;
+  if (hour12 == 0) hour12 = 12;
+  return FillPattern(
+      words.time, {std::to_string(hour12), TwoDigits(row.minute), hour >= 12 ? words.pm : words.am,
+                   std::to_string(hour), TwoDigits(hour)});
 }
 
-std::string FormatAlarmLine(const ReminderRow& row, const SystemTime& now) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%s  %s %d, %d %s", NameOr(WeekdayAbbrev, now.wDayOfWeek).c_str(),
-                NameOr(MonthAbbrev, now.wMonth).c_str(), now.wDay, now.wYear,
-                FormatReminderTime(row).c_str());
-  return buf;
+std::string FormatAlarmLine(const ReminderRow& row, const SystemTime& now,
+                            const ReminderWords& words) {
+  return FillPattern(
+      words.alarm_line,
+      {NameOr(words.weekday_abbrevs, now.wDayOfWeek),
+       now.wMonth >= 1 ? NameOr(words.month_abbrevs, now.wMonth) : std::string(),
+       std::to_string(now.wDay), std::to_string(now.wYear), FormatReminderTime(row, words)});
 }
 
 int ReminderListIcon(const ReminderRow& row) {

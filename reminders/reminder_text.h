@@ -1,10 +1,20 @@
-// ReminderText: the short English texts that describe a reminder (the list's
-// "What day?" and "Time" columns, its image, the weekday box entries and the
-// alarm line). Free functions over constant word tables; no state, safe on
-// any thread.
+// ReminderText: the short texts that describe a reminder (the list's "What
+// day?" and "Time" columns, its image, the weekday box entries and the
+// alarm line). Each text is built from a whole pattern with numbered
+// placeholders out of a ReminderWords table, so a translation can reorder
+// the parts; the English table is built in, and the Qt program installs the
+// table of the user's language at start. The English lookups (WeekdayAbbrev
+// and the like) stay English for the table tool and its scripts.
+//
+// Threads: the functions are pure over the table they are given. The table
+// in use is published through an atomic pointer: SetReminderWords is called
+// on the UI thread before the scheduler thread starts, with a table that
+// lives until the program ends; any thread may read it afterwards.
 #ifndef MINDWICK_REMINDERS_REMINDER_TEXT_H_
 #define MINDWICK_REMINDERS_REMINDER_TEXT_H_
 
+#include <array>
+#include <initializer_list>
 #include <string>
 
 #include "platform/local_time.h"
@@ -14,17 +24,54 @@ namespace mindwick {
 
 inline constexpr int kAlarmLineSize = 32;
 
-// 0 and the text written, or -1 and nothing written when out of range.
+// The words and patterns of the description texts. In a pattern, %1..%9
+// stand for the parts named beside it, and "%%" for a percent sign.
+struct ReminderWords {
+  std::array<std::string, 7> weekday_abbrevs;  // Sunday first: "Sun"
+  std::array<std::string, 7> weekday_plurals;  // "Sundays"
+  std::array<std::string, 13> month_abbrevs;   // index 0 is no month: ""
+  // A day of the month with its ordinal ending, "%1st", chosen by the day
+  // 1..31; index 0 serves every other day. %1 is the number.
+  std::array<std::string, 32> ordinals;
+  std::string every_day;     // "Everyday"
+  std::string weekdays;      // "Weekdays"
+  std::string day_of_month;  // "Every %1": the ordinal
+  std::string date;          // "%1 %2, %3": month, ordinal day, year
+  // "%1:%2 %3": %1 the hour on a 12-hour clock, %2 the minutes in two
+  // digits, %3 the am/pm word, %4 the hour on a 24-hour clock, %5 that hour
+  // in two digits.
+  std::string time;
+  std::string am;  // "AM"
+  std::string pm;  // "PM"
+  // "%1  %2 %3, %4 %5": weekday, month, day number, year, time of day.
+  std::string alarm_line;
+};
+
+const ReminderWords& EnglishReminderWords();
+// The table in use: English until SetReminderWords; null restores English.
+const ReminderWords& CurrentReminderWords();
+void SetReminderWords(const ReminderWords* words);
+
+// The pattern with %1..%9 replaced by the arguments in order; a placeholder
+// without an argument becomes empty.
+std::string FillPattern(const std::string& pattern, std::initializer_list<std::string> args);
+
+// 0 and the English text written, or -1 and nothing written when out of range.
 int WeekdayAbbrev(int weekday, std::string* out);
 int MonthAbbrev(int month, std::string* out);
 int WeekdayPlural(int weekday, std::string* out);
-// 0..6 of the first abbreviation equal to text, ignoring case; -1 if none.
+// 0..6 of the first English abbreviation equal to text, ignoring case; -1 if none.
 int WeekdayFromAbbrev(const std::string& text);
 const char* OrdinalSuffix(int day);
 
-std::string DescribeWhen(const ReminderRow& row);        // "" for a kind outside 1..5
-std::string FormatReminderTime(const ReminderRow& row);  // "9:30 AM"
-std::string FormatAlarmLine(const ReminderRow& row, const SystemTime& now);
+// "" for a kind outside 1..5.
+std::string DescribeWhen(const ReminderRow& row,
+                         const ReminderWords& words = CurrentReminderWords());
+// "9:30 AM"
+std::string FormatReminderTime(const ReminderRow& row,
+                               const ReminderWords& words = CurrentReminderWords());
+std::string FormatAlarmLine(const ReminderRow& row, const SystemTime& now,
+                            const ReminderWords& words = CurrentReminderWords());
 int ReminderListIcon(const ReminderRow& row);  // 0 green, 1 red, 2 blue
 
 }  // namespace mindwick

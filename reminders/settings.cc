@@ -16,6 +16,7 @@ void LoadSettings(const std::string& ini_path, Settings* settings) {
   settings->SnoozeSeconds = profile.GetInt("General", "SnoozeSeconds", 900);
   settings->SoundFile = profile.GetString("GENERAL", "SoundFile", "", kMaxSettingPath);
   settings->HelpFile = profile.GetString("GENERAL", "HelpFile", "", kMaxSettingPath);
+  settings->Language = profile.GetString("General", "Language", "", kMaxSettingPath);
 }
 
 bool SaveSettings(const std::string& ini_path, const Settings& settings) {

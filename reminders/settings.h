@@ -21,6 +21,9 @@ struct Settings {
   std::atomic<int32_t> SnoozeSeconds{900};  // the notification's Snooze: the last choice made
   std::string SoundFile;
   std::string HelpFile;
+  // The language of the texts ("de", "fr_FR", ...); empty follows the
+  // desktop's locale. Read only: the file keeps what the user wrote.
+  std::string Language;
 };
 
 // Reads the settings file; a missing file or key gives the default.

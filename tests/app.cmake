@@ -8,6 +8,10 @@ if(MINDWICK_GUI)
                 LABELS app)
   mindwick_test(app_dialogs_test SOURCES app_dialogs_test.cc LIBS mindwick_app_widgets Qt6::Test
                 LABELS app)
+  # The accessible tree of every dialog and the popup, offscreen.
+  mindwick_test(accessibility_test SOURCES accessibility_test.cc
+                LIBS mindwick_app_widgets mindwick_ui mindwick_reminders mindwick_table Qt6::Test
+                LABELS app)
   mindwick_test(tray_window_test SOURCES tray_window_test.cc LIBS mindwick_app Qt6::Test
                 LABELS app)
   mindwick_test(reminder_app_test SOURCES reminder_app_test.cc LIBS mindwick_app Qt6::Test
@@ -25,6 +29,14 @@ if(MINDWICK_GUI)
   add_executable(e2e_table e2e/e2e_table.cc)
   target_link_libraries(e2e_table PRIVATE mindwick_reminders mindwick_table)
   mindwick_warnings(e2e_table)
+  # Add, change and delete a reminder and close its popup with the keyboard
+  # alone.
+  add_test(NAME app_keyboard_e2e
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/keyboard_e2e.sh $<TARGET_FILE:mindwick>
+                   $<TARGET_FILE:e2e_table>)
+  set_tests_properties(app_keyboard_e2e PROPERTIES
+    LABELS "app;e2e" TIMEOUT 240 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
   add_test(NAME app_tray_e2e
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/tray_e2e.sh $<TARGET_FILE:mindwick>
                    $<TARGET_FILE:e2e_table>)

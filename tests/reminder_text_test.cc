@@ -100,6 +100,41 @@ TEST(FormatAlarmLineTest, DateOfTheScanWithTheReminderTime) {
   EXPECT_LT(line.size(), static_cast<size_t>(kAlarmLineSize));
 }
 
+TEST(FillPatternTest, NumberedPlaceholdersInAnyOrder) {
+  EXPECT_EQ(FillPattern("%2. %1 %3", {"Jul", "5", "2000"}), "5. Jul 2000");
+  EXPECT_EQ(FillPattern("%1%1 100%% %4", {"a"}), "aa 100% ");
+  EXPECT_EQ(FillPattern("trailing %", {}), "trailing %");
+  EXPECT_EQ(FillPattern("%0 %x", {"a"}), "%0 %x");
+}
+
+// A translation reorders the parts and uses a 24-hour clock; the words in
+// use follow SetReminderWords, and English comes back with null.
+TEST(ReminderWordsTest, TranslatedPatternsReorderThePartsAndEnglishStaysTheDefault) {
+  ReminderWords german = EnglishReminderWords();
+  german.weekday_abbrevs[3] = "Mi";
+  german.month_abbrevs[7] = "Juli";
+  german.weekday_plurals[0] = "Sonntags";
+  german.ordinals.fill("%1.");
+  german.day_of_month = "Jeden %1";
+  german.date = "%2 %1 %3";
+  german.time = "%4:%2";
+  german.alarm_line = "%1  %3. %2 %4 %5";
+  SystemTime wed{};
+  wed.wYear = 2000;
+  wed.wMonth = 7;
+  wed.wDay = 5;
+  wed.wDayOfWeek = 3;
+  EXPECT_EQ(FormatAlarmLine(Row(4, 40, 0, 0, 20, 5), wed, german), "Mi  5. Juli 2000 20:05");
+  EXPECT_EQ(DescribeWhen(Row(1, 4, 7, 2001, 8, 0), german), "4. Juli 2001");
+  EXPECT_EQ(DescribeWhen(Row(2, 21, 0, 0, 8, 0, 21), german), "Jeden 21.");
+  EXPECT_EQ(DescribeWhen(Row(3, 32, 0, 0, 8, 0, 0), german), "Sonntags");
+
+  SetReminderWords(&german);
+  EXPECT_EQ(FormatReminderTime(Row(4, 40, 0, 0, 9, 30)), "9:30");
+  SetReminderWords(nullptr);
+  EXPECT_EQ(FormatReminderTime(Row(4, 40, 0, 0, 9, 30)), "9:30 AM");
+}
+
 TEST(WordLookupTest, InRangeWritesOutOfRangeLeavesTheOutput) {
   std::string s;
   EXPECT_EQ(WeekdayAbbrev(0, &s), 0);

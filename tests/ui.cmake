@@ -15,6 +15,15 @@ if(MINDWICK_GUI)
   mindwick_test(increment_years_test SOURCES increment_years_test.cc
                 LIBS ${MINDWICK_UI_TEST_LIBS} LABELS ui)
 
+  # Every dialog in every language: texts fit, nothing left in English.
+  mindwick_test(translations_test SOURCES translations_test.cc
+                LIBS ${MINDWICK_UI_TEST_LIBS} mindwick_app_widgets LABELS ui)
+  # The .ts sources hold every text of the code, all translated.
+  add_test(NAME translations_complete
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/translations_complete.sh
+                   $<TARGET_FILE:Qt6::lupdate> ${PROJECT_SOURCE_DIR})
+  set_tests_properties(translations_complete PROPERTIES LABELS ui TIMEOUT 120)
+
   # Pictures of the dialogs for the README (not a test):
   #   build/dev/tests/mindwick_ui_screenshots docs/images
   add_executable(mindwick_ui_screenshots ui_screenshots.cc)

@@ -1,5 +1,8 @@
 // Writes a picture of each editing dialog, filled with a few sample
-// reminders, for the README: mindwick_ui_screenshots <output directory>.
+// reminders, for the README:
+//   mindwick_ui_screenshots <output directory> [language]
+// With a language ("de"), the dialogs speak it, the sample messages are in
+// it where the tool knows them, and the files are named "list-dialog-de.png".
 // Runs on any Qt platform (offscreen included); the pictures are the
 // dialogs' client areas as they paint themselves.
 #include <unistd.h>
@@ -23,6 +26,7 @@
 #include "ui/options_dialog.h"
 #include "ui/reminder_edit_dialog.h"
 #include "ui/reminder_list_dialog.h"
+#include "ui/translations.h"
 
 namespace mindwick {
 namespace {
@@ -42,16 +46,20 @@ ReminderRow Row(int frequency, const char* message, int day, int month, int year
   return row;
 }
 
+QString g_suffix;  // "-de" with a language, else empty
+
 bool Save(QWidget* dialog, const QDir& out, const char* name) {
   dialog->show();
   QApplication::processEvents();
-  QString file = out.filePath(QString::fromLatin1(name));
+  QString file_name = QString::fromLatin1(name);
+  file_name.insert(file_name.lastIndexOf(QLatin1Char('.')), g_suffix);
+  QString file = out.filePath(file_name);
   bool ok = dialog->grab().save(file);
   std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.toStdString().c_str());
   return ok;
 }
 
-int Run(const QDir& out) {
+int Run(const QDir& out, bool german) {
   auto dir =
       std::filesystem::temp_directory_path() / ("mindwick_shots_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
@@ -61,13 +69,26 @@ int Run(const QDir& out) {
     maker.Create(path, ReminderColumns());
     TableFile table(path);
     uint8_t data[kReminderRowSize];
+    const char* const english[6] = {"Dentist at 3, bring the forms",
+                                    "Send the tax return",
+                                    "Pay the rent",
+                                    "Put the bins out",
+                                    "Stand-up meeting",
+                                    "Water the plants"};
+    const char* const deutsch[6] = {"Zahnarzt um 3, Formulare mitbringen",
+                                    "Steuererklärung abschicken",
+                                    "Miete zahlen",
+                                    "Mülltonnen rausstellen",
+                                    "Morgenrunde im Team",
+                                    "Blumen gießen"};
+    const char* const* text = german ? deutsch : english;
     for (const ReminderRow& row : {
-             Row(SpecificDate, "Dentist at 3, bring the forms", 14, 3, 2027, 14, 0),
-             Row(SpecificDate, "Send the tax return", 31, 1, 2026, 9, 0, 0, 31),
-             Row(DayOfMonth, "Pay the rent", 1, 0, 0, 8, 30, 1),
-             Row(DayOfWeek, "Put the bins out", 34, 0, 0, 19, 0, 2),
-             Row(EveryWeekday, "Stand-up meeting", 41, 0, 0, 9, 15),
-             Row(EveryDay, "Water the plants", 40, 0, 0, 7, 45),
+             Row(SpecificDate, text[0], 14, 3, 2027, 14, 0),
+             Row(SpecificDate, text[1], 31, 1, 2026, 9, 0, 0, 31),
+             Row(DayOfMonth, text[2], 1, 0, 0, 8, 30, 1),
+             Row(DayOfWeek, text[3], 34, 0, 0, 19, 0, 2),
+             Row(EveryWeekday, text[4], 41, 0, 0, 9, 15),
+             Row(EveryDay, text[5], 40, 0, 0, 7, 45),
          }) {
       EncodeRow(row, data);
       table.Append(data);
@@ -114,11 +135,21 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   mindwick::InitAppResources();
   QApplication::setWindowIcon(mindwick::LoadAppIcon(mindwick::kIconNormal));
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: mindwick_ui_screenshots <output directory>\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: mindwick_ui_screenshots <output directory> [language]\n");
     return 2;
   }
   QDir out(QString::fromLocal8Bit(argv[1]));
   if (!out.mkpath(QStringLiteral("."))) return 1;
-  return mindwick::Run(out);
+  bool german = false;
+  if (argc == 3) {
+    const QString language = QString::fromLocal8Bit(argv[2]);
+    if (!mindwick::InstallTranslations(language)) {
+      std::fprintf(stderr, "mindwick_ui_screenshots: no translation for %s\n", argv[2]);
+      return 2;
+    }
+    mindwick::g_suffix = QStringLiteral("-") + language;
+    german = language.startsWith(QLatin1String("de"));
+  }
+  return mindwick::Run(out, german);
 }

@@ -31,7 +31,7 @@ int32_t QColorToColorRef(const QColor& color) {
                               (static_cast<uint32_t>(color.blue()) << 16));
 }
 
-ColorButton::ColorButton(QWidget* parent) : QPushButton(QStringLiteral("Color"), parent) {}
+ColorButton::ColorButton(QWidget* parent) : QPushButton(tr("Color"), parent) {}
 
 void ColorButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -43,7 +43,7 @@ void ColorButton::paintEvent(QPaintEvent*) {
   Draw3dRect(&painter, r, top_left, bottom_right);
   Draw3dRect(&painter, r.adjusted(1, 1, -1, -1), top_left, bottom_right);
   painter.setPen(Qt::black);
-  painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("Color"));
+  painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 
 }  // namespace mindwick

@@ -7,6 +7,7 @@
 #include <QTextCharFormat>
 
 #include "ui/template_layout.h"
+#include "ui/text_fit.h"
 
 namespace mindwick {
 
@@ -20,14 +21,22 @@ DatePickerDialog::DatePickerDialog(SystemTime* date, QWidget* parent)
   calendar_->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
   calendar_->setGridVisible(false);
   calendar_->setFocusPolicy(Qt::StrongFocus);
+  calendar_->setAccessibleName(tr("Date"));
+  calendar_->setAccessibleDescription(
+      tr("Arrow keys move the day, Page Up and Page Down the month; Enter chooses the day."));
   // No mark on today: today's date looks like any other day.
   calendar_->setDateTextFormat(QDate::currentDate(), QTextCharFormat());
-  auto* ok = Place(layout, new QPushButton(QStringLiteral("&Ok"), this), kOkId, 32, 89, 27, 14);
-  auto* cancel =
-      Place(layout, new QPushButton(QStringLiteral("&Cancel"), this), kCancelId, 63, 89, 27, 14);
+  auto* ok = Place(layout, new QPushButton(tr("&Ok"), this), kOkId, 32, 89, 27, 14);
+  auto* cancel = Place(layout, new QPushButton(tr("&Cancel"), this), kCancelId, 63, 89, 27, 14);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &DatePickerDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &DatePickerDialog::reject);
+  // The calendar keeps Enter for itself; it chooses the day as Ok does.
+  connect(calendar_, &QCalendarWidget::activated, this, &DatePickerDialog::accept);
+
+  // The template's calendar is too short for a sixth week row; the calendar
+  // grows to show all of them, and the buttons move down with it.
+  FitToTexts(this);
 
   if (date_->wYear != 0) {
     QDate initial(date_->wYear, date_->wMonth, date_->wDay);

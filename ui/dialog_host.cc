@@ -1,6 +1,7 @@
 #include "ui/dialog_host.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -44,7 +45,7 @@ class QtDialogHost : public DialogHost {
     QFileDialog chooser(parent);
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(QFileDialog::ExistingFile);
-    chooser.setNameFilter(QStringLiteral("wav files (*.wav)"));
+    chooser.setNameFilter(QCoreApplication::translate("mindwick::DialogHost", "wav files (*.wav)"));
     chooser.setDefaultSuffix(QStringLiteral("wav"));
     chooser.selectFile(QStringLiteral("*.wav"));
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {

@@ -1,27 +1,28 @@
 #include "ui/editing_text.h"
 
-#include <cstdio>
+#include <QCoreApplication>
 
 namespace mindwick {
 
-std::string FormatDateDisplay(int month, int day, int year) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%02d/%02d/%d", month, day, year);
-  return text;
+QString FormatDateDisplay(int month, int day, int year) {
+  const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+  return QCoreApplication::translate("mindwick::EditingText", "%1/%2/%3",
+                                     "date display: %1 month, %2 day, %3 year")
+      .arg(two(month), two(day), QString::number(year));
 }
 
-std::string IntervalLabelText(int seconds) {
-  char text[32];
+QString IntervalLabelText(int seconds) {
   int minutes = seconds / 60;
   int rest = seconds % 60;
-  if (minutes == 0) {
-    std::snprintf(text, sizeof text, "%d seconds", rest);
-  } else if (rest == 0) {
-    std::snprintf(text, sizeof text, "%d minutes", minutes);
-  } else {
-    std::snprintf(text, sizeof text, "%d min %d sec", minutes, rest);
-  }
-  return text;
+  // English keeps its one form ("1 minutes"); the translations give each
+  // number its plural form.
+  if (minutes == 0)
+    return QCoreApplication::translate("mindwick::EditingText", "%n seconds", nullptr, rest);
+  if (rest == 0)
+    return QCoreApplication::translate("mindwick::EditingText", "%n minutes", nullptr, minutes);
+  return QCoreApplication::translate("mindwick::EditingText", "%1 min %2 sec")
+      .arg(minutes)
+      .arg(rest);
 }
 
 }  // namespace mindwick

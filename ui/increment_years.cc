@@ -1,5 +1,6 @@
 #include "ui/increment_years.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "reminders/reminder_row.h"
@@ -11,8 +12,9 @@ namespace mindwick {
 int IncrementYears(TableFile* table, int* years_incremented, const DialogContext& context,
                    QWidget* parent) {
   if (*years_incremented == 1) {
-    HostOf(context)->ShowMessage(parent, QString::fromLatin1(kAlreadyIncrementedText),
-                                 MessageIcon::kExclamation, MessageButtons::kOk);
+    HostOf(context)->ShowMessage(
+        parent, QCoreApplication::translate("mindwick::IncrementYears", kAlreadyIncrementedText),
+        MessageIcon::kExclamation, MessageButtons::kOk);
     return 0;
   }
   int year = NowOf(context).wYear;

@@ -8,6 +8,8 @@
 #ifndef MINDWICK_UI_INCREMENT_YEARS_H_
 #define MINDWICK_UI_INCREMENT_YEARS_H_
 
+#include <QtGlobal>
+
 #include "ui/dialog_context.h"
 
 class QWidget;
@@ -16,8 +18,10 @@ namespace mindwick {
 
 class TableFile;
 
+// In English; shown through QCoreApplication::translate in its context.
 inline constexpr const char* kAlreadyIncrementedText =
-    "You have already incremented the years.\nThis can only be done once.";
+    QT_TRANSLATE_NOOP("mindwick::IncrementYears",
+                      "You have already incremented the years.\nThis can only be done once.");
 
 // Returns the number of rows the queries selected (-1 when a query failed,
 // 0 when nothing was done or the message was shown).

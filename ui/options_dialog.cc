@@ -14,6 +14,7 @@
 #include "ui/editing_text.h"
 #include "ui/increment_years.h"
 #include "ui/template_layout.h"
+#include "ui/text_fit.h"
 
 namespace mindwick {
 namespace {
@@ -31,35 +32,42 @@ OptionsDialog::OptionsDialog(TableFile* table, int* years_incremented, const Dia
       context_(context),
       settings_(context.settings) {
   *years_incremented_ = 0;
-  setWindowTitle(QStringLiteral("Options"));
+  setWindowTitle(tr("Options"));
   DialogLayout layout(this);
   layout.SetClientSize(175, 134);
 
   auto* increment = Place(layout, new QPushButton(this), kIncrementId, 8, 7, 7, 7);
   increment->setEnabled(table_ != nullptr);
-  Place(layout, new QLabel(QStringLiteral("Increment reminder years"), this), kNoId, 17, 6, 92, 10);
-  Place(layout, new QGroupBox(QStringLiteral("Sleep interval (seconds)"), this), kNoId, 7, 21, 161,
-        39);
+  increment->setAccessibleName(tr("Increment reminder years"));
+  increment->setAccessibleDescription(
+      tr("Moves this year's dated reminders that have come up to the same day next year"));
+  Place(layout, new QLabel(tr("Increment reminder years"), this), kNoId, 17, 6, 92, 10);
+  Place(layout, new QGroupBox(tr("Sleep interval (seconds)"), this), kNoId, 7, 21, 161, 39);
   slider_ = Place(layout, new QSlider(Qt::Horizontal, this), kSliderId, 9, 33, 95, 23);
   slider_->setTickPosition(QSlider::TicksBelow);
+  slider_->setAccessibleName(tr("Sleep interval (seconds)"));
   interval_ = Place(layout, new QLabel(this), kIntervalLabelId, 108, 39, 56, 12);
   interval_->setAlignment(Qt::AlignCenter);
   interval_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  play_sound_ = Place(layout, new QCheckBox(QStringLiteral("Play sound file"), this), kPlaySoundId,
-                      8, 67, 61, 11);
+  interval_->setAccessibleName(tr("Sleep interval"));
+  play_sound_ =
+      Place(layout, new QCheckBox(tr("Play sound file"), this), kPlaySoundId, 8, 67, 61, 11);
   sound_file_ = Place(layout, new QLineEdit(this), kSoundFileId, 11, 81, 144, 12);
   browse_ = Place(layout, new QPushButton(this), kBrowseId, 156, 81, 12, 12);
   browse_->setIcon(BrowseButtonImage());
+  browse_->setAccessibleName(tr("Choose sound file"));
+  browse_->setToolTip(tr("Choose sound file"));
+  sound_file_->setAccessibleName(tr("Sound file"));
   int icon_side = std::min(16, std::min(browse_->width(), browse_->height()) - 4);
   browse_->setIconSize(QSize(icon_side, icon_side));
   // Below the sound file, in the column of the other check box; the
   // buttons moved down one row to make room.
-  notify_ = Place(layout, new QCheckBox(QStringLiteral("Show desktop &notifications"), this),
-                  kNotifyId, 8, 98, 150, 11);
-  auto* ok = Place(layout, new QPushButton(QStringLiteral("&Ok"), this), kOkId, 41, 113, 30, 14);
+  notify_ = Place(layout, new QCheckBox(tr("Show desktop &notifications"), this), kNotifyId, 8, 98,
+                  150, 11);
+  auto* ok = Place(layout, new QPushButton(tr("&Ok"), this), kOkId, 41, 113, 30, 14);
   color_ = Place(layout, new ColorButton(this), kColorId, 73, 113, 30, 14);
-  auto* help =
-      Place(layout, new QPushButton(QStringLiteral("&Help"), this), kHelpId, 105, 113, 30, 14);
+  auto* help = Place(layout, new QPushButton(tr("&Help"), this), kHelpId, 105, 113, 30, 14);
+  color_->setAccessibleDescription(tr("The background colour of the reminder window"));
   ok->setDefault(true);
 
   connect(increment, &QPushButton::clicked, this, &OptionsDialog::IncrementClicked);
@@ -82,10 +90,11 @@ OptionsDialog::OptionsDialog(TableFile* table, int* years_incremented, const Dia
   slider_->setTickInterval(10);
   slider_->setValue(settings_->SleepInterval.load());  // held to the range
   UpdateIntervalLabel(settings_->SleepInterval.load());
+  FitToTexts(this);
 }
 
 void OptionsDialog::UpdateIntervalLabel(int seconds) {
-  interval_->setText(QString::fromStdString(IntervalLabelText(seconds)));
+  interval_->setText(IntervalLabelText(seconds));
 }
 
 void OptionsDialog::IncrementClicked() {
@@ -106,8 +115,8 @@ void OptionsDialog::BrowseClicked() {
   // The setting holds at most 127 characters; a cut path would name another
   // file, so a longer one is refused and nothing changes.
   if (path.size() > static_cast<size_t>(kMaxSettingPath)) {
-    HostOf(context_)->ShowMessage(this, QString::fromLatin1(kSoundPathTooLongText),
-                                  MessageIcon::kExclamation, MessageButtons::kOk);
+    HostOf(context_)->ShowMessage(this, tr(kSoundPathTooLongText), MessageIcon::kExclamation,
+                                  MessageButtons::kOk);
     return;
   }
   settings_->SoundFile = path;

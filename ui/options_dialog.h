@@ -22,9 +22,11 @@ namespace mindwick {
 class ColorButton;
 class TableFile;
 
+// In English; shown through tr().
 inline constexpr const char* kSoundPathTooLongText =
-    "The path of this sound file is too long.\nPlease choose a file whose full path has at "
-    "most 127 characters.";
+    QT_TRANSLATE_NOOP("mindwick::OptionsDialog",
+                      "The path of this sound file is too long.\nPlease choose a file whose full "
+                      "path has at most 127 characters.");
 
 class OptionsDialog : public QDialog {
   Q_OBJECT

@@ -21,6 +21,7 @@
 #include "ui/editing_text.h"
 #include "ui/program_icon.h"
 #include "ui/template_layout.h"
+#include "ui/text_fit.h"
 
 namespace mindwick {
 namespace {
@@ -37,6 +38,13 @@ void SetNavyText(QWidget* widget) {
   }
   widget->setPalette(palette);
 }
+
+// The row builder's invalid-data text, marked for translation here, where
+// it is shown.
+constexpr const char* kInvalidDataTr = QT_TRANSLATE_NOOP(
+    "mindwick::ReminderEditDialog",
+    "Invalid data! Please make sure all\nfields are filled in correctly");
+static_assert(std::string_view(kInvalidDataTr) == std::string_view(kInvalidDataText));
 
 bool SameBeforeLastDayDone(const ReminderRow& a, const ReminderRow& b) {
   uint8_t left[kReminderRowSize];
@@ -71,50 +79,65 @@ ReminderEditDialog::ReminderEditDialog(TableFile* table, int32_t record, int* ch
 
   // Template order, which is also the tab order.
   Place(layout, new QGroupBox(this), kNoId, 3, 3, 152, 132);
-  Place(layout, new QLabel(QStringLiteral("Reminder message"), this), kNoId, 11, 11, 81, 10);
+  auto* message_label =
+      Place(layout, new QLabel(tr("Reminder message"), this), kNoId, 11, 11, 81, 10);
   message_ = Place(layout, new QLineEdit(this), kMessageId, 10, 24, 140, 14);
   message_->setValidator(new ByteLimitValidator(kMaxMessageChars, message_));
-  kinds_[SpecificDate] = Place(layout, new QRadioButton(QStringLiteral("Specific date"), this),
-                               kSpecificDateId, 9, 40, 55, 11);
+  message_label->setBuddy(message_);
+  message_->setAccessibleName(tr("Reminder message"));
+  kinds_[SpecificDate] =
+      Place(layout, new QRadioButton(tr("Specific date"), this), kSpecificDateId, 9, 40, 55, 11);
   date_display_ = Place(layout, new QLabel(this), kDateDisplayId, 66, 41, 70, 12);
   date_display_->setAlignment(Qt::AlignCenter);
   date_display_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   date_display_->setFocusPolicy(Qt::TabFocus);
+  date_display_->setAccessibleName(tr("Date"));
+  date_display_->setAccessibleDescription(
+      tr("The date of a specific-date reminder; the button "
+         "beside it opens the calendar."));
   date_button_ =
       Place(layout, new QPushButton(QStringLiteral(" "), this), kDateButtonId, 138, 41, 12, 12);
   date_button_->setText(QString());
   date_button_->setIcon(DateButtonImage());
+  date_button_->setAccessibleName(tr("Choose date"));
+  date_button_->setToolTip(tr("Choose date"));
   int icon_side = std::min(16, std::min(date_button_->width(), date_button_->height()) - 4);
   date_button_->setIconSize(QSize(icon_side, icon_side));
-  kinds_[DayOfMonth] = Place(layout, new QRadioButton(QStringLiteral("Day of month"), this),
-                             kDayOfMonthId, 9, 58, 57, 11);
+  kinds_[DayOfMonth] =
+      Place(layout, new QRadioButton(tr("Day of month"), this), kDayOfMonthId, 9, 58, 57, 11);
   day_number_ = Place(layout, new QLineEdit(this), kDayNumberId, 66, 58, 21, 12);
-  kinds_[DayOfWeek] = Place(layout, new QRadioButton(QStringLiteral("Day of week"), this),
-                            kDayOfWeekId, 9, 73, 54, 11);
+  day_number_->setAccessibleName(tr("Day of month"));
+  day_number_->setAccessibleDescription(tr("A day number from 1 to 31"));
+  kinds_[DayOfWeek] =
+      Place(layout, new QRadioButton(tr("Day of week"), this), kDayOfWeekId, 9, 73, 54, 11);
   // A drop-down's template height includes its open list; closed, it is as
   // high as the day number edit.
   weekday_box_ = Place(layout, new QComboBox(this), kWeekdayBoxId, 66, 75, 33, 12);
-  for (const char* day : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun", " "}) {
-    weekday_box_->addItem(QString::fromLatin1(day));
+  // Monday first; each entry carries its weekday number (Sunday 0), so the
+  // form reads the choice whatever the language calls the day.
+  const ReminderWords& words = CurrentReminderWords();
+  for (int day : {1, 2, 3, 4, 5, 6, 0}) {
+    weekday_box_->addItem(QString::fromStdString(words.weekday_abbrevs[day]), day);
   }
+  weekday_box_->addItem(QStringLiteral(" "), -1);
   weekday_box_->setMaxVisibleItems(8);
-  kinds_[EveryWeekday] = Place(layout, new QRadioButton(QStringLiteral("Every weekday"), this),
-                               kEveryWeekdayId, 9, 89, 70, 11);
-  kinds_[EveryDay] = Place(layout, new QRadioButton(QStringLiteral("Every day"), this), kEveryDayId,
-                           9, 102, 58, 11);
-  auto* time_label =
-      Place(layout, new QLabel(QStringLiteral("Time of day"), this), kNoId, 19, 118, 41, 10);
+  weekday_box_->setAccessibleName(tr("Day of week"));
+  kinds_[EveryWeekday] =
+      Place(layout, new QRadioButton(tr("Every weekday"), this), kEveryWeekdayId, 9, 89, 70, 11);
+  kinds_[EveryDay] =
+      Place(layout, new QRadioButton(tr("Every day"), this), kEveryDayId, 9, 102, 58, 11);
+  auto* time_label = Place(layout, new QLabel(tr("Time of day"), this), kNoId, 19, 118, 41, 10);
   time_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   time_ = Place(layout, new QTimeEdit(this), kTimeId, 61, 115, 52, 14);
-  time_->setDisplayFormat(QStringLiteral("hh:mm AP"));
+  time_->setDisplayFormat(tr("hh:mm AP", "display format of the time of day"));
   time_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   time_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  time_->setAccessibleName(tr("Time of day"));
+  time_label->setBuddy(time_);
   Place(layout, MakeProgramIconLabel(this), kNoId, 127, 114, 16, 16);
-  auto* done =
-      Place(layout, new QPushButton(QStringLiteral("&Done"), this), kDoneId, 32, 142, 30, 14);
-  save_ = Place(layout, new QPushButton(QStringLiteral("Save"), this), kSaveId, 64, 142, 30, 14);
-  auto* help =
-      Place(layout, new QPushButton(QStringLiteral("&Help"), this), kHelpId, 96, 142, 30, 14);
+  auto* done = Place(layout, new QPushButton(tr("&Done"), this), kDoneId, 32, 142, 30, 14);
+  save_ = Place(layout, new QPushButton(tr("Save"), this), kSaveId, 64, 142, 30, 14);
+  auto* help = Place(layout, new QPushButton(tr("&Help"), this), kHelpId, 96, 142, 30, 14);
   done->setDefault(true);
 
   for (QWidget* navy : {static_cast<QWidget*>(message_), static_cast<QWidget*>(weekday_box_),
@@ -136,16 +159,17 @@ ReminderEditDialog::ReminderEditDialog(TableFile* table, int32_t record, int* ch
     kinds_[SpecificDate]->setChecked(true);
     ChooseKind(SpecificDate);
   } else {
-    save_->setText(QStringLiteral("Update"));
+    save_->setText(tr("Update"));
     LoadRow(working_);
   }
+  FitToTexts(this);
   message_->setFocus();  // the first control that takes the focus
 }
 
 void ReminderEditDialog::ChooseKind(int frequency) {
   day_number_->clear();
   date_display_->clear();
-  weekday_box_->setCurrentIndex(weekday_box_->findText(QStringLiteral(" ")));
+  weekday_box_->setCurrentIndex(weekday_box_->findData(-1));
   date_button_->setEnabled(frequency == SpecificDate);
   day_number_->setEnabled(frequency == DayOfMonth);
   weekday_box_->setEnabled(frequency == DayOfWeek);
@@ -168,15 +192,8 @@ void ReminderEditDialog::LoadRow(const ReminderRow& row) {
       day_number_->setText(QString::number(row.day_number));
       break;
     case DayOfWeek: {
-      std::string abbrev;
-      if (WeekdayAbbrev(row.day_number, &abbrev) == 0) {
-        QString prefix = QString::fromStdString(abbrev);
-        for (int i = 0; i < weekday_box_->count(); ++i) {
-          if (weekday_box_->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
-            weekday_box_->setCurrentIndex(i);
-            break;
-          }
-        }
+      if (row.day_number >= 0 && row.day_number <= 6) {
+        weekday_box_->setCurrentIndex(weekday_box_->findData(static_cast<int>(row.day_number)));
       }
       break;
     }
@@ -190,8 +207,8 @@ void ReminderEditDialog::LoadRow(const ReminderRow& row) {
 }
 
 void ReminderEditDialog::ShowChosenDate() {
-  date_display_->setText(QString::fromStdString(
-      FormatDateDisplay(chosen_date_.wMonth, chosen_date_.wDay, chosen_date_.wYear)));
+  date_display_->setText(
+      FormatDateDisplay(chosen_date_.wMonth, chosen_date_.wDay, chosen_date_.wYear));
 }
 
 bool ReminderEditDialog::ReadForm(ReminderRow* row) const {
@@ -204,7 +221,11 @@ bool ReminderEditDialog::ReadForm(ReminderRow* row) const {
     entry.date = CalendarDate{chosen_date_.wYear, chosen_date_.wMonth, chosen_date_.wDay};
   }
   entry.day_of_month = day_number_->text().toStdString();
-  if (weekday_box_->currentIndex() >= 0) entry.weekday = weekday_box_->currentText().toStdString();
+  // The row builder reads the weekday by its English name, whatever the box
+  // shows.
+  if (weekday_box_->currentIndex() >= 0) {
+    WeekdayAbbrev(weekday_box_->currentData().toInt(), &entry.weekday);
+  }
   entry.time = time_->time().toString(QStringLiteral("HH:mm")).toStdString();
   const BuiltReminder built = BuildReminderRow(entry);
   *row = built.row;
@@ -229,8 +250,8 @@ void ReminderEditDialog::Save() {
   bool valid = ReadForm(&row);
   working_ = row;
   if (!valid) {
-    HostOf(context_)->ShowMessage(this, QString::fromLatin1(kInvalidDataText),
-                                  MessageIcon::kExclamation, MessageButtons::kOk);
+    HostOf(context_)->ShowMessage(this, tr(kInvalidDataTr), MessageIcon::kExclamation,
+                                  MessageButtons::kOk);
     return;
   }
   WriteRow(working_);
@@ -244,14 +265,13 @@ void ReminderEditDialog::DoneClicked() {
     return;
   }
   DialogHost* host = HostOf(context_);
-  if (host->ShowMessage(this, QString::fromLatin1(kAskSaveText), MessageIcon::kQuestion,
-                        MessageButtons::kYesNo) != kAnswerYes) {
+  if (host->ShowMessage(this, tr(kAskSaveText), MessageIcon::kQuestion, MessageButtons::kYesNo) !=
+      kAnswerYes) {
     done(kResultDone);
     return;
   }
   if (!valid) {
-    host->ShowMessage(this, QString::fromLatin1(kInvalidEntryText), MessageIcon::kExclamation,
-                      MessageButtons::kOk);
+    host->ShowMessage(this, tr(kInvalidEntryText), MessageIcon::kExclamation, MessageButtons::kOk);
     return;
   }
   Save();

@@ -29,8 +29,11 @@ namespace mindwick {
 
 class TableFile;
 
-inline constexpr const char* kAskSaveText = "Do you want to save reminder?";
-inline constexpr const char* kInvalidEntryText = "Invalid entry! Please correct";
+// The message texts in English; they are shown through tr().
+inline constexpr const char* kAskSaveText =
+    QT_TRANSLATE_NOOP("mindwick::ReminderEditDialog", "Do you want to save reminder?");
+inline constexpr const char* kInvalidEntryText =
+    QT_TRANSLATE_NOOP("mindwick::ReminderEditDialog", "Invalid entry! Please correct");
 
 class ReminderEditDialog : public QDialog {
   Q_OBJECT

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTreeWidget>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "ui/program_icon.h"
 #include "ui/reminder_edit_dialog.h"
 #include "ui/template_layout.h"
+#include "ui/text_fit.h"
 
 namespace mindwick {
 namespace {
@@ -52,16 +54,26 @@ ReminderListDialog::ReminderListDialog(const DialogContext& context, QWidget* pa
   palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                    palette.color(QPalette::Active, QPalette::HighlightedText));
   list_->setPalette(palette);
+  list_->setAccessibleName(tr("Reminders"));
+  list_->setAccessibleDescription(
+      tr("F2 changes the selected reminder; Delete deletes the selected reminders."));
+  // The keyboard's way to what a double click does, and to the Delete
+  // button, while the list has the focus.
+  auto* edit_key =
+      new QShortcut(QKeySequence(Qt::Key_F2), list_, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(edit_key, &QShortcut::activated, this, [this] { EditSelected(); });
+  auto* delete_key = new QShortcut(QKeySequence(QKeySequence::Delete), list_, nullptr, nullptr,
+                                   Qt::WidgetShortcut);
+  connect(delete_key, &QShortcut::activated, this, [this] {
+    if (delete_->isEnabled()) DeleteSelected();
+  });
 
   Place(layout, MakeProgramIconLabel(this), kNoId, 7, 69, 20, 20);
-  auto* ok = Place(layout, new QPushButton(QStringLiteral("&Ok"), this), kOkId, 41, 71, 30, 14);
-  add_ = Place(layout, new QPushButton(QStringLiteral("&Add"), this), kAddId, 75, 71, 30, 14);
-  delete_ =
-      Place(layout, new QPushButton(QStringLiteral("&Delete"), this), kDeleteId, 109, 71, 30, 14);
-  auto* options =
-      Place(layout, new QPushButton(QStringLiteral("&Options"), this), kOptionsId, 143, 71, 30, 14);
-  auto* help =
-      Place(layout, new QPushButton(QStringLiteral("&Help"), this), kHelpId, 176, 71, 30, 14);
+  auto* ok = Place(layout, new QPushButton(tr("&Ok"), this), kOkId, 41, 71, 30, 14);
+  add_ = Place(layout, new QPushButton(tr("&Add"), this), kAddId, 75, 71, 30, 14);
+  delete_ = Place(layout, new QPushButton(tr("&Delete"), this), kDeleteId, 109, 71, 30, 14);
+  auto* options = Place(layout, new QPushButton(tr("&Options"), this), kOptionsId, 143, 71, 30, 14);
+  auto* help = Place(layout, new QPushButton(tr("&Help"), this), kHelpId, 176, 71, 30, 14);
   ok->setDefault(true);
 
   connect(ok, &QPushButton::clicked, this, &ReminderListDialog::Finish);
@@ -78,6 +90,7 @@ ReminderListDialog::ReminderListDialog(const DialogContext& context, QWidget* pa
   add_->setEnabled(table_opened_);
   delete_->setEnabled(table_opened_);
 
+  FitToTexts(this);
   SetColumnWidths();
   if (table_opened_ && table_->Query("", QueryNew) >= 0) Fill();
   list_->setFocus();
@@ -89,8 +102,7 @@ void ReminderListDialog::SetColumnWidths() {
   int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
   int w = list_->width() - scroll_bar - 5;
   list_->setColumnCount(3);
-  list_->setHeaderLabels(
-      {QStringLiteral("Reminder"), QStringLiteral("What day?"), QStringLiteral("Time")});
+  list_->setHeaderLabels({tr("Reminder"), tr("What day?"), tr("Time")});
   list_->headerItem()->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
   list_->headerItem()->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
   list_->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);

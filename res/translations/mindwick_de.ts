@@ -1,0 +1,648 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ReminderWords</name>
+    <message>
+        <source>Sun</source>
+        <comment>weekday</comment>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>weekday</comment>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>weekday</comment>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>weekday</comment>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>weekday</comment>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>weekday</comment>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>weekday</comment>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sundays</source>
+        <translation>Sonntags</translation>
+    </message>
+    <message>
+        <source>Mondays</source>
+        <translation>Montags</translation>
+    </message>
+    <message>
+        <source>Tuesdays</source>
+        <translation>Dienstags</translation>
+    </message>
+    <message>
+        <source>Wednesdays</source>
+        <translation>Mittwochs</translation>
+    </message>
+    <message>
+        <source>Thursdays</source>
+        <translation>Donnerstags</translation>
+    </message>
+    <message>
+        <source>Fridays</source>
+        <translation>Freitags</translation>
+    </message>
+    <message>
+        <source>Saturdays</source>
+        <translation>Samstags</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <comment>month</comment>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <comment>month</comment>
+        <translation>Feb.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <comment>month</comment>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <comment>month</comment>
+        <translation>Apr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>month</comment>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <comment>month</comment>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <comment>month</comment>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <comment>month</comment>
+        <translation>Aug.</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <comment>month</comment>
+        <translation>Sep.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <comment>month</comment>
+        <translation>Okt.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <comment>month</comment>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <comment>month</comment>
+        <translation>Dez.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>any other day</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>day 1</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <comment>day 2</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <comment>day 3</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 4</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 5</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 6</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 7</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 8</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 9</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 10</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 11</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 12</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 13</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 14</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 15</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 16</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 17</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 18</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 19</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 20</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>day 21</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <comment>day 22</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <comment>day 23</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 24</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 25</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 26</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 27</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 28</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 29</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 30</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>day 31</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Everyday</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Werktags</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Every %1</source>
+        <comment>day of the month; %1 is the ordinal day</comment>
+        <translation>Jeden %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <comment>date: %1 month, %2 ordinal day, %3 year</comment>
+        <translation>%2 %1 %3</translation>
+    </message>
+    <message>
+        <source>%1:%2 %3</source>
+        <comment>time: %1 hour 1-12, %2 minutes, %3 AM/PM, %4 hour 0-23, %5 hour 00-23</comment>
+        <translation>%4:%2</translation>
+    </message>
+    <message>
+        <source>%1  %2 %3, %4 %5</source>
+        <comment>alarm line: %1 weekday, %2 month, %3 day, %4 year, %5 time of day</comment>
+        <translation>%1  %3. %2 %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::AboutDialog</name>
+    <message>
+        <source>About Mindwick</source>
+        <translation>Über Mindwick</translation>
+    </message>
+    <message>
+        <source>A reminder clock for the tray.</source>
+        <translation>Eine Erinnerungsuhr im Infobereich.</translation>
+    </message>
+    <message>
+        <source>Pops up each reminder when due.</source>
+        <translation>Zeigt jede Erinnerung zur Zeit an.</translation>
+    </message>
+    <message>
+        <source>Double-click the clock to edit.</source>
+        <translation>Doppelklick auf die Uhr: bearbeiten.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Mindwick!, Version 1.1</source>
+        <translation>Mindwick!, Version 1.1</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::ColorButton</name>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::DatePickerDialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the day, Page Up and Page Down the month; Enter chooses the day.</source>
+        <translation>Pfeiltasten wechseln den Tag, Bild auf und Bild ab den Monat; die Eingabetaste wählt den Tag.</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::DialogHost</name>
+    <message>
+        <source>wav files (*.wav)</source>
+        <translation>WAV-Dateien (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::EditingText</name>
+    <message>
+        <source>%1/%2/%3</source>
+        <comment>date display: %1 month, %2 day, %3 year</comment>
+        <translation>%2.%1.%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation><numerusform>%n Sekunde</numerusform><numerusform>%n Sekunden</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation><numerusform>%n Minute</numerusform><numerusform>%n Minuten</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 min %2 sec</source>
+        <translation>%1 Min. %2 Sek.</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::ExitConfirmDialog</name>
+    <message>
+        <source>The program needs to be running in order to perform properly.  Are you sure you want to exit? It is recommended that you choose 'No'.</source>
+        <translation>Das Programm muss laufen, um richtig zu arbeiten. Wirklich beenden? Es wird empfohlen, „Nein“ zu wählen.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::HelpWindow</name>
+    <message>
+        <source>Mindwick Help</source>
+        <translation>Mindwick-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::IncrementYears</name>
+    <message>
+        <source>You have already incremented the years.
+This can only be done once.</source>
+        <translation>Sie haben die Jahre bereits erhöht.
+Das geht nur einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Increment reminder years</source>
+        <translation>Jahre der Erinnerungen erhöhen</translation>
+    </message>
+    <message>
+        <source>Sleep interval (seconds)</source>
+        <translation>Prüfabstand (Sekunden)</translation>
+    </message>
+    <message>
+        <source>Play sound file</source>
+        <translation>Klangdatei abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>The path of this sound file is too long.
+Please choose a file whose full path has at most 127 characters.</source>
+        <translation>Der Pfad dieser Klangdatei ist zu lang.
+Bitte wählen Sie eine Datei, deren voller Pfad höchstens 127 Zeichen hat.</translation>
+    </message>
+    <message>
+        <source>Moves this year's dated reminders that have come up to the same day next year</source>
+        <translation>Verschiebt die schon gezeigten Erinnerungen dieses Jahres mit Datum auf denselben Tag im nächsten Jahr</translation>
+    </message>
+    <message>
+        <source>Sleep interval</source>
+        <translation>Prüfabstand</translation>
+    </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>Klangdatei wählen</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Klangdatei</translation>
+    </message>
+    <message>
+        <source>The background colour of the reminder window</source>
+        <translation>Die Hintergrundfarbe des Erinnerungsfensters</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::ReminderEditDialog</name>
+    <message>
+        <source>Reminder message</source>
+        <translation>Erinnerungstext</translation>
+    </message>
+    <message>
+        <source>Specific date</source>
+        <translation>Bestimmtes Datum</translation>
+    </message>
+    <message>
+        <source>Day of month</source>
+        <translation>Tag im Monat</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Jeden Werktag</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <source>Time of day</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>hh:mm AP</source>
+        <comment>display format of the time of day</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Invalid data! Please make sure all
+fields are filled in correctly</source>
+        <translation>Ungültige Angaben! Bitte prüfen Sie, ob alle
+Felder richtig ausgefüllt sind</translation>
+    </message>
+    <message>
+        <source>Do you want to save reminder?</source>
+        <translation>Möchten Sie die Erinnerung speichern?</translation>
+    </message>
+    <message>
+        <source>Invalid entry! Please correct</source>
+        <translation>Ungültige Eingabe! Bitte korrigieren</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>The date of a specific-date reminder; the button beside it opens the calendar.</source>
+        <translation>Das Datum einer Erinnerung mit bestimmtem Datum; die Schaltfläche daneben öffnet den Kalender.</translation>
+    </message>
+    <message>
+        <source>Choose date</source>
+        <translation>Datum wählen</translation>
+    </message>
+    <message>
+        <source>A day number from 1 to 31</source>
+        <translation>Eine Tageszahl von 1 bis 31</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::ReminderListDialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>H&amp;inzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>O&amp;ptionen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>What day?</source>
+        <translation>Welcher Tag?</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>F2 changes the selected reminder; Delete deletes the selected reminders.</source>
+        <translation>F2 ändert die gewählte Erinnerung; Entf löscht die gewählten Erinnerungen.</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::TrayWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit reminders</source>
+        <translation>Erinnerungen &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;About Mindwick...</source>
+        <translation>Ü&amp;ber Mindwick...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Mindwick - right click for menu</source>
+        <translation>Mindwick - Rechtsklick für das Menü</translation>
+    </message>
+    <message>
+        <source>Sorry, the database is currently in use!
+Please try again in a few seconds</source>
+        <translation>Die Datenbank wird gerade benutzt!
+Bitte versuchen Sie es in einigen Sekunden erneut</translation>
+    </message>
+    <message>
+        <source>Please close the edit dialog first.</source>
+        <translation>Bitte schließen Sie zuerst das Bearbeitungsfenster.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,648 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>ReminderWords</name>
+    <message>
+        <source>Sun</source>
+        <comment>weekday</comment>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>weekday</comment>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>weekday</comment>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>weekday</comment>
+        <translation>mié</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>weekday</comment>
+        <translation>jue</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>weekday</comment>
+        <translation>vie</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>weekday</comment>
+        <translation>sáb</translation>
+    </message>
+    <message>
+        <source>Sundays</source>
+        <translation>Los domingos</translation>
+    </message>
+    <message>
+        <source>Mondays</source>
+        <translation>Los lunes</translation>
+    </message>
+    <message>
+        <source>Tuesdays</source>
+        <translation>Los martes</translation>
+    </message>
+    <message>
+        <source>Wednesdays</source>
+        <translation>Los miércoles</translation>
+    </message>
+    <message>
+        <source>Thursdays</source>
+        <translation>Los jueves</translation>
+    </message>
+    <message>
+        <source>Fridays</source>
+        <translation>Los viernes</translation>
+    </message>
+    <message>
+        <source>Saturdays</source>
+        <translation>Los sábados</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <comment>month</comment>
+        <translation>ene</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <comment>month</comment>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <comment>month</comment>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <comment>month</comment>
+        <translation>abr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>month</comment>
+        <translation>may</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <comment>month</comment>
+        <translation>jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <comment>month</comment>
+        <translation>jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <comment>month</comment>
+        <translation>ago</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <comment>month</comment>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <comment>month</comment>
+        <translation>oct</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <comment>month</comment>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <comment>month</comment>
+        <translation>dic</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>any other day</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>day 1</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <comment>day 2</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <comment>day 3</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 4</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 5</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 6</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 7</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 8</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 9</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 10</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 11</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 12</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 13</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 14</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 15</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 16</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 17</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 18</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 19</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 20</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>day 21</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <comment>day 22</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <comment>day 23</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 24</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 25</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 26</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 27</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 28</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 29</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 30</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>day 31</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Everyday</source>
+        <translation>Todos los días</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Entre semana</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>a. m.</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>p. m.</translation>
+    </message>
+    <message>
+        <source>Every %1</source>
+        <comment>day of the month; %1 is the ordinal day</comment>
+        <translation>Cada día %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <comment>date: %1 month, %2 ordinal day, %3 year</comment>
+        <translation>%2 %1 %3</translation>
+    </message>
+    <message>
+        <source>%1:%2 %3</source>
+        <comment>time: %1 hour 1-12, %2 minutes, %3 AM/PM, %4 hour 0-23, %5 hour 00-23</comment>
+        <translation>%4:%2</translation>
+    </message>
+    <message>
+        <source>%1  %2 %3, %4 %5</source>
+        <comment>alarm line: %1 weekday, %2 month, %3 day, %4 year, %5 time of day</comment>
+        <translation>%1  %3 %2 %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::AboutDialog</name>
+    <message>
+        <source>About Mindwick</source>
+        <translation>Acerca de Mindwick</translation>
+    </message>
+    <message>
+        <source>A reminder clock for the tray.</source>
+        <translation>Un reloj de avisos en la bandeja.</translation>
+    </message>
+    <message>
+        <source>Pops up each reminder when due.</source>
+        <translation>Muestra cada aviso a su hora.</translation>
+    </message>
+    <message>
+        <source>Double-click the clock to edit.</source>
+        <translation>Doble clic en el reloj para editar.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Mindwick!, Version 1.1</source>
+        <translation>Mindwick!, versión 1.1</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::ColorButton</name>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::DatePickerDialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the day, Page Up and Page Down the month; Enter chooses the day.</source>
+        <translation>Las flechas cambian el día, Re Pág y Av Pág el mes; Intro elige el día.</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::DialogHost</name>
+    <message>
+        <source>wav files (*.wav)</source>
+        <translation>Archivos WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::EditingText</name>
+    <message>
+        <source>%1/%2/%3</source>
+        <comment>date display: %1 month, %2 day, %3 year</comment>
+        <translation>%2/%1/%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation><numerusform>%n segundo</numerusform><numerusform>%n segundos</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation><numerusform>%n minuto</numerusform><numerusform>%n minutos</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 min %2 sec</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::ExitConfirmDialog</name>
+    <message>
+        <source>The program needs to be running in order to perform properly.  Are you sure you want to exit? It is recommended that you choose 'No'.</source>
+        <translation>El programa debe estar en marcha para funcionar bien. ¿Seguro que quiere salir? Se recomienda elegir «No».</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::HelpWindow</name>
+    <message>
+        <source>Mindwick Help</source>
+        <translation>Ayuda de Mindwick</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::IncrementYears</name>
+    <message>
+        <source>You have already incremented the years.
+This can only be done once.</source>
+        <translation>Ya ha aumentado los años.
+Esto solo puede hacerse una vez.</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Increment reminder years</source>
+        <translation>Aumentar el año de los avisos</translation>
+    </message>
+    <message>
+        <source>Sleep interval (seconds)</source>
+        <translation>Intervalo de espera (segundos)</translation>
+    </message>
+    <message>
+        <source>Play sound file</source>
+        <translation>Reproducir sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>The path of this sound file is too long.
+Please choose a file whose full path has at most 127 characters.</source>
+        <translation>La ruta de este archivo de sonido es demasiado larga.
+Elija un archivo cuya ruta completa tenga como máximo 127 caracteres.</translation>
+    </message>
+    <message>
+        <source>Moves this year's dated reminders that have come up to the same day next year</source>
+        <translation>Pasa al mismo día del año próximo los avisos con fecha de este año que ya se mostraron</translation>
+    </message>
+    <message>
+        <source>Sleep interval</source>
+        <translation>Intervalo de espera</translation>
+    </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>Elegir archivo de sonido</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Archivo de sonido</translation>
+    </message>
+    <message>
+        <source>The background colour of the reminder window</source>
+        <translation>El color de fondo de la ventana de aviso</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::ReminderEditDialog</name>
+    <message>
+        <source>Reminder message</source>
+        <translation>Mensaje del aviso</translation>
+    </message>
+    <message>
+        <source>Specific date</source>
+        <translation>Fecha concreta</translation>
+    </message>
+    <message>
+        <source>Day of month</source>
+        <translation>Día del mes</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>Día de semana</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>Entre semana</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Todos los días</translation>
+    </message>
+    <message>
+        <source>Time of day</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>hh:mm AP</source>
+        <comment>display format of the time of day</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Listo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Invalid data! Please make sure all
+fields are filled in correctly</source>
+        <translation>¡Datos no válidos! Compruebe que todos
+los campos estén bien rellenados</translation>
+    </message>
+    <message>
+        <source>Do you want to save reminder?</source>
+        <translation>¿Desea guardar el aviso?</translation>
+    </message>
+    <message>
+        <source>Invalid entry! Please correct</source>
+        <translation>¡Entrada no válida! Corríjala</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>The date of a specific-date reminder; the button beside it opens the calendar.</source>
+        <translation>La fecha de un aviso con fecha concreta; el botón de al lado abre el calendario.</translation>
+    </message>
+    <message>
+        <source>Choose date</source>
+        <translation>Elegir fecha</translation>
+    </message>
+    <message>
+        <source>A day number from 1 to 31</source>
+        <translation>Un número de día del 1 al 31</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::ReminderListDialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Aña&amp;dir</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>What day?</source>
+        <translation>¿Qué día?</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>F2 changes the selected reminder; Delete deletes the selected reminders.</source>
+        <translation>F2 cambia el aviso elegido; Supr elimina los avisos elegidos.</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::TrayWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit reminders</source>
+        <translation>&amp;Editar avisos</translation>
+    </message>
+    <message>
+        <source>&amp;About Mindwick...</source>
+        <translation>&amp;Acerca de Mindwick...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Mindwick - right click for menu</source>
+        <translation>Mindwick - clic derecho para el menú</translation>
+    </message>
+    <message>
+        <source>Sorry, the database is currently in use!
+Please try again in a few seconds</source>
+        <translation>¡La base de datos está en uso!
+Vuelva a intentarlo en unos segundos</translation>
+    </message>
+    <message>
+        <source>Please close the edit dialog first.</source>
+        <translation>Cierre primero la ventana de edición.</translation>
+    </message>
+</context>
+</TS>

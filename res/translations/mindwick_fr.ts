@@ -1,0 +1,648 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ReminderWords</name>
+    <message>
+        <source>Sun</source>
+        <comment>weekday</comment>
+        <translation>dim.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>weekday</comment>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>weekday</comment>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>weekday</comment>
+        <translation>mer.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>weekday</comment>
+        <translation>jeu.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>weekday</comment>
+        <translation>ven.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>weekday</comment>
+        <translation>sam.</translation>
+    </message>
+    <message>
+        <source>Sundays</source>
+        <translation>Le dimanche</translation>
+    </message>
+    <message>
+        <source>Mondays</source>
+        <translation>Le lundi</translation>
+    </message>
+    <message>
+        <source>Tuesdays</source>
+        <translation>Le mardi</translation>
+    </message>
+    <message>
+        <source>Wednesdays</source>
+        <translation>Le mercredi</translation>
+    </message>
+    <message>
+        <source>Thursdays</source>
+        <translation>Le jeudi</translation>
+    </message>
+    <message>
+        <source>Fridays</source>
+        <translation>Le vendredi</translation>
+    </message>
+    <message>
+        <source>Saturdays</source>
+        <translation>Le samedi</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <comment>month</comment>
+        <translation>janv.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <comment>month</comment>
+        <translation>févr.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <comment>month</comment>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <comment>month</comment>
+        <translation>avr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>month</comment>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <comment>month</comment>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <comment>month</comment>
+        <translation>juil.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <comment>month</comment>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <comment>month</comment>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <comment>month</comment>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <comment>month</comment>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <comment>month</comment>
+        <translation>déc.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>any other day</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>day 1</comment>
+        <translation>%1er</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <comment>day 2</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <comment>day 3</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 4</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 5</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 6</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 7</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 8</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 9</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 10</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 11</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 12</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 13</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 14</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 15</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 16</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 17</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 18</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 19</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 20</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>day 21</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <comment>day 22</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <comment>day 23</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 24</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 25</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 26</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 27</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 28</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 29</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>day 30</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <comment>day 31</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Everyday</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>En semaine</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Every %1</source>
+        <comment>day of the month; %1 is the ordinal day</comment>
+        <translation>Tous les %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <comment>date: %1 month, %2 ordinal day, %3 year</comment>
+        <translation>%2 %1 %3</translation>
+    </message>
+    <message>
+        <source>%1:%2 %3</source>
+        <comment>time: %1 hour 1-12, %2 minutes, %3 AM/PM, %4 hour 0-23, %5 hour 00-23</comment>
+        <translation>%4:%2</translation>
+    </message>
+    <message>
+        <source>%1  %2 %3, %4 %5</source>
+        <comment>alarm line: %1 weekday, %2 month, %3 day, %4 year, %5 time of day</comment>
+        <translation>%1  %3 %2 %4, %5</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::AboutDialog</name>
+    <message>
+        <source>About Mindwick</source>
+        <translation>À propos de Mindwick</translation>
+    </message>
+    <message>
+        <source>A reminder clock for the tray.</source>
+        <translation>Une horloge de rappels dans la barre.</translation>
+    </message>
+    <message>
+        <source>Pops up each reminder when due.</source>
+        <translation>Affiche chaque rappel à son heure.</translation>
+    </message>
+    <message>
+        <source>Double-click the clock to edit.</source>
+        <translation>Double-clic sur l’horloge : modifier.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Mindwick!, Version 1.1</source>
+        <translation>Mindwick!, version 1.1</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::ColorButton</name>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::DatePickerDialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the day, Page Up and Page Down the month; Enter chooses the day.</source>
+        <translation>Les flèches changent de jour, Page précédente et Page suivante de mois ; Entrée choisit le jour.</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::DialogHost</name>
+    <message>
+        <source>wav files (*.wav)</source>
+        <translation>Fichiers WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::EditingText</name>
+    <message>
+        <source>%1/%2/%3</source>
+        <comment>date display: %1 month, %2 day, %3 year</comment>
+        <translation>%2/%1/%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation><numerusform>%n seconde</numerusform><numerusform>%n secondes</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation><numerusform>%n minute</numerusform><numerusform>%n minutes</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 min %2 sec</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::ExitConfirmDialog</name>
+    <message>
+        <source>The program needs to be running in order to perform properly.  Are you sure you want to exit? It is recommended that you choose 'No'.</source>
+        <translation>Le programme doit rester ouvert pour bien fonctionner. Voulez-vous vraiment quitter ? Il est conseillé de choisir « Non ».</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::HelpWindow</name>
+    <message>
+        <source>Mindwick Help</source>
+        <translation>Aide de Mindwick</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::IncrementYears</name>
+    <message>
+        <source>You have already incremented the years.
+This can only be done once.</source>
+        <translation>Vous avez déjà avancé les années.
+Cela ne peut se faire qu’une fois.</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Increment reminder years</source>
+        <translation>Avancer l’année des rappels</translation>
+    </message>
+    <message>
+        <source>Sleep interval (seconds)</source>
+        <translation>Intervalle de veille (secondes)</translation>
+    </message>
+    <message>
+        <source>Play sound file</source>
+        <translation>Jouer un fichier son</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>The path of this sound file is too long.
+Please choose a file whose full path has at most 127 characters.</source>
+        <translation>Le chemin de ce fichier son est trop long.
+Veuillez choisir un fichier dont le chemin complet a au plus 127 caractères.</translation>
+    </message>
+    <message>
+        <source>Moves this year's dated reminders that have come up to the same day next year</source>
+        <translation>Reporte au même jour de l’an prochain les rappels datés de cette année déjà affichés</translation>
+    </message>
+    <message>
+        <source>Sleep interval</source>
+        <translation>Intervalle de veille</translation>
+    </message>
+    <message>
+        <source>Choose sound file</source>
+        <translation>Choisir le fichier son</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Fichier son</translation>
+    </message>
+    <message>
+        <source>The background colour of the reminder window</source>
+        <translation>La couleur de fond de la fenêtre de rappel</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::ReminderEditDialog</name>
+    <message>
+        <source>Reminder message</source>
+        <translation>Message du rappel</translation>
+    </message>
+    <message>
+        <source>Specific date</source>
+        <translation>Date précise</translation>
+    </message>
+    <message>
+        <source>Day of month</source>
+        <translation>Jour du mois</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>Jour de semaine</translation>
+    </message>
+    <message>
+        <source>Every weekday</source>
+        <translation>En semaine</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>Time of day</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>hh:mm AP</source>
+        <comment>display format of the time of day</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Terminé</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Invalid data! Please make sure all
+fields are filled in correctly</source>
+        <translation>Données incorrectes ! Vérifiez que tous
+les champs sont bien remplis</translation>
+    </message>
+    <message>
+        <source>Do you want to save reminder?</source>
+        <translation>Voulez-vous enregistrer le rappel ?</translation>
+    </message>
+    <message>
+        <source>Invalid entry! Please correct</source>
+        <translation>Saisie incorrecte ! Veuillez corriger</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>The date of a specific-date reminder; the button beside it opens the calendar.</source>
+        <translation>La date d’un rappel à date précise ; le bouton à côté ouvre le calendrier.</translation>
+    </message>
+    <message>
+        <source>Choose date</source>
+        <translation>Choisir la date</translation>
+    </message>
+    <message>
+        <source>A day number from 1 to 31</source>
+        <translation>Un numéro de jour de 1 à 31</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::ReminderListDialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>O&amp;ptions</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>What day?</source>
+        <translation>Quel jour ?</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>F2 changes the selected reminder; Delete deletes the selected reminders.</source>
+        <translation>F2 modifie le rappel choisi ; Suppr supprime les rappels choisis.</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::TrayWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit reminders</source>
+        <translation>&amp;Modifier les rappels</translation>
+    </message>
+    <message>
+        <source>&amp;About Mindwick...</source>
+        <translation>À &amp;propos de Mindwick...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Mindwick - right click for menu</source>
+        <translation>Mindwick - clic droit pour le menu</translation>
+    </message>
+    <message>
+        <source>Sorry, the database is currently in use!
+Please try again in a few seconds</source>
+        <translation>Désolé, la base de données est en cours d’utilisation !
+Veuillez réessayer dans quelques secondes</translation>
+    </message>
+    <message>
+        <source>Please close the edit dialog first.</source>
+        <translation>Veuillez d’abord fermer la fenêtre de modification.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,265 @@
+// Every dialog in every language: each control's text fits its rectangle,
+// every text asked of the translation is translated, and no control shows
+// the English text where the language has its own.
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTranslator>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "app/about_dialog.h"
+#include "app/exit_confirm_dialog.h"
+#include "tests/qt_test_app.h"
+#include "tests/ui_test_support.h"
+#include "ui/date_picker_dialog.h"
+#include "ui/editing_text.h"
+#include "ui/options_dialog.h"
+#include "ui/reminder_edit_dialog.h"
+#include "ui/reminder_list_dialog.h"
+#include "ui/text_fit.h"
+#include "ui/translations.h"
+
+namespace mindwick {
+namespace {
+
+// Installed in front of the real translations: notes every text of ours
+// the program asks for and whether the language's own file has it.
+class RecordingTranslator : public QTranslator {
+ public:
+  explicit RecordingTranslator(const QString& language) {
+    own_.load(QStringLiteral("mindwick_") + language, QStringLiteral(":/i18n"));
+  }
+  QString translate(const char* context, const char* source, const char* disambiguation,
+                    int n) const override {
+    const QString ctx = QString::fromLatin1(context);
+    if (ctx.startsWith(QLatin1String("mindwick::")) || ctx == QLatin1String("ReminderWords")) {
+      const QString found = own_.translate(context, source, disambiguation, n);
+      if (found.isEmpty()) {
+        missing.insert(ctx + QStringLiteral(": ") + QString::fromUtf8(source));
+      } else {
+        translated.insert(found);
+      }
+    }
+    return QString();  // the real translators answer
+  }
+  bool isEmpty() const override { return false; }
+
+  mutable std::set<QString> missing;
+  mutable std::set<QString> translated;
+
+ private:
+  QTranslator own_;
+};
+
+// The texts a control shows or tells a screen reader, in a fixed order.
+QStringList TextsOf(const QWidget* w) {
+  QStringList texts{w->accessibleName(), w->accessibleDescription(), w->toolTip()};
+  if (w->isWindow()) texts << w->windowTitle();
+  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) texts << b->text();
+  if (const auto* l = qobject_cast<const QLabel*>(w)) texts << l->text();
+  if (const auto* g = qobject_cast<const QGroupBox*>(w)) texts << g->title();
+  if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+    for (int i = 0; i < c->count(); ++i) texts << c->itemText(i);
+  }
+  if (const auto* t = qobject_cast<const QTreeWidget*>(w)) {
+    for (int col = 0; col < t->columnCount(); ++col) texts << t->headerItem()->text(col);
+    // The reminders' own messages (column 0) are the user's words.
+    for (int i = 0; i < t->topLevelItemCount(); ++i) {
+      texts << t->topLevelItem(i)->text(1) << t->topLevelItem(i)->text(2);
+    }
+  }
+  return texts;
+}
+
+struct Snapshot {
+  std::vector<QStringList> texts;  // per widget, in findChildren order
+  std::vector<QString> names;
+};
+
+class TranslationsTest : public ReminderTableFixture {
+ protected:
+  void SetUp() override {
+    ReminderTableFixture::SetUp();
+    EnsureTestApp();
+    CreateTable({
+        MakeRow(SpecificDate, "Dentist", 14, 3, 2027, 14, 0),
+        MakeRow(DayOfMonth, "Rent", 1, 0, 0, 8, 30, 1),
+        MakeRow(DayOfMonth, "Bills", 23, 0, 0, 8, 30, 23),
+        MakeRow(DayOfWeek, "Bins", 34, 0, 0, 19, 0, 2),
+        MakeRow(EveryWeekday, "Stand-up", 41, 0, 0, 9, 15),
+        MakeRow(EveryDay, "Plants", 40, 0, 0, 7, 45),
+    });
+    settings_.SleepInterval = 90;
+  }
+  void TearDown() override {
+    InstallTranslations(QStringLiteral("en"));
+    ReminderTableFixture::TearDown();
+  }
+
+  // Builds every dialog in the installed language and hands each, shown,
+  // to check.
+  void ForEachDialog(const std::function<void(const char*, QWidget*)>& check) {
+    ReminderListDialog list(context_);
+    list.show();
+    check("list", &list);
+    int changed = 0;
+    ReminderEditDialog new_form(list.Table(), -1, &changed, context_);
+    new_form.show();
+    check("edit (new)", &new_form);
+    ReminderEditDialog edit(list.Table(), 0, &changed, context_);
+    edit.show();
+    check("edit", &edit);
+    SystemTime date = At(2026, 8, 1);  // a month over six weeks
+    DatePickerDialog picker(&date);
+    picker.show();
+    check("date picker", &picker);
+    int years = 0;
+    OptionsDialog options(list.Table(), &years, context_);
+    options.show();
+    check("options", &options);
+    AboutDialog about;
+    about.show();
+    check("about", &about);
+    ExitConfirmDialog exit_confirm;
+    exit_confirm.show();
+    check("exit", &exit_confirm);
+  }
+
+  std::map<std::string, Snapshot> Snap() {
+    std::map<std::string, Snapshot> snaps;
+    ForEachDialog([&](const char* name, QWidget* dialog) {
+      Snapshot& s = snaps[name];
+      s.texts.push_back(TextsOf(dialog));
+      s.names.push_back(QStringLiteral("window"));
+      for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        // The calendar's own parts are Qt's, named by the locale.
+        const bool in_calendar =
+            w->parentWidget() != nullptr &&
+            (qobject_cast<QCalendarWidget*>(w->parentWidget()) != nullptr ||
+             w->parentWidget()->inherits("QCalendarView") ||
+             w->parentWidget()->parentWidget() == nullptr || w->window() != dialog);
+        s.texts.push_back(in_calendar ? QStringList() : TextsOf(w));
+        s.names.push_back(w->objectName() + QStringLiteral(" ") +
+                          QString::fromLatin1(w->metaObject()->className()));
+      }
+    });
+    return snaps;
+  }
+};
+
+TEST_F(TranslationsTest, EveryTextFitsItsControlInEveryLanguage) {
+  for (const QString& language : QStringList{QStringLiteral("en")} + ShippedLanguages()) {
+    ASSERT_TRUE(InstallTranslations(language)) << language.toStdString();
+    ForEachDialog([&](const char* name, QWidget* dialog) {
+      const QRect inside(QPoint(0, 0), dialog->size());
+      for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow()) continue;
+        const QSize need = NeededSize(w);
+        const std::string where = language.toStdString() + " " + name + " " +
+                                  w->objectName().toStdString() + " " +
+                                  TextsOf(w).join(QLatin1Char('|')).toStdString();
+        EXPECT_LE(need.width(), w->width()) << where;
+        EXPECT_LE(need.height(), w->height()) << where;
+        EXPECT_TRUE(inside.contains(w->geometry())) << where;
+      }
+    });
+  }
+}
+
+TEST_F(TranslationsTest, EnglishKeepsTheTemplateSizes) {
+  ASSERT_TRUE(InstallTranslations(QStringLiteral("en")));
+  ReminderListDialog list(context_);
+  const DialogLayout layout(&list);
+  EXPECT_EQ(list.size(), layout.Size(247, 90));
+  int changed = 0;
+  ReminderEditDialog edit(list.Table(), 0, &changed, context_);
+  EXPECT_EQ(edit.size(), DialogLayout(&edit).Size(159, 161));
+  int years = 0;
+  OptionsDialog options(list.Table(), &years, context_);
+  EXPECT_EQ(options.size(), DialogLayout(&options).Size(175, 120));
+}
+
+TEST_F(TranslationsTest, NothingIsLeftUntranslated) {
+  ASSERT_TRUE(InstallTranslations(QStringLiteral("en")));
+  const std::map<std::string, Snapshot> english = Snap();
+  for (const QString& language : ShippedLanguages()) {
+    ASSERT_TRUE(InstallTranslations(language));
+    RecordingTranslator recorder(language);
+    QCoreApplication::installTranslator(&recorder);
+    // The reminder words are read through the translation too.
+    MakeTranslatedReminderWords();
+    const std::map<std::string, Snapshot> translated = Snap();
+    QCoreApplication::removeTranslator(&recorder);
+    for (const QString& text : recorder.missing) {
+      ADD_FAILURE() << language.toStdString() << ": no translation of " << text.toStdString();
+    }
+    for (const auto& [dialog, snap] : translated) {
+      const Snapshot& en = english.at(dialog);
+      ASSERT_EQ(snap.texts.size(), en.texts.size()) << dialog;
+      for (size_t i = 0; i < snap.texts.size(); ++i) {
+        for (qsizetype k = 0; k < snap.texts[i].size() && k < en.texts[i].size(); ++k) {
+          const QString& text = snap.texts[i][k];
+          // The same as in English only where the translation says so
+          // ("Options" in French) or where it is a name.
+          if (text.trimmed().isEmpty() || text != en.texts[i][k] ||
+              recorder.translated.count(text) != 0 || text == QLatin1String("Mindwick!")) {
+            continue;
+          }
+          ADD_FAILURE() << language.toStdString() << " " << dialog << " "
+                        << snap.names[i].toStdString() << ": \"" << text.toStdString()
+                        << "\" is still English";
+        }
+      }
+    }
+  }
+}
+
+TEST_F(TranslationsTest, LanguageComesFromTheSettingThenTheEnvironment) {
+  const char* saved[3];
+  const char* names[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  std::string keep[3];
+  for (int i = 0; i < 3; ++i) {
+    saved[i] = std::getenv(names[i]);
+    if (saved[i] != nullptr) keep[i] = saved[i];
+    unsetenv(names[i]);
+  }
+  EXPECT_EQ(ChooseLanguage(""), QStringLiteral("en"));
+  setenv("LANG", "fr_FR.UTF-8", 1);
+  EXPECT_EQ(ChooseLanguage(""), QStringLiteral("fr_FR"));
+  setenv("LC_MESSAGES", "es_ES.UTF-8@euro", 1);
+  EXPECT_EQ(ChooseLanguage(""), QStringLiteral("es_ES"));
+  setenv("LC_ALL", "C", 1);
+  EXPECT_EQ(ChooseLanguage(""), QStringLiteral("en"));
+  EXPECT_EQ(ChooseLanguage(" de "), QStringLiteral("de"));
+  for (int i = 0; i < 3; ++i) {
+    if (saved[i] != nullptr) {
+      setenv(names[i], keep[i].c_str(), 1);
+    } else {
+      unsetenv(names[i]);
+    }
+  }
+  EXPECT_TRUE(InstallTranslations(QStringLiteral("de_AT")));
+  EXPECT_EQ(QCoreApplication::translate("mindwick::ReminderListDialog", "&Add"),
+            QStringLiteral("H&inzufügen"));
+  EXPECT_EQ(FormatReminderTime(MakeRow(EveryDay, "x", 40, 0, 0, 21, 5)), "21:05");
+  EXPECT_EQ(IntervalLabelText(60), QStringLiteral("1 Minute"));
+  EXPECT_EQ(IntervalLabelText(120), QStringLiteral("2 Minuten"));
+  EXPECT_FALSE(InstallTranslations(QStringLiteral("xx")));
+  EXPECT_EQ(QCoreApplication::translate("mindwick::ReminderListDialog", "&Add"),
+            QStringLiteral("&Add"));
+  EXPECT_EQ(FormatReminderTime(MakeRow(EveryDay, "x", 40, 0, 0, 21, 5)), "9:05 PM");
+  EXPECT_EQ(IntervalLabelText(60), QStringLiteral("1 minutes"));
+}
+
+}  // namespace
+}  // namespace mindwick

@@ -1,0 +1,202 @@
+#include "ui/translations.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <cstdlib>
+#include <memory>
+
+namespace mindwick {
+namespace {
+
+struct Installed {
+  std::unique_ptr<QTranslator> qt;
+  std::unique_ptr<QTranslator> own;
+  QString language;  // the shipped language installed, empty for English
+  ReminderWords words;
+};
+
+Installed& State() {
+  static Installed installed;
+  return installed;
+}
+
+void Uninstall(std::unique_ptr<QTranslator>* translator) {
+  if (*translator) QCoreApplication::removeTranslator(translator->get());
+  translator->reset();
+}
+
+// The language part of a code: "de" of "de_DE.UTF-8@euro".
+QString BaseLanguage(const QString& code) {
+  QString base = code.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+  return base.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
+}
+
+std::string TrStd(const char* source, const char* comment = nullptr) {
+  return QCoreApplication::translate("ReminderWords", source, comment).toStdString();
+}
+
+}  // namespace
+
+QString ChooseLanguage(const std::string& setting) {
+  QString code = QString::fromStdString(setting).trimmed();
+  if (code.isEmpty()) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+      const char* value = std::getenv(name);
+      if (value != nullptr && value[0] != '\0') {
+        code = QString::fromLocal8Bit(value);
+        break;
+      }
+    }
+  }
+  code = code.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+  if (code.isEmpty() || code == QLatin1String("C") || code == QLatin1String("POSIX")) {
+    return QStringLiteral("en");
+  }
+  return code;
+}
+
+QStringList ShippedLanguages() {
+  return {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr")};
+}
+
+bool InstallTranslations(const QString& language) {
+  Installed& state = State();
+  Uninstall(&state.own);
+  Uninstall(&state.qt);
+  state.language.clear();
+  const QString base = BaseLanguage(language);
+  bool found = base == QLatin1String("en");
+  if (ShippedLanguages().contains(base)) {
+    auto own = std::make_unique<QTranslator>();
+    if (own->load(QStringLiteral("mindwick_") + base, QStringLiteral(":/i18n"))) {
+      auto qt = std::make_unique<QTranslator>();
+      // Qt's own texts (standard buttons, the colour and file choosers); a
+      // system without them shows those few texts in English.
+      if (qt->load(QStringLiteral("qtbase_") + base,
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        state.qt = std::move(qt);
+      }
+      QCoreApplication::installTranslator(own.get());
+      state.own = std::move(own);
+      state.language = base;
+      found = true;
+    }
+  }
+  QLocale::setDefault(state.language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                               : QLocale(language));
+  state.words = MakeTranslatedReminderWords();
+  SetReminderWords(&state.words);
+  return found;
+}
+
+QString HelpPagePath(const QString& file_name) {
+  const QString& language = State().language;
+  if (!language.isEmpty()) {
+    const QString path = QStringLiteral(":/help/%1/%2").arg(language, file_name);
+    if (QFile::exists(path)) return path;
+  }
+  return QStringLiteral(":/help/") + file_name;
+}
+
+ReminderWords MakeTranslatedReminderWords() {
+  static const char* const kWeekdays[7][2] = {
+      QT_TRANSLATE_NOOP3("ReminderWords", "Sun", "weekday"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "Mon", "weekday"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "Tue", "weekday"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "Wed", "weekday"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "Thu", "weekday"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "Fri", "weekday"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "Sat", "weekday"),
+  };
+  static const char* const kPlurals[7] = {
+      QT_TRANSLATE_NOOP("ReminderWords", "Sundays"),
+      QT_TRANSLATE_NOOP("ReminderWords", "Mondays"),
+      QT_TRANSLATE_NOOP("ReminderWords", "Tuesdays"),
+      QT_TRANSLATE_NOOP("ReminderWords", "Wednesdays"),
+      QT_TRANSLATE_NOOP("ReminderWords", "Thursdays"),
+      QT_TRANSLATE_NOOP("ReminderWords", "Fridays"),
+      QT_TRANSLATE_NOOP("ReminderWords", "Saturdays"),
+  };
+  static const char* const kMonths[12][2] = {
+      QT_TRANSLATE_NOOP3("ReminderWords", "Jan", "month"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "Feb", "month"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "Mar", "month"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "Apr", "month"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "May", "month"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "Jun", "month"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "Jul", "month"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "Aug", "month"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "Sep", "month"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "Oct", "month"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "Nov", "month"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "Dec", "month"),
+  };
+  // The ordinal of each day by itself, as languages differ in which days
+  // share an ending (English 1st/21st/31st, French only 1er).
+  static const char* const kOrdinals[32][2] = {
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "any other day"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1st", "day 1"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1nd", "day 2"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1rd", "day 3"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 4"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 5"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 6"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 7"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 8"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 9"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 10"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 11"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 12"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 13"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 14"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 15"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 16"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 17"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 18"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 19"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 20"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1st", "day 21"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1nd", "day 22"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1rd", "day 23"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 24"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 25"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 26"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 27"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 28"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 29"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1th", "day 30"),
+      QT_TRANSLATE_NOOP3("ReminderWords", "%1st", "day 31"),
+  };
+  ReminderWords words;
+  for (int i = 0; i < 7; ++i) {
+    words.weekday_abbrevs[i] = TrStd(kWeekdays[i][0], kWeekdays[i][1]);
+    words.weekday_plurals[i] = TrStd(kPlurals[i]);
+  }
+  for (int i = 0; i < 12; ++i) words.month_abbrevs[i + 1] = TrStd(kMonths[i][0], kMonths[i][1]);
+  for (int i = 0; i < 32; ++i) words.ordinals[i] = TrStd(kOrdinals[i][0], kOrdinals[i][1]);
+  words.every_day = TrStd(QT_TRANSLATE_NOOP("ReminderWords", "Everyday"));
+  words.weekdays = TrStd(QT_TRANSLATE_NOOP("ReminderWords", "Weekdays"));
+  words.am = TrStd(QT_TRANSLATE_NOOP("ReminderWords", "AM"));
+  words.pm = TrStd(QT_TRANSLATE_NOOP("ReminderWords", "PM"));
+  words.day_of_month = QCoreApplication::translate("ReminderWords", "Every %1",
+                                                   "day of the month; %1 is the ordinal day")
+                           .toStdString();
+  words.date = QCoreApplication::translate("ReminderWords", "%1 %2, %3",
+                                           "date: %1 month, %2 ordinal day, %3 year")
+                   .toStdString();
+  words.time = QCoreApplication::translate("ReminderWords", "%1:%2 %3",
+                                           "time: %1 hour 1-12, %2 minutes, %3 AM/PM, %4 hour "
+                                           "0-23, %5 hour 00-23")
+                   .toStdString();
+  words.alarm_line = QCoreApplication::translate("ReminderWords", "%1  %2 %3, %4 %5",
+                                                 "alarm line: %1 weekday, %2 month, %3 day, %4 "
+                                                 "year, %5 time of day")
+                         .toStdString();
+  return words;
+}
+
+}  // namespace mindwick
