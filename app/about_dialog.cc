@@ -21,7 +21,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   const int side = std::min(icon_rect.width(), icon_rect.height());
   icon->setPixmap(LoadAppIcon(kIconNormal).pixmap(side, side));
 
-  auto* product = new QLabel(tr(kProductLine), this);
+  auto* product =
+      new QLabel(tr("Mindwick!, Version %1").arg(QString::fromLatin1(kVersionText)), this);
   layout.Place(product, kProductId, 40, 10, 95, 8);
 
   const QString lines[] = {

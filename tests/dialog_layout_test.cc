@@ -2,6 +2,7 @@
 // converted from dialog units with the dialog's own font, so the dialogs keep
 // their shape at any font size.
 #include <QFont>
+#include <algorithm>
 
 #include "tests/ui_test_support.h"
 #include "ui/date_picker_dialog.h"
@@ -68,10 +69,24 @@ TEST(DialogLayoutTest, ControlsStandAtTheirTemplateRectanglesAtAnyFontSize) {
     QRect box = FindControl(&edit, 1013)->geometry();
     EXPECT_EQ(box.topLeft(), DialogLayout(&edit).Rect(66, 75, 33, 12).topLeft());
 
+    // Where the date picker's calendar is too short for a sixth week row (at
+    // the usual font size it is), it grows to what it needs, and the buttons
+    // and the dialog's bottom move down with it; everything else stays.
     SystemTime date{};
     DatePickerDialog picker(&date);
-    ExpectTemplate(&picker, 122, 112,
-                   {{1026, 1, 1, 121, 83}, {1, 32, 89, 27, 14}, {2, 63, 89, 27, 14}});
+    const DialogLayout picker_layout(&picker);
+    QWidget* calendar = FindControl(&picker, 1026);
+    ASSERT_NE(calendar, nullptr);
+    const QRect calendar_template = picker_layout.Rect(1, 1, 121, 83);
+    const QSize need = calendar->minimumSizeHint();
+    const int dx = std::max(0, need.width() - calendar_template.width());
+    const int dy = std::max(0, need.height() - calendar_template.height());
+    EXPECT_EQ(calendar->geometry(), calendar_template.adjusted(0, 0, dx, dy));
+    EXPECT_EQ(FindControl(&picker, 1)->geometry(),
+              picker_layout.Rect(32, 89, 27, 14).translated(0, dy));
+    EXPECT_EQ(FindControl(&picker, 2)->geometry(),
+              picker_layout.Rect(63, 89, 27, 14).translated(0, dy));
+    EXPECT_EQ(picker.size(), picker_layout.Size(122, 112) + QSize(dx, dy));
 
     int years = 0;
     OptionsDialog options(nullptr, &years, context);

@@ -37,7 +37,7 @@ namespace {
 class RecordingTranslator : public QTranslator {
  public:
   explicit RecordingTranslator(const QString& language) {
-    own_.load(QStringLiteral("mindwick_") + language, QStringLiteral(":/i18n"));
+    loaded = own_.load(QStringLiteral("mindwick_") + language, QStringLiteral(":/i18n"));
   }
   QString translate(const char* context, const char* source, const char* disambiguation,
                     int n) const override {
@@ -54,6 +54,7 @@ class RecordingTranslator : public QTranslator {
   }
   bool isEmpty() const override { return false; }
 
+  bool loaded = false;
   mutable std::set<QString> missing;
   mutable std::set<QString> translated;
 
@@ -143,11 +144,11 @@ class TranslationsTest : public ReminderTableFixture {
       s.names.push_back(QStringLiteral("window"));
       for (QWidget* w : dialog->findChildren<QWidget*>()) {
         // The calendar's own parts are Qt's, named by the locale.
-        const bool in_calendar =
-            w->parentWidget() != nullptr &&
-            (qobject_cast<QCalendarWidget*>(w->parentWidget()) != nullptr ||
-             w->parentWidget()->inherits("QCalendarView") ||
-             w->parentWidget()->parentWidget() == nullptr || w->window() != dialog);
+        bool in_calendar = false;
+        for (QWidget* up = w->parentWidget(); up != nullptr && up != dialog;
+             up = up->parentWidget()) {
+          if (qobject_cast<QCalendarWidget*>(up) != nullptr) in_calendar = true;
+        }
         s.texts.push_back(in_calendar ? QStringList() : TextsOf(w));
         s.names.push_back(w->objectName() + QStringLiteral(" ") +
                           QString::fromLatin1(w->metaObject()->className()));
@@ -176,17 +177,26 @@ TEST_F(TranslationsTest, EveryTextFitsItsControlInEveryLanguage) {
   }
 }
 
-TEST_F(TranslationsTest, EnglishKeepsTheTemplateSizes) {
+// The longer texts of another language leave English as it was: every
+// dialog has the same size and every control the same rectangle.
+TEST_F(TranslationsTest, EnglishLooksTheSameAfterAnotherLanguage) {
+  const auto geometries = [this] {
+    std::vector<QRect> rects;
+    ForEachDialog([&](const char*, QWidget* dialog) {
+      rects.push_back(dialog->rect());
+      for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        rects.push_back(w->geometry());
+      }
+    });
+    return rects;
+  };
   ASSERT_TRUE(InstallTranslations(QStringLiteral("en")));
-  ReminderListDialog list(context_);
-  const DialogLayout layout(&list);
-  EXPECT_EQ(list.size(), layout.Size(247, 90));
-  int changed = 0;
-  ReminderEditDialog edit(list.Table(), 0, &changed, context_);
-  EXPECT_EQ(edit.size(), DialogLayout(&edit).Size(159, 161));
-  int years = 0;
-  OptionsDialog options(list.Table(), &years, context_);
-  EXPECT_EQ(options.size(), DialogLayout(&options).Size(175, 120));
+  const std::vector<QRect> before = geometries();
+  ASSERT_TRUE(InstallTranslations(QStringLiteral("de")));
+  const std::vector<QRect> german = geometries();
+  ASSERT_TRUE(InstallTranslations(QStringLiteral("en")));
+  EXPECT_EQ(geometries(), before);
+  EXPECT_NE(german, before);  // German did need more room somewhere
 }
 
 TEST_F(TranslationsTest, NothingIsLeftUntranslated) {
@@ -195,6 +205,7 @@ TEST_F(TranslationsTest, NothingIsLeftUntranslated) {
   for (const QString& language : ShippedLanguages()) {
     ASSERT_TRUE(InstallTranslations(language));
     RecordingTranslator recorder(language);
+    ASSERT_TRUE(recorder.loaded) << language.toStdString();
     QCoreApplication::installTranslator(&recorder);
     // The reminder words are read through the translation too.
     MakeTranslatedReminderWords();
@@ -212,7 +223,7 @@ TEST_F(TranslationsTest, NothingIsLeftUntranslated) {
           // The same as in English only where the translation says so
           // ("Options" in French) or where it is a name.
           if (text.trimmed().isEmpty() || text != en.texts[i][k] ||
-              recorder.translated.count(text) != 0 || text == QLatin1String("Mindwick!")) {
+              recorder.translated.count(text) != 0 || text.startsWith(QLatin1String("Mindwick!"))) {
             continue;
           }
           ADD_FAILURE() << language.toStdString() << " " << dialog << " "

@@ -9,6 +9,7 @@
 #include <QTimeEdit>
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "reminders/reminder_entry.h"
@@ -41,9 +42,9 @@ void SetNavyText(QWidget* widget) {
 
 // The row builder's invalid-data text, marked for translation here, where
 // it is shown.
-constexpr const char* kInvalidDataTr = QT_TRANSLATE_NOOP(
-    "mindwick::ReminderEditDialog",
-    "Invalid data! Please make sure all\nfields are filled in correctly");
+constexpr const char* kInvalidDataTr =
+    QT_TRANSLATE_NOOP("mindwick::ReminderEditDialog",
+                      "Invalid data! Please make sure all\nfields are filled in correctly");
 static_assert(std::string_view(kInvalidDataTr) == std::string_view(kInvalidDataText));
 
 bool SameBeforeLastDayDone(const ReminderRow& a, const ReminderRow& b) {

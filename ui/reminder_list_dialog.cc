@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QTreeWidget>
 #include <vector>
@@ -57,16 +57,7 @@ ReminderListDialog::ReminderListDialog(const DialogContext& context, QWidget* pa
   list_->setAccessibleName(tr("Reminders"));
   list_->setAccessibleDescription(
       tr("F2 changes the selected reminder; Delete deletes the selected reminders."));
-  // The keyboard's way to what a double click does, and to the Delete
-  // button, while the list has the focus.
-  auto* edit_key =
-      new QShortcut(QKeySequence(Qt::Key_F2), list_, nullptr, nullptr, Qt::WidgetShortcut);
-  connect(edit_key, &QShortcut::activated, this, [this] { EditSelected(); });
-  auto* delete_key = new QShortcut(QKeySequence(QKeySequence::Delete), list_, nullptr, nullptr,
-                                   Qt::WidgetShortcut);
-  connect(delete_key, &QShortcut::activated, this, [this] {
-    if (delete_->isEnabled()) DeleteSelected();
-  });
+  list_->installEventFilter(this);
 
   Place(layout, MakeProgramIconLabel(this), kNoId, 7, 69, 20, 20);
   auto* ok = Place(layout, new QPushButton(tr("&Ok"), this), kOkId, 41, 71, 30, 14);
@@ -217,6 +208,21 @@ void ReminderListDialog::reject() { AddReminder(); }
 void ReminderListDialog::closeEvent(QCloseEvent* event) {
   Finish();
   event->accept();
+}
+
+bool ReminderListDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_F2) {
+      EditSelected();
+      return true;
+    }
+    if (key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_Delete) {
+      if (delete_->isEnabled()) DeleteSelected();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void ReminderListDialog::showEvent(QShowEvent* event) {

@@ -60,6 +60,8 @@ class ReminderListDialog : public QDialog {
   void reject() override;  // Escape: Add
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // F2 and Delete in the list: the keyboard's double click and Delete button.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Fill();

@@ -4,11 +4,13 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableView>
 #include <algorithm>
 #include <vector>
 
@@ -50,7 +52,25 @@ bool Contains(const QRect& outer, const QRect& inner) {
 
 QSize NeededSize(const QWidget* control) {
   if (const auto* calendar = qobject_cast<const QCalendarWidget*>(control)) {
-    return calendar->minimumSizeHint();
+    // The month's rows stretch to the view's height but never below the
+    // row header's least section size, so a short view cuts the last week:
+    // it needs the navigation bar and every row at that least size.
+    QSize need = calendar->minimumSizeHint();
+    const auto* view =
+        calendar->findChild<const QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    const auto* bar =
+        calendar->findChild<const QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+    if (view != nullptr && bar != nullptr && view->model() != nullptr) {
+      const auto* cells = static_cast<const QAbstractItemView*>(view);
+      int rows_height = 0;
+      for (int row = 0; row < view->model()->rowCount(); ++row) {
+        rows_height +=
+            std::max(view->verticalHeader()->minimumSectionSize(), cells->sizeHintForRow(row));
+      }
+      need.setHeight(
+          std::max(need.height(), bar->sizeHint().height() + rows_height + 2 * view->frameWidth()));
+    }
+    return need;
   }
   if (const auto* radio = qobject_cast<const QRadioButton*>(control)) {
     if (radio->text().isEmpty()) return {};

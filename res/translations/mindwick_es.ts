@@ -346,8 +346,8 @@
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <source>Mindwick!, Version 1.1</source>
-        <translation>Mindwick!, versión 1.1</translation>
+        <source>Mindwick!, Version %1</source>
+        <translation>Mindwick!, versión %1</translation>
     </message>
 </context>
 <context>

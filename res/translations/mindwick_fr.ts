@@ -346,8 +346,8 @@
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Mindwick!, Version 1.1</source>
-        <translation>Mindwick!, version 1.1</translation>
+        <source>Mindwick!, Version %1</source>
+        <translation>Mindwick!, version %1</translation>
     </message>
 </context>
 <context>
