@@ -351,6 +351,25 @@
     </message>
 </context>
 <context>
+    <name>mindwick::AlarmPopup</name>
+    <message>
+        <source>Snooze 5 minutes</source>
+        <translation>5 Minuten schlummern</translation>
+    </message>
+    <message>
+        <source>Snooze 15 minutes</source>
+        <translation>15 Minuten schlummern</translation>
+    </message>
+    <message>
+        <source>Snooze 1 hour</source>
+        <translation>1 Stunde schlummern</translation>
+    </message>
+    <message>
+        <source>Until tomorrow</source>
+        <translation>Bis morgen</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::ColorButton</name>
     <message>
         <source>Color</source>
@@ -485,6 +504,10 @@ Bitte wählen Sie eine Datei, deren voller Pfad höchstens 127 Zeichen hat.</tra
     <message>
         <source>The background colour of the reminder window</source>
         <translation>Die Hintergrundfarbe des Erinnerungsfensters</translation>
+    </message>
+    <message>
+        <source>Show desktop &amp;notifications</source>
+        <translation>Desktop-&amp;Benachrichtigungen zeigen</translation>
     </message>
 </context>
 <context>
@@ -643,6 +666,22 @@ Bitte versuchen Sie es in einigen Sekunden erneut</translation>
     <message>
         <source>Please close the edit dialog first.</source>
         <translation>Bitte schließen Sie zuerst das Bearbeitungsfenster.</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importieren…</translation>
+    </message>
+    <message>
+        <source>Ex&amp;port…</source>
+        <translation>E&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Mindwick runs in the background</source>
+        <translation>Mindwick läuft im Hintergrund</translation>
+    </message>
+    <message>
+        <source>There is no system tray here. Alarms still pop up. To edit your reminders, start Mindwick again from the applications menu, or run mindwick --edit.</source>
+        <translation>Hier gibt es keinen Infobereich. Erinnerungen erscheinen trotzdem. Um Ihre Erinnerungen zu bearbeiten, starten Sie Mindwick erneut aus dem Anwendungsmenü oder führen Sie mindwick --edit aus.</translation>
     </message>
 </context>
 </TS>

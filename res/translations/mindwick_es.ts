@@ -351,6 +351,25 @@
     </message>
 </context>
 <context>
+    <name>mindwick::AlarmPopup</name>
+    <message>
+        <source>Snooze 5 minutes</source>
+        <translation>Posponer 5 minutos</translation>
+    </message>
+    <message>
+        <source>Snooze 15 minutes</source>
+        <translation>Posponer 15 minutos</translation>
+    </message>
+    <message>
+        <source>Snooze 1 hour</source>
+        <translation>Posponer 1 hora</translation>
+    </message>
+    <message>
+        <source>Until tomorrow</source>
+        <translation>Hasta mañana</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::ColorButton</name>
     <message>
         <source>Color</source>
@@ -485,6 +504,10 @@ Elija un archivo cuya ruta completa tenga como máximo 127 caracteres.</translat
     <message>
         <source>The background colour of the reminder window</source>
         <translation>El color de fondo de la ventana de aviso</translation>
+    </message>
+    <message>
+        <source>Show desktop &amp;notifications</source>
+        <translation>Mostrar &amp;notificaciones del escritorio</translation>
     </message>
 </context>
 <context>
@@ -643,6 +666,22 @@ Vuelva a intentarlo en unos segundos</translation>
     <message>
         <source>Please close the edit dialog first.</source>
         <translation>Cierre primero la ventana de edición.</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importar…</translation>
+    </message>
+    <message>
+        <source>Ex&amp;port…</source>
+        <translation>E&amp;xportar…</translation>
+    </message>
+    <message>
+        <source>Mindwick runs in the background</source>
+        <translation>Mindwick funciona en segundo plano</translation>
+    </message>
+    <message>
+        <source>There is no system tray here. Alarms still pop up. To edit your reminders, start Mindwick again from the applications menu, or run mindwick --edit.</source>
+        <translation>Aquí no hay bandeja del sistema. Los avisos siguen apareciendo. Para editar sus avisos, vuelva a iniciar Mindwick desde el menú de aplicaciones o ejecute mindwick --edit.</translation>
     </message>
 </context>
 </TS>

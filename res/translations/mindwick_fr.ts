@@ -351,6 +351,25 @@
     </message>
 </context>
 <context>
+    <name>mindwick::AlarmPopup</name>
+    <message>
+        <source>Snooze 5 minutes</source>
+        <translation>Répéter dans 5 minutes</translation>
+    </message>
+    <message>
+        <source>Snooze 15 minutes</source>
+        <translation>Répéter dans 15 minutes</translation>
+    </message>
+    <message>
+        <source>Snooze 1 hour</source>
+        <translation>Répéter dans 1 heure</translation>
+    </message>
+    <message>
+        <source>Until tomorrow</source>
+        <translation>Jusqu’à demain</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::ColorButton</name>
     <message>
         <source>Color</source>
@@ -485,6 +504,10 @@ Veuillez choisir un fichier dont le chemin complet a au plus 127 caractères.</t
     <message>
         <source>The background colour of the reminder window</source>
         <translation>La couleur de fond de la fenêtre de rappel</translation>
+    </message>
+    <message>
+        <source>Show desktop &amp;notifications</source>
+        <translation>Afficher les &amp;notifications du bureau</translation>
     </message>
 </context>
 <context>
@@ -643,6 +666,22 @@ Veuillez réessayer dans quelques secondes</translation>
     <message>
         <source>Please close the edit dialog first.</source>
         <translation>Veuillez d’abord fermer la fenêtre de modification.</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importer…</translation>
+    </message>
+    <message>
+        <source>Ex&amp;port…</source>
+        <translation>E&amp;xporter…</translation>
+    </message>
+    <message>
+        <source>Mindwick runs in the background</source>
+        <translation>Mindwick tourne en arrière-plan</translation>
+    </message>
+    <message>
+        <source>There is no system tray here. Alarms still pop up. To edit your reminders, start Mindwick again from the applications menu, or run mindwick --edit.</source>
+        <translation>Il n’y a pas de zone de notification ici. Les rappels s’affichent quand même. Pour modifier vos rappels, relancez Mindwick depuis le menu des applications, ou lancez mindwick --edit.</translation>
     </message>
 </context>
 </TS>
