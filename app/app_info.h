@@ -25,6 +25,7 @@ inline constexpr int kIconHand3 = 151;
 inline constexpr int kIconHand12 = 152;
 inline constexpr int kIconHand6 = 153;
 inline constexpr int kIconHand9 = 154;
+inline constexpr int kIconTrouble = 160;  // grey dial with a red warning badge
 
 // Registers the compiled-in resources (icons, help pages); safe to call often.
 void InitAppResources();

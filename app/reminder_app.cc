@@ -17,6 +17,7 @@
 #include "platform/local_time.h"
 #include "platform/sound_player.h"
 #include "reminders/command_ids.h"
+#include "reminders/last_pass.h"
 #include "reminders/reminder_row.h"
 #include "reminders/scheduler_thread.h"
 #include "reminders/settings.h"
@@ -156,6 +157,8 @@ int RunReminderApp(int argc, char** argv, const StartOptions& options) {
   CanberraSoundPlayer sound;
   TableBusyFlag busy_flag(table_path);
   SchedulerBlock block;
+  // The gap of the first pass begins at the last pass of the previous run.
+  if (const std::optional<SystemTime> last = LoadLastPass(ini_path)) block.SetLastPass(*last);
   SystemClock clock;
   int status = 0;
   {
@@ -166,6 +169,7 @@ int RunReminderApp(int argc, char** argv, const StartOptions& options) {
     services.sound = &sound;
     services.clock = &clock;
     services.table_path = table_path;
+    services.ini_path = ini_path;
     TrayWindow tray(services);
     // SIGTERM and SIGINT end the run like Exit after "Yes", without asking.
     SignalPipe signal_pipe([&tray](int) { tray.DestroyWindow(); });

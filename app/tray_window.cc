@@ -11,6 +11,7 @@
 #include "app/about_dialog.h"
 #include "app/alarm_popup.h"
 #include "app/app_info.h"
+#include "app/away_window.h"
 #include "app/desktop_notifier.h"
 #include "app/edit_command.h"
 #include "app/exit_confirm_dialog.h"
@@ -31,7 +32,8 @@ TrayWindow::TrayWindow(Services services)
     : services_(std::move(services)),
       sink_(this, [this](int id) { OnCommand(id); }),
       calendar_menu_(services_.busy_flag, services_.table_path, services_.clock),
-      snooze_path_(SnoozeTablePath(services_.table_path)) {
+      snooze_path_(SnoozeTablePath(services_.table_path)),
+      last_pass_writer_(services_.ini_path) {
   snooze_timer_.setInterval(1000);
   connect(&snooze_timer_, &QTimer::timeout, this, [this] {
     if (next_snooze_ && !EarlierThan(services_.clock->Now(), *next_snooze_)) CheckSnoozes();
@@ -59,6 +61,7 @@ TrayWindow::~TrayWindow() {
 void TrayWindow::Init() {
   normal_icon_ = LoadAppIcon(kIconNormal);
   scan_icon_ = LoadAppIcon(kIconScan);
+  trouble_icon_ = LoadAppIcon(kIconTrouble);
   setWindowIcon(normal_icon_);
 
   menu_ = std::make_unique<QMenu>(tr("&File"));
@@ -106,9 +109,9 @@ void TrayWindow::Init() {
 
   if (services_.start_scheduler) {
     sleeper_ = std::make_unique<InterruptibleSleeper>();
-    scheduler_ = std::make_unique<SchedulerThread>(services_.block, services_.busy_flag,
-                                                   services_.settings, services_.table_path,
-                                                   services_.clock, sleeper_.get(), &sink_);
+    scheduler_ = std::make_unique<SchedulerThread>(
+        services_.block, services_.busy_flag, services_.settings, services_.table_path,
+        services_.clock, sleeper_.get(), &sink_, services_.fs);
     scheduler_->Start();
   }
 }
@@ -136,6 +139,9 @@ void TrayWindow::OnCommand(int command_id) {
       break;
     case ID_ALARM_DUE:
       AlarmDue();
+      break;
+    case ID_AWAY_SUMMARY:
+      AwaySummary();
       break;
     default:
       break;
@@ -206,10 +212,22 @@ void TrayWindow::Exit() {
 }
 
 void TrayWindow::ScanTick() {
-  if (tray_icon_ != nullptr)
-    tray_icon_->setIcon(blink_counter_ % 2 == 0 ? scan_icon_ : normal_icon_);
+  ShowTrouble();
+  const QIcon& resting = trouble_.isEmpty() ? normal_icon_ : trouble_icon_;
+  if (tray_icon_ != nullptr) tray_icon_->setIcon(blink_counter_ % 2 == 0 ? scan_icon_ : resting);
   showing_scan_icon_ = blink_counter_ % 2 == 0;
   ++blink_counter_;
+  if (!services_.ini_path.empty()) last_pass_writer_.Offer(services_.block->LastPass());
+}
+
+void TrayWindow::ShowTrouble() {
+  const std::string text = services_.block->Trouble();
+  const QString trouble = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  if (trouble == trouble_) return;
+  trouble_ = trouble;
+  if (tray_icon_ != nullptr) {
+    tray_icon_->setToolTip(trouble_.isEmpty() ? QString::fromLatin1(kTrayTip) : trouble_);
+  }
 }
 
 void TrayWindow::AlarmDue() {
@@ -254,6 +272,14 @@ void TrayWindow::CheckSnoozes() {
   }
 }
 
+void TrayWindow::AwaySummary() {
+  std::optional<std::vector<Alarm>> missed = services_.block->TakeSummary();
+  if (!missed) return;
+  // The window frees itself when it is closed, as the popups do.
+  auto* window = new AwayWindow(*missed, services_.settings, services_.sound);
+  window->Open();
+}
+
 void TrayWindow::DestroyWindow() {
   if (destroyed_) return;
   destroyed_ = true;
@@ -265,16 +291,23 @@ void TrayWindow::DestroyWindow() {
   }
   // Stop wakes the thread's sleep at once; joining waits at most for the
   // table operation in progress.
-  if (scheduler_) scheduler_->Stop();
+  if (scheduler_) {
+    scheduler_->Stop();
+    scheduler_->PutBackUnshown();
+  }
+  if (!services_.ini_path.empty()) last_pass_writer_.Flush(services_.block->LastPass());
   snooze_timer_.stop();
   if (open_about_) open_about_->done(1);
   // Collected first: deleting a popup deletes its menu, another top-level
   // widget of the list.
   std::vector<QPointer<AlarmPopup>> popups;
+  std::vector<QPointer<AwayWindow>> aways;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (auto* popup = qobject_cast<AlarmPopup*>(widget)) popups.emplace_back(popup);
+    if (auto* away = qobject_cast<AwayWindow*>(widget)) aways.emplace_back(away);
   }
   for (const QPointer<AlarmPopup>& popup : popups) delete popup.data();
+  for (const QPointer<AwayWindow>& away : aways) delete away.data();
   QCoreApplication::exit(0);
 }
 

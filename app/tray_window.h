@@ -7,6 +7,13 @@
 // table beside the reminder table; a one-second timer, running only while
 // a snooze is pending, brings it back as a new alarm marked as snoozed, and
 // snoozes that fell due while Mindwick was not running come back at Init.
+// A summary of missed alarms opens one AwayWindow instead of a popup each.
+//
+// At every scan tick it also reads what the scheduler left in the block:
+// the table's trouble, shown as the trouble icon in place of the normal one
+// with the trouble's one-line text as the tooltip, until a pass works again;
+// and the moment of the last completed pass, written to mindwick.ini at
+// most once a minute and once more at the end.
 //
 // Every command, from the menu, the icon or the scheduler thread, reaches
 // OnCommand through the queued CommandSink, so the scheduler never waits for
@@ -30,6 +37,7 @@
 #include "app/calendar_menu.h"
 #include "platform/local_time.h"
 #include "platform/sound_player.h"
+#include "reminders/last_pass.h"
 #include "reminders/scheduler_thread.h"
 #include "reminders/settings.h"
 #include "reminders/table_busy_flag.h"
@@ -83,7 +91,9 @@ class TrayWindow : public QDialog {
     SoundPlayer* sound = nullptr;
     Clock* clock = nullptr;  // local time for the scheduler and the dialogs
     std::string table_path;
-    bool start_scheduler = true;  // tests drive the commands themselves
+    bool start_scheduler = true;             // tests drive the commands themselves
+    std::string ini_path;                    // where the last pass is kept; empty: nowhere
+    FileSystem* fs = FileSystem::Default();  // the scheduler's door to the table
   };
 
   explicit TrayWindow(Services services);
@@ -95,8 +105,10 @@ class TrayWindow : public QDialog {
   // Handles one command id (menu commands, scan tick, alarm due).
   void OnCommand(int command_id);
   // The end of the window, in order: help closed, tray icon removed,
-  // scheduler stopped and joined, an open about box ended, open popups
-  // closed, the message loop told to end. Safe to call more than once.
+  // scheduler stopped and joined, the markers of alarms it queued but that
+  // were never shown put back, the last pass written, an open about box
+  // ended, open popups closed, the message loop told to end. Safe to call
+  // more than once.
   void DestroyWindow();
 
   CommandSink* Sink() { return &sink_; }
@@ -110,6 +122,7 @@ class TrayWindow : public QDialog {
   // Observers.
   int BlinkCounter() const { return blink_counter_; }
   bool ShowsScanIcon() const { return showing_scan_icon_; }
+  const QString& TroubleText() const { return trouble_; }  // empty when all is well
   QSystemTrayIcon* TrayIcon() const { return tray_icon_; }
   QMenu* TrayMenu() const { return menu_.get(); }
   QDialog* OpenListDialog() const { return open_list_; }
@@ -133,12 +146,18 @@ class TrayWindow : public QDialog {
   void Exit();
   void ScanTick();
   void AlarmDue();
+  void AwaySummary();
   void QuitHelp();
+  // Takes the block's trouble into the icon and the tooltip.
+  void ShowTrouble();
 
   Services services_;
   QueuedCommandSink sink_;
   QIcon normal_icon_;
   QIcon scan_icon_;
+  QIcon trouble_icon_;
+  QString trouble_;
+  LastPassWriter last_pass_writer_;
   QSystemTrayIcon* tray_icon_ = nullptr;
   std::unique_ptr<QMenu> menu_;
   QPointer<QDialog> open_list_;

@@ -22,20 +22,47 @@ SystemTime SystemClock::Now() {
   return t;
 }
 
-int WeekdayOfDate(int year, int month, int day) {
-  // Days since 1970-01-01 by the civil-from-days inverse (Howard Hinnant),
-  // valid for every int year without overflow in 64 bits.
+namespace {
+
+int WeekdayOfDays(int64_t days) {
+  int64_t w = (days + 4) % 7;  // 1970-01-01 was a Thursday (4)
+  if (w < 0) w += 7;
+  return static_cast<int>(w);
+}
+
+}  // namespace
+
+int64_t DaysFromCivil(int year, int month, int day) {
+  // The civil-from-days inverse (Howard Hinnant), valid for every int year
+  // without overflow in 64 bits.
   int64_t y = static_cast<int64_t>(year) - (month <= 2 ? 1 : 0);
   const int64_t era = (y >= 0 ? y : y - 399) / 400;
   const int64_t yoe = y - era * 400;
   const int64_t m = month;
   const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + day - 1;
   const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  const int64_t days = era * 146097 + doe - 719468;
-  // 1970-01-01 was a Thursday (4).
-  int64_t w = (days + 4) % 7;
-  if (w < 0) w += 7;
-  return static_cast<int>(w);
+  return era * 146097 + doe - 719468;
+}
+
+SystemTime CivilFromDays(int64_t days) {
+  const int64_t z = days + 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  const int64_t d = doy - (153 * mp + 2) / 5 + 1;
+  const int64_t m = mp < 10 ? mp + 3 : mp - 9;
+  SystemTime t;
+  t.wYear = static_cast<uint16_t>(yoe + era * 400 + (m <= 2 ? 1 : 0));
+  t.wMonth = static_cast<uint16_t>(m);
+  t.wDay = static_cast<uint16_t>(d);
+  t.wDayOfWeek = static_cast<uint16_t>(WeekdayOfDays(days));
+  return t;
+}
+
+int WeekdayOfDate(int year, int month, int day) {
+  return WeekdayOfDays(DaysFromCivil(year, month, day));
 }
 
 }  // namespace mindwick

@@ -35,6 +35,12 @@ class SystemClock : public Clock {
 // date is known. (Not named DayOfWeek: that is a FrequencyKind code.)
 int WeekdayOfDate(int year, int month, int day);
 
+// Days from 1970-01-01 to a proleptic Gregorian date, and back; exact for
+// every int year. The catch-up walks the calendar with them.
+int64_t DaysFromCivil(int year, int month, int day);
+// The date of a day count, with its weekday, at 00:00:00.
+SystemTime CivilFromDays(int64_t days);
+
 }  // namespace mindwick
 
 #endif  // MINDWICK_PLATFORM_LOCAL_TIME_H_

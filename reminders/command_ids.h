@@ -12,6 +12,7 @@ inline constexpr int ID_SCAN_TICK = 32775;
 inline constexpr int ID_ALARM_DUE = 32776;
 inline constexpr int ID_IMPORT = 32777;
 inline constexpr int ID_EXPORT = 32778;
+inline constexpr int ID_AWAY_SUMMARY = 32779;  // more missed alarms than popups allow
 inline constexpr int WM_TRAYNOTIFY = 32769;
 
 }  // namespace mindwick

@@ -67,37 +67,37 @@ ReminderRow DecodeRow(const uint8_t in[kReminderRowSize]) {
   return row;
 }
 
+bool DayRuleHolds(const ReminderRow& row, const SystemTime& day) {
+  switch (row.frequency) {
+    case SpecificDate:
+      return row.day == day.wDay && row.month == day.wMonth && row.year == day.wYear;
+    case DayOfMonth:
+      return row.day_number == day.wDay;
+    case DayOfWeek:
+      return row.day_number == day.wDayOfWeek;
+    case EveryDay:
+      return true;
+    case EveryWeekday:
+      return day.wDayOfWeek >= 1 && day.wDayOfWeek <= 5;
+    default:
+      return false;
+  }
+}
+
+int8_t MarkerFor(const ReminderRow& row, const SystemTime& day) {
+  return static_cast<int8_t>(row.frequency == DayOfMonth ? day.wMonth : day.wDay);
+}
+
 bool IsReminderDue(ReminderRow* row, const SystemTime& now) {
   // Time of day: from the reminder's minute on, for the rest of the day.
   if (row->hour > now.wHour) return false;
   if (row->hour == now.wHour && row->minute > now.wMinute) return false;
-
-  bool day_holds = false;
-  switch (row->frequency) {
-    case SpecificDate:
-      day_holds = row->day == now.wDay && row->month == now.wMonth && row->year == now.wYear;
-      break;
-    case DayOfMonth:
-      day_holds = row->day_number == now.wDay;
-      break;
-    case DayOfWeek:
-      day_holds = row->day_number == now.wDayOfWeek;
-      break;
-    case EveryDay:
-      day_holds = true;
-      break;
-    case EveryWeekday:
-      day_holds = now.wDayOfWeek >= 1 && now.wDayOfWeek <= 5;
-      break;
-    default:
-      day_holds = false;
-  }
-  if (!day_holds) return false;
+  if (!DayRuleHolds(*row, now)) return false;
 
   // Once a day (a month for day-of-month rows). The stored marker is one
   // byte holding only a day of the month or a month, so it cannot tell this
   // 5th from the 5th of an earlier month; that is the stored format's limit.
-  const int8_t marker = static_cast<int8_t>(row->frequency == DayOfMonth ? now.wMonth : now.wDay);
+  const int8_t marker = MarkerFor(*row, now);
   if (row->last_day_done == marker) return false;
   row->last_day_done = marker;
   return true;

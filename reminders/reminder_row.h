@@ -61,6 +61,13 @@ std::vector<ColumnDef> ReminderColumns();
 // row->last_day_done. When false the row is unchanged.
 bool IsReminderDue(ReminderRow* row, const SystemTime& now);
 
+// The day rule alone: true when the row's kind admits the date of `day`
+// (its year, month, day and weekday; the time of day is not looked at).
+bool DayRuleHolds(const ReminderRow& row, const SystemTime& day);
+// The LastDayDone marker a firing on `day` stores: its month for a
+// day-of-month row, its day of the month for every other kind.
+int8_t MarkerFor(const ReminderRow& row, const SystemTime& day);
+
 }  // namespace mindwick
 
 #endif  // MINDWICK_REMINDERS_REMINDER_ROW_H_

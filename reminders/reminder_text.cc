@@ -182,6 +182,10 @@ std::string FormatAlarmLine(const ReminderRow& row, const SystemTime& now,
        std::to_string(now.wDay), std::to_string(now.wYear), FormatReminderTime(row, words)});
 }
 
+std::string FormatMissedLine(const ReminderRow& row, const SystemTime& due) {
+  return "Missed: " + FormatAlarmLine(row, due);
+}
+
 int ReminderListIcon(const ReminderRow& row) {
   if (row.frequency == SpecificDate) return row.last_day_done != 0 ? 1 : 0;
   return 2;

@@ -72,6 +72,9 @@ std::string FormatReminderTime(const ReminderRow& row,
                                const ReminderWords& words = CurrentReminderWords());
 std::string FormatAlarmLine(const ReminderRow& row, const SystemTime& now,
                             const ReminderWords& words = CurrentReminderWords());
+// The alarm line of a missed alarm: "Missed: " and the alarm line of the day
+// it was due, e.g. "Missed: Sun  Dec 13, 2026 11:59 PM" (at most 39 characters).
+std::string FormatMissedLine(const ReminderRow& row, const SystemTime& due);
 int ReminderListIcon(const ReminderRow& row);  // 0 green, 1 red, 2 blue
 
 }  // namespace mindwick

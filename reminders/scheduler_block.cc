@@ -1,3 +1,4 @@
+#include <iterator>
 #include <utility>
 
 #include "reminders/scheduler_thread.h"
@@ -15,6 +16,52 @@ std::optional<Alarm> SchedulerBlock::TakeAlarm() {
   Alarm alarm = std::move(alarms_.front());
   alarms_.pop_front();
   return alarm;
+}
+
+void SchedulerBlock::PushSummary(std::vector<Alarm> alarms) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  summaries_.push_back(std::move(alarms));
+}
+
+std::optional<std::vector<Alarm>> SchedulerBlock::TakeSummary() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (summaries_.empty()) return std::nullopt;
+  std::vector<Alarm> alarms = std::move(summaries_.front());
+  summaries_.pop_front();
+  return alarms;
+}
+
+std::vector<Alarm> SchedulerBlock::TakeUnshown() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<Alarm> unshown(std::make_move_iterator(alarms_.begin()),
+                             std::make_move_iterator(alarms_.end()));
+  for (std::vector<Alarm>& summary : summaries_) {
+    unshown.insert(unshown.end(), std::make_move_iterator(summary.begin()),
+                   std::make_move_iterator(summary.end()));
+  }
+  alarms_.clear();
+  summaries_.clear();
+  return unshown;
+}
+
+void SchedulerBlock::SetLastPass(const SystemTime& moment) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  last_pass_ = moment;
+}
+
+std::optional<SystemTime> SchedulerBlock::LastPass() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return last_pass_;
+}
+
+void SchedulerBlock::SetTrouble(std::string text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  trouble_ = std::move(text);
+}
+
+std::string SchedulerBlock::Trouble() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return trouble_;
 }
 
 }  // namespace mindwick

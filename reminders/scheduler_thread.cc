@@ -1,8 +1,10 @@
 #include "reminders/scheduler_thread.h"
 
+#include <iterator>
 #include <utility>
 
 #include "platform/thread_priority.h"
+#include "reminders/catch_up.h"
 #include "reminders/command_ids.h"
 #include "reminders/reminder_scan.h"
 #include "table/table_file.h"
@@ -11,14 +13,15 @@ namespace mindwick {
 
 SchedulerThread::SchedulerThread(SchedulerBlock* block, TableBusyFlag* flag,
                                  const Settings* settings, std::string table_path, Clock* clock,
-                                 Sleeper* sleeper, CommandSink* sink)
+                                 Sleeper* sleeper, CommandSink* sink, FileSystem* fs)
     : block_(block),
       flag_(flag),
       settings_(settings),
       table_path_(std::move(table_path)),
       clock_(clock),
       sleeper_(sleeper),
-      sink_(sink) {}
+      sink_(sink),
+      fs_(fs) {}
 
 SchedulerThread::~SchedulerThread() { Stop(); }
 
@@ -41,6 +44,37 @@ void SchedulerThread::Run() {
   while (block_->running.load() == 1) RunPass();
 }
 
+bool SchedulerThread::HandOn(Alarm alarm) {
+  block_->PushAlarm(std::move(alarm));
+  sink_->Post(ID_ALARM_DUE);
+  sleeper_->Sleep(1000);
+  // A stop ends the walk: rows not yet tested keep their markers and fire
+  // at the next start, instead of being marked for a UI that is gone.
+  return block_->running.load() == 1;
+}
+
+void SchedulerThread::HandOnMissed(std::vector<Alarm> missed) {
+  if (missed.empty()) return;
+  if (block_->running.load() != 1) {
+    // Queued unposted, so the stop puts their markers back.
+    block_->PushSummary(std::move(missed));
+    return;
+  }
+  if (missed.size() > kMaxMissedPopups) {
+    block_->PushSummary(std::move(missed));
+    sink_->Post(ID_AWAY_SUMMARY);
+    sleeper_->Sleep(1000);
+    return;
+  }
+  for (size_t i = 0; i < missed.size(); ++i) {
+    if (!HandOn(std::move(missed[i]))) {
+      block_->PushSummary(std::vector<Alarm>(std::make_move_iterator(missed.begin() + i + 1),
+                                             std::make_move_iterator(missed.end())));
+      return;
+    }
+  }
+}
+
 void SchedulerThread::RunPass() {
   sink_->Post(ID_SCAN_TICK);
   if (flag_->RequestTable(kRequestTake) != kGranted) {
@@ -50,17 +84,25 @@ void SchedulerThread::RunPass() {
     return;
   }
   {
-    TableFile table(table_path_);  // a missing table only yields no rows
-    const SystemTime now = clock_->Now();
-    ScanReminders(&table, now, /*dry_run=*/false, [this](Alarm alarm) {
-      block_->PushAlarm(std::move(alarm));
-      sink_->Post(ID_ALARM_DUE);
-      sleeper_->Sleep(1000);
-      // A stop ends the walk: rows not yet tested keep their markers and
-      // fire at the next start, instead of being marked for a UI that is gone.
-      return block_->running.load() == 1;
+    TableFile table(table_path_, fs_);
+    ScanOptions options;
+    options.now = clock_->Now();
+    options.since = block_->LastPass();
+    options.memory = &memory_;
+    std::vector<Alarm> missed;
+    const ScanResult result = ScanReminders(&table, options, [&](Alarm alarm) {
+      if (alarm.missed) {
+        missed.push_back(std::move(alarm));
+        return true;
+      }
+      return HandOn(std::move(alarm));
     });
+    HandOnMissed(std::move(missed));
     table.Close();
+    block_->SetTrouble(DescribeTrouble(result.trouble, table_path_));
+    // Only a pass that read every row moves the gap on: while the table
+    // cannot be read, the reminders that fall due wait for the catch-up.
+    if (result.completed && block_->running.load() == 1) block_->SetLastPass(options.now);
   }
   flag_->RequestTable(kRequestRelease);
   sleeper_->Sleep(1000);
@@ -69,11 +111,30 @@ void SchedulerThread::RunPass() {
   sleeper_->Sleep(EffectiveSleepSeconds(settings_->SleepInterval.load()) * 1000);
 }
 
-std::deque<Alarm> SchedulerThread::ScanOnce(const std::string& table_path, const SystemTime& now,
-                                            bool dry_run) {
+int SchedulerThread::PutBackUnshown() {
+  std::vector<Alarm> unshown = block_->TakeUnshown();
+  if (unshown.empty()) return 0;
+  // The gap of the next start begins just before the earliest of them.
+  SystemTime earliest = unshown.front().due_at;
+  for (const Alarm& alarm : unshown) {
+    if (CompareLocalTime(alarm.due_at, earliest) < 0) earliest = alarm.due_at;
+  }
+  const SystemTime before = AddSeconds(earliest, -1);
+  const std::optional<SystemTime> last = block_->LastPass();
+  if (!last || CompareLocalTime(before, *last) < 0) block_->SetLastPass(before);
+  if (flag_->RequestTable(kRequestTake) != kGranted) return 0;
+  TableFile table(table_path_, fs_);
+  const int put_back = PutMarkersBack(&table, unshown);
+  table.Close();
+  flag_->RequestTable(kRequestRelease);
+  return put_back;
+}
+
+std::deque<Alarm> SchedulerThread::ScanOnce(const std::string& table_path,
+                                            const ScanOptions& options) {
   std::deque<Alarm> alarms;
   TableFile table(table_path);
-  ScanReminders(&table, now, dry_run, [&alarms](Alarm alarm) {
+  ScanReminders(&table, options, [&alarms](Alarm alarm) {
     alarms.push_back(std::move(alarm));
     return true;
   });

@@ -7,6 +7,17 @@
 // thread under the block's mutex, one per ID_ALARM_DUE, so each due reminder
 // opens exactly one popup with its own texts whatever the timing.
 //
+// The catch-up: the block holds the moment of the last completed pass (a
+// pass that read the whole table), which the program keeps in mindwick.ini
+// across runs. A pass fires, as missed, the reminders whose moment fell in
+// the gap since then (catch_up.h). Missed alarms are handed on after the
+// walk: up to kMaxMissedPopups as popups of their own, more as one
+// "While you were away" summary (ID_AWAY_SUMMARY). Rows fired in this run
+// whose marker could not be written are kept in a FiredMemory and do not
+// fire again. What went wrong with the table in the last granted pass is
+// left in the block as one line of text (empty when the pass worked); the
+// UI reads it at the pass's closing tick.
+//
 // Stop() clears the running flag and wakes the sleeper: every sleep then
 // ends at once, a pass in progress stops walking after the reminder it has
 // just handed on, and the thread ends at its next running test, so the
@@ -23,6 +34,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/local_time.h"
 #include "reminders/reminder_scan.h"
@@ -62,41 +74,67 @@ class InterruptibleSleeper : public Sleeper {
   bool woken_ = false;
 };
 
-// Shared between the tray window (UI thread) and the scheduler thread.
+// More missed alarms than this in one pass come as one summary.
+inline constexpr size_t kMaxMissedPopups = 3;
+
+// Shared between the tray window (UI thread) and the scheduler thread;
+// every member but running is guarded by the block's mutex.
 class SchedulerBlock {
  public:
   std::atomic<int> running{0};
   void PushAlarm(Alarm alarm);
   std::optional<Alarm> TakeAlarm();  // the oldest alarm not yet taken
+  void PushSummary(std::vector<Alarm> alarms);
+  std::optional<std::vector<Alarm>> TakeSummary();  // the oldest summary not yet taken
+  // Every alarm not taken, the single ones first, then those of the
+  // summaries; the queues are left empty.
+  std::vector<Alarm> TakeUnshown();
+
+  // The moment of the last completed pass; none before the first is known.
+  void SetLastPass(const SystemTime& moment);
+  std::optional<SystemTime> LastPass() const;
+  // What is wrong with the table ("" when nothing is), see table_trouble.h.
+  void SetTrouble(std::string text);
+  std::string Trouble() const;
 
  private:
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::deque<Alarm> alarms_;
+  std::deque<std::vector<Alarm>> summaries_;
+  std::optional<SystemTime> last_pass_;
+  std::string trouble_;
 };
 
 class SchedulerThread {
  public:
   SchedulerThread(SchedulerBlock* block, TableBusyFlag* flag, const Settings* settings,
-                  std::string table_path, Clock* clock, Sleeper* sleeper, CommandSink* sink);
+                  std::string table_path, Clock* clock, Sleeper* sleeper, CommandSink* sink,
+                  FileSystem* fs = FileSystem::Default());
   ~SchedulerThread();  // stops and joins
   SchedulerThread(const SchedulerThread&) = delete;
   SchedulerThread& operator=(const SchedulerThread&) = delete;
 
   void Start();  // sets running to 1, starts the thread at the lowest priority
   void Stop();   // running := 0, wakes the sleeper, joins
-  // One pass at the given time, on the calling thread, without sleeping and
-  // without taking the flag; writes the markers unless dry_run. Returns the
-  // alarms found due. Used by `mindwick-table scan`.
-  static std::deque<Alarm> ScanOnce(const std::string& table_path, const SystemTime& now,
-                                    bool dry_run);
+  // One walk with the given options, on the calling thread, without
+  // sleeping and without taking the flag. Returns the alarms that fired.
+  static std::deque<Alarm> ScanOnce(const std::string& table_path, const ScanOptions& options);
   // One pass exactly as the thread makes it (ticks, flag, sleeps). The walk
   // goes on only while running is 1.
   void RunPass();
+  // After Stop: the alarms that were queued but never shown (the program
+  // ended during their pass) give their rows' markers back, and the last
+  // pass moves back before the earliest of them, so each fires at the next
+  // start. Returns how many rows were put back. UI thread, thread stopped.
+  int PutBackUnshown();
   // Whether the thread could lower itself to nice 19 (known once it runs).
   bool PriorityLowered() const { return priority_lowered_.load(); }
 
  private:
   void Run();
+  // Queues one alarm and posts it; false once the program is stopping.
+  bool HandOn(Alarm alarm);
+  void HandOnMissed(std::vector<Alarm> missed);
   SchedulerBlock* block_;
   TableBusyFlag* flag_;
   const Settings* settings_;
@@ -104,6 +142,8 @@ class SchedulerThread {
   Clock* clock_;
   Sleeper* sleeper_;
   CommandSink* sink_;
+  FileSystem* fs_;
+  FiredMemory memory_;  // scheduler thread only
   std::thread thread_;
   std::atomic<bool> priority_lowered_{false};
 };

@@ -246,6 +246,23 @@ TEST_F(ReminderCommandsTest, ScanFiresOncePerDayAndDryRunWritesNothing) {
             "Thu  Jul 6, 2000 11:00 PM\tlater\n");
 }
 
+// --since applies the catch-up for the gap since then: a reminder missed in
+// it prints once, with its missed line, and today's own time still fires.
+TEST_F(ReminderCommandsTest, ScanSinceFiresAMissedReminderOnceWithItsMissedLine) {
+  ASSERT_EQ(Add({"--message", "Pay rent", "--time", "23:59", "--date", "2026-12-13"}).status, 0);
+  ASSERT_EQ(Add({"--message", "Pills", "--time", "09:00", "--every-day"}).status, 0);
+  const std::vector<std::string> scan = {
+      "scan", table_, "--at", "2026-12-14 00:02", "--since", "2026-12-13 23:57"};
+  EXPECT_EQ(Tool(scan).out, "Missed: Sun  Dec 13, 2026 11:59 PM\tPay rent\n");
+  EXPECT_EQ(Tool(scan).out, "") << "its marker is the day it was due";
+  EXPECT_EQ(ReadReminders(table_)[0].last_day_done, 13);
+  // Without --since nothing is caught up.
+  EXPECT_EQ(Tool({"scan", table_, "--at", "2026-12-15 08:00"}).out, "");
+  EXPECT_EQ(Tool({"scan", table_, "--at", "2026-12-15 09:00", "--since", "2026-12-14 08:00"}).out,
+            "Tue  Dec 15, 2026 9:00 AM\tPills\n");
+  EXPECT_EQ(Tool({"scan", table_, "--since", "2026-12-14"}).status, 2);
+}
+
 TEST_F(ReminderCommandsTest, EveryCommandRefusesWhileMindwickHoldsTheTable) {
   FileLock program;  // what TableBusyFlag holds while the table is granted
   ASSERT_EQ(program.TryLock(TableLockPath(table_)), FileLock::kLocked);

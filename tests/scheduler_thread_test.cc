@@ -10,78 +10,14 @@
 
 #include "platform/thread_priority.h"
 #include "reminders/command_ids.h"
+#include "reminders/last_pass.h"
 #include "tests/reminder_table_fixture.h"
+#include "tests/scheduler_fakes.h"
 #include "tests/scratch_dir.h"
+#include "tests/support/fault_file_system.h"
 
 namespace mindwick {
 namespace {
-
-// One log of everything the scheduler does to the outside, in order.
-class EventLog {
- public:
-  void Add(std::string event) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    events_.push_back(std::move(event));
-    cv_.notify_all();
-  }
-  std::vector<std::string> Take() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return std::exchange(events_, {});
-  }
-  // Waits until an event equal to `event` has been logged `count` times.
-  bool WaitFor(const std::string& event, int count) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return cv_.wait_for(lock, std::chrono::seconds(30), [&] {
-      int n = 0;
-      for (const std::string& e : events_) n += e == event ? 1 : 0;
-      return n >= count;
-    });
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  std::vector<std::string> events_;
-};
-
-class LogSink : public CommandSink {
- public:
-  explicit LogSink(EventLog* log) : log_(log) {}
-  void Post(int id) override {
-    log_->Add(id == ID_SCAN_TICK ? "tick" : id == ID_ALARM_DUE ? "alarm" : std::to_string(id));
-  }
-
- private:
-  EventLog* log_;
-};
-
-// Takes no time; records every sleep.
-class LogSleeper : public Sleeper {
- public:
-  explicit LogSleeper(EventLog* log) : log_(log) {}
-  void Sleep(int ms) override { log_->Add("sleep " + std::to_string(ms)); }
-  void Wake() override {}
-
- private:
-  EventLog* log_;
-};
-
-class FixedClock : public Clock {
- public:
-  explicit FixedClock(SystemTime t) : t_(t) {}
-  SystemTime Now() override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return t_;
-  }
-  void Set(SystemTime t) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    t_ = t;
-  }
-
- private:
-  std::mutex mutex_;
-  SystemTime t_;
-};
 
 using Events = std::vector<std::string>;
 
@@ -191,9 +127,9 @@ TEST_F(SchedulerTest, SleepIntervalIsReadAtEveryPass) {
   }
 }
 
-TEST_F(SchedulerTest, AStopDuringAPassLeavesTheUntestedRowsAlone) {
+TEST_F(SchedulerTest, AStopDuringAPassLeavesTheUntestedRowsAloneAndPutsTheUnshownMarkerBack) {
   ASSERT_TRUE(MakeReminderTable(TablePath(), {Reminder("one", 9, 0), Reminder("two", 9, 0)}));
-  block_.running = 1;
+  block_.running = 1;  // the very first start: no last pass known
   // The program stops while the first alarm's second runs.
   class StoppingSleeper : public Sleeper {
    public:
@@ -206,32 +142,120 @@ TEST_F(SchedulerTest, AStopDuringAPassLeavesTheUntestedRowsAlone) {
   } stopping(&block_);
   SchedulerThread scheduler(&block_, &flag_, &settings_, TablePath(), &clock_, &stopping, &sink_);
   scheduler.RunPass();
-  const std::vector<ReminderRow> rows = ReadReminders(TablePath());
+  std::vector<ReminderRow> rows = ReadReminders(TablePath());
   EXPECT_EQ(rows[0].last_day_done, 5);
   EXPECT_EQ(rows[1].last_day_done, 0) << "fires at the next start instead";
   EXPECT_FALSE(flag_.IsTaken());
   EXPECT_EQ(log_.Take(), (Events{"tick", "alarm", "tick"}));
+  EXPECT_FALSE(block_.LastPass().has_value()) << "the pass did not end";
+
+  // The UI ended before it took the alarm: its marker goes back, and the
+  // last pass moves before its moment, so the next start fires it again.
+  EXPECT_EQ(scheduler.PutBackUnshown(), 1);
+  rows = ReadReminders(TablePath());
+  EXPECT_EQ(rows[0].last_day_done, 0);
+  EXPECT_EQ(FormatLocalTime(*block_.LastPass()), "2000-07-05 08:59:59");
+  EXPECT_FALSE(flag_.IsTaken());
+  EXPECT_EQ(scheduler.PutBackUnshown(), 0);
+
+  // A shown alarm keeps its marker.
+  block_.running = 1;
+  scheduler.RunPass();
+  ASSERT_TRUE(block_.TakeAlarm().has_value());
+  EXPECT_EQ(scheduler.PutBackUnshown(), 0);
+  EXPECT_EQ(ReadReminders(TablePath())[0].last_day_done, 5);
 }
 
 TEST_F(SchedulerTest, ScanOnceWritesMarkersUnlessDryRun) {
   ASSERT_TRUE(MakeReminderTable(TablePath(), {Reminder("a", 9, 0), Reminder("b", 11, 0)}));
-  std::deque<Alarm> alarms = SchedulerThread::ScanOnce(TablePath(), Wednesday(9, 5), true);
+  ScanOptions options;
+  options.now = Wednesday(9, 5);
+  options.dry_run = true;
+  std::deque<Alarm> alarms = SchedulerThread::ScanOnce(TablePath(), options);
   ASSERT_EQ(alarms.size(), 1u);
   EXPECT_EQ(alarms[0].message, "a");
   EXPECT_EQ(ReadReminders(TablePath())[0].last_day_done, 0);
-  alarms = SchedulerThread::ScanOnce(TablePath(), Wednesday(9, 5), false);
+  options.dry_run = false;
+  alarms = SchedulerThread::ScanOnce(TablePath(), options);
   ASSERT_EQ(alarms.size(), 1u);
   EXPECT_EQ(ReadReminders(TablePath())[0].last_day_done, 5);
-  EXPECT_TRUE(SchedulerThread::ScanOnce(TablePath(), Wednesday(9, 6), false).empty());
+  options.now = Wednesday(9, 6);
+  EXPECT_TRUE(SchedulerThread::ScanOnce(TablePath(), options).empty());
 }
 
-TEST_F(SchedulerTest, ATableWithOtherRowsIsNotWalked) {
+TEST_F(SchedulerTest, ATableWithOtherRowsIsNotWalkedAndIsTrouble) {
   TableFile maker;
   ASSERT_EQ(maker.Create(TablePath(), {{"Name", ColString, 20}}), 0);
-  TableFile table(TablePath());
-  uint8_t row[20] = {'x'};
-  ASSERT_EQ(table.Append(row), 0);
-  EXPECT_EQ(ScanReminders(&table, Wednesday(9, 5), false, [](Alarm) { return true; }), -1);
+  {
+    TableFile table(TablePath());
+    uint8_t row[20] = {'x'};
+    ASSERT_EQ(table.Append(row), 0);
+  }
+  block_.running = 1;
+  SchedulerThread scheduler(&block_, &flag_, &settings_, TablePath(), &clock_, &sleeper_, &sink_);
+  scheduler.RunPass();
+  EXPECT_EQ(block_.Trouble(), "Mindwick cannot read mindwick.db: it holds no reminder rows");
+  EXPECT_FALSE(block_.TakeAlarm().has_value());
+  EXPECT_FALSE(block_.LastPass().has_value());
+}
+
+// Failures through the file system seam. A marker that cannot be written:
+// the alarm goes off once, the trouble shows, and the next passes neither
+// fire it again nor forget it; once the disk works the marker is written
+// and the trouble clears.
+TEST_F(SchedulerTest, AMarkerThatCannotBeWrittenFiresOnceAndShowsTrouble) {
+  ASSERT_TRUE(MakeReminderTable(TablePath(), {Reminder("due", 9, 0)}));
+  testing::FaultFileSystem fs;
+  fs.FailAt(testing::FsOp::kWrite, 0, -1);
+  block_.running = 1;
+  SchedulerThread scheduler(&block_, &flag_, &settings_, TablePath(), &clock_, &sleeper_, &sink_,
+                            &fs);
+  int popups = 0;
+  for (int minute = 5; minute <= 20; minute += 5) {
+    clock_.Set(Wednesday(9, minute));
+    scheduler.RunPass();
+    while (block_.TakeAlarm()) ++popups;
+    EXPECT_EQ(block_.Trouble(),
+              "Mindwick cannot write mindwick.db: Write error - unable to access file")
+        << minute;
+  }
+  EXPECT_EQ(popups, 1);
+  EXPECT_EQ(ReadReminders(TablePath())[0].last_day_done, 0);
+
+  fs.Disarm();
+  clock_.Set(Wednesday(9, 25));
+  scheduler.RunPass();
+  EXPECT_FALSE(block_.TakeAlarm().has_value());
+  EXPECT_EQ(block_.Trouble(), "");
+  EXPECT_EQ(ReadReminders(TablePath())[0].last_day_done, 5);
+}
+
+// A table that cannot be opened: trouble, and the gap is not moved on, so
+// a reminder that fell due meanwhile fires as missed once the table can be
+// read again the next day.
+TEST_F(SchedulerTest, AnUnreadableTableIsTroubleAndItsRemindersWaitForTheCatchUp) {
+  ASSERT_TRUE(MakeReminderTable(TablePath(), {Reminder("Pills", 21, 0)}));
+  testing::FaultFileSystem fs;
+  fs.FailAt(testing::FsOp::kOpen, 0, -1);
+  block_.running = 1;
+  block_.SetLastPass(Wednesday(20, 0));
+  SchedulerThread scheduler(&block_, &flag_, &settings_, TablePath(), &clock_, &sleeper_, &sink_,
+                            &fs);
+  clock_.Set(Wednesday(22, 0));
+  scheduler.RunPass();
+  EXPECT_EQ(block_.Trouble(),
+            "Mindwick cannot read mindwick.db: Open error - file could not be opened");
+  EXPECT_FALSE(block_.TakeAlarm().has_value());
+  EXPECT_EQ(FormatLocalTime(*block_.LastPass()), "2000-07-05 20:00:00");
+
+  fs.Disarm();
+  clock_.Set(*ParseLocalTimeText("2000-07-06 08:00"));
+  scheduler.RunPass();
+  EXPECT_EQ(block_.Trouble(), "");
+  const std::optional<Alarm> alarm = block_.TakeAlarm();
+  ASSERT_TRUE(alarm.has_value());
+  EXPECT_EQ(alarm->line, "Missed: Wed  Jul 5, 2000 9:00 PM");
+  EXPECT_EQ(FormatLocalTime(*block_.LastPass()), "2000-07-06 08:00:00");
 }
 
 // The real thread, with real waits: a stop during a sleep of an hour ends

@@ -8,18 +8,22 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "app/alarm_popup.h"
+#include "app/away_window.h"
 #include "app/help_window.h"
 #include "app/reminder_app.h"
 #include "reminders/command_ids.h"
+#include "reminders/last_pass.h"
 #include "reminders/reminder_entry.h"
 #include "reminders/snooze_store.h"
 #include "table/table_file.h"
 #include "tests/qt_test_app.h"
+#include "tests/support/fault_file_system.h"
 #include "tests/ui_test_support.h"
 
 namespace mindwick {
@@ -51,6 +55,7 @@ class TrayWindowTest : public ::testing::Test {
     services.sound = &sound_;
     services.table_path = table_path_;
     services.clock = &clock_;
+    services.ini_path = IniPath();
     services.start_scheduler = false;
     tray_ = std::make_unique<TrayWindow>(services);
     tray_->show_message = [this](const QString& text) { messages_.push_back(text); };
@@ -64,6 +69,12 @@ class TrayWindowTest : public ::testing::Test {
   void TearDown() override {
     tray_.reset();
     for (AlarmPopup* popup : OpenPopups()) delete popup;
+  }
+
+  std::string IniPath() const { return dir_.filePath("mindwick.ini").toStdString(); }
+  std::string IniText() const {
+    QFile file(dir_.filePath("mindwick.ini"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
   }
 
   QTemporaryDir dir_;
@@ -144,6 +155,70 @@ TEST_F(TrayWindowTest, EachAlarmOpensItsOwnPopup) {
   }
   EXPECT_EQ(messages, (std::set<QString>{"Standup", "Call home"}));
   EXPECT_EQ(sound_.calls, (std::vector<std::string>{"event:bell", "event:bell"}));
+}
+
+TEST_F(TrayWindowTest, TroubleShowsInTheIconAndTipUntilAPassWorksAgain) {
+  const QImage trouble = IconImage(LoadAppIcon(kIconTrouble));
+  EXPECT_NE(trouble, IconImage(LoadAppIcon(kIconNormal)));
+  EXPECT_NE(trouble, IconImage(LoadAppIcon(kIconScan)));
+  const std::string why = "Mindwick cannot read mindwick.db: Permission denied";
+  block_.SetTrouble(why);
+  tray_->OnCommand(ID_SCAN_TICK);  // the pass begins: the scan icon
+  tray_->OnCommand(ID_SCAN_TICK);  // it has ended: the trouble icon rests
+  EXPECT_EQ(tray_->TrayIcon()->toolTip(), QString::fromStdString(why));
+  EXPECT_EQ(IconImage(tray_->TrayIcon()->icon()), trouble);
+  tray_->OnCommand(ID_SCAN_TICK);
+  EXPECT_EQ(IconImage(tray_->TrayIcon()->icon()), IconImage(LoadAppIcon(kIconScan)));
+  block_.SetTrouble("");  // the next pass worked
+  tray_->OnCommand(ID_SCAN_TICK);
+  EXPECT_EQ(tray_->TrayIcon()->toolTip(), QStringLiteral("Mindwick - right click for menu"));
+  EXPECT_EQ(IconImage(tray_->TrayIcon()->icon()), IconImage(LoadAppIcon(kIconNormal)));
+}
+
+TEST_F(TrayWindowTest, ASummaryOfMissedAlarmsOpensOneWindowWithOneSound) {
+  std::vector<Alarm> missed;
+  for (const char* message : {"Party", "Pills", "Rent", "Call mum"}) {
+    Alarm alarm("Missed: Sat  Dec 12, 2026 10:00 AM", message);
+    alarm.missed = true;
+    alarm.when = "Sat  Dec 12, 2026 10:00 AM";
+    missed.push_back(alarm);
+  }
+  block_.PushSummary(missed);
+  tray_->Sink()->Post(ID_AWAY_SUMMARY);
+  tray_->Sink()->Post(ID_AWAY_SUMMARY);  // nothing left: no second window
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(OpenPopups().empty());
+  std::vector<AwayWindow*> windows;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* w = qobject_cast<AwayWindow*>(widget); w && w->isVisible()) windows.push_back(w);
+  }
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows[0]->windowTitle(), QStringLiteral("Mindwick!"));
+  QTreeWidget* list = windows[0]->List();
+  ASSERT_EQ(list->topLevelItemCount(), 4);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Sat  Dec 12, 2026 10:00 AM"));
+  EXPECT_EQ(list->topLevelItem(3)->text(1), QStringLiteral("Call mum"));
+  EXPECT_EQ(sound_.calls, (std::vector<std::string>{"event:bell"}));
+  QPointer<AwayWindow> window = windows[0];
+  answer_yes_ = true;
+  tray_->OnCommand(ID_EXIT);
+  EXPECT_TRUE(window.isNull()) << "closed at the end like the popups";
+}
+
+TEST_F(TrayWindowTest, TheLastPassIsWrittenAtMostOnceAMinuteAndAtTheEnd) {
+  block_.SetLastPass(*ParseLocalTimeText("2026-12-14 08:00:00"));
+  tray_->OnCommand(ID_SCAN_TICK);
+  EXPECT_NE(IniText().find("LastPass=2026-12-14 08:00:00"), std::string::npos) << IniText();
+  block_.SetLastPass(*ParseLocalTimeText("2026-12-14 08:00:59"));
+  tray_->OnCommand(ID_SCAN_TICK);
+  EXPECT_NE(IniText().find("LastPass=2026-12-14 08:00:00"), std::string::npos) << "too soon";
+  block_.SetLastPass(*ParseLocalTimeText("2026-12-14 08:01:00"));
+  tray_->OnCommand(ID_SCAN_TICK);
+  EXPECT_NE(IniText().find("LastPass=2026-12-14 08:01:00"), std::string::npos);
+  block_.SetLastPass(*ParseLocalTimeText("2026-12-14 08:01:30"));
+  tray_->DestroyWindow();
+  EXPECT_NE(IniText().find("LastPass=2026-12-14 08:01:30"), std::string::npos);
+  EXPECT_EQ(FormatLocalTime(*LoadLastPass(IniPath())), "2026-12-14 08:01:30");
 }
 
 TEST_F(TrayWindowTest, EditRemindersWhileTheTableIsBusyShowsTheMessage) {
@@ -324,6 +399,44 @@ TEST_F(TrayWindowTest, DialogContextCarriesSettingsTableAndHelp) {
   tray_->Help()->Quit();
 }
 
+// An unreadable table at start, through the file system's fault seam: the
+// first pass shows the trouble icon, and the tip says what and why.
+TEST(TrayWindowSchedulerTest, AnUnreadableTableAtStartShowsTheTroubleState) {
+  EnsureTestApp();
+  QTemporaryDir dir;
+  const std::string table = dir.filePath("mindwick.db").toStdString();
+  ASSERT_TRUE(PrepareTable(table));
+  testing::FaultFileSystem fs;
+  fs.FailAt(testing::FsOp::kOpen, 0, -1);
+  Settings settings;
+  settings.SleepInterval = 300;
+  TableBusyFlag flag;
+  SchedulerBlock block;
+  FakeSoundPlayer sound;
+  SystemClock clock;
+  TrayWindow::Services services;
+  services.settings = &settings;
+  services.busy_flag = &flag;
+  services.block = &block;
+  services.sound = &sound;
+  services.clock = &clock;
+  services.table_path = table;
+  services.fs = &fs;
+  TrayWindow tray(services);
+  tray.Init();
+  for (int i = 0; i < 500 && tray.BlinkCounter() < 2; ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(tray.BlinkCounter(), 2);
+  const QString why =
+      QStringLiteral("Mindwick cannot read mindwick.db: Open error - file could not be opened");
+  EXPECT_EQ(tray.TroubleText(), why);
+  EXPECT_EQ(tray.TrayIcon()->toolTip(), why);
+  EXPECT_EQ(IconImage(tray.TrayIcon()->icon()), IconImage(LoadAppIcon(kIconTrouble)));
+  tray.DestroyWindow();
+}
+
 TEST(TrayWindowSchedulerTest, DestroyStopsTheRunningScheduler) {
   EnsureTestApp();
   QTemporaryDir dir;
@@ -335,7 +448,13 @@ TEST(TrayWindowSchedulerTest, DestroyStopsTheRunningScheduler) {
   SchedulerBlock block;
   FakeSoundPlayer sound;
   SystemClock clock;
-  TrayWindow::Services services{&settings, &flag, &block, &sound, &clock, table, true};
+  TrayWindow::Services services;
+  services.settings = &settings;
+  services.busy_flag = &flag;
+  services.block = &block;
+  services.sound = &sound;
+  services.clock = &clock;
+  services.table_path = table;
   TrayWindow tray(services);
   tray.Init();
   // The first pass ticks at once; wait for its pair of ticks.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 
+#include "reminders/last_pass.h"
 #include "reminders/reminder_entry.h"
 #include "reminders/reminder_scan.h"
 #include "reminders/reminder_text.h"
@@ -16,7 +17,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: mindwick-table list FILE\n"
-    "       mindwick-table scan FILE [--at \"YYYY-MM-DD HH:MM\"] [--dry-run]\n"
+    "       mindwick-table scan FILE [--at \"YYYY-MM-DD HH:MM\"] [--since \"YYYY-MM-DD HH:MM\"]\n"
+    "              [--dry-run]\n"
     "       mindwick-table add FILE --message TEXT --time HH:MM\n"
     "              (--date YYYY-MM-DD | --day-of-month N | --weekday Mon..Sun |\n"
     "               --every-day | --every-weekday)\n";
@@ -97,26 +99,29 @@ int List(const std::string& path, std::ostream& out, std::ostream& err, FileSyst
 int Scan(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
          FileSystem* fs) {
   std::optional<SystemTime> at;
-  bool dry_run = false;
+  ScanOptions options;
   for (size_t i = 2; i < args.size(); ++i) {
     if (args[i] == "--dry-run") {
-      dry_run = true;
-    } else if (args[i] == "--at") {
-      if (at) return Usage(err, "scan: --at is given twice");
-      if (i + 1 >= args.size()) return Usage(err, "scan: --at needs a value");
-      at = ParseLocalTime(args[++i]);
-      if (!at) {
-        return Usage(err, "scan: --at " + Quoted(args[i]) +
+      options.dry_run = true;
+    } else if (args[i] == "--at" || args[i] == "--since") {
+      const std::string& option = args[i];
+      std::optional<SystemTime>& value = option == "--at" ? at : options.since;
+      if (value) return Usage(err, "scan: " + option + " is given twice");
+      if (i + 1 >= args.size()) return Usage(err, "scan: " + option + " needs a value");
+      value = ParseLocalTime(args[++i]);
+      if (!value) {
+        return Usage(err, "scan: " + option + " " + Quoted(args[i]) +
                               ": wants a real local time as \"YYYY-MM-DD HH:MM\"");
       }
     } else {
       return Usage(err, "scan: " + Quoted(args[i]) + " is not an option of scan");
     }
   }
-  const SystemTime now = at ? *at : SystemClock().Now();
+  options.now = at ? *at : SystemClock().Now();
   TableFile table(args[1], fs);
   if (const int status = OpenReminders(&table, args[1], err)) return status;
-  ScanReminders(&table, now, dry_run, [&out](Alarm alarm) {
+  // A missed alarm prints its "Missed: ..." line, as its popup shows it.
+  ScanReminders(&table, options, [&out](Alarm alarm) {
     out << alarm.line << '\t' << OneLine(alarm.message) << '\n';
     return true;
   });
@@ -230,20 +235,9 @@ int RunReminderCommand(const std::vector<std::string>& args, std::ostream& out, 
 }
 
 std::optional<SystemTime> ParseLocalTime(const std::string& text) {
-  CalendarDate date;
-  int h = 0, mi = 0;
-  if (text.size() < 12 || text[10] != ' ' || !ReadDateText(text.substr(0, 10), &date).empty() ||
-      !ReadTimeText(text.substr(11), &h, &mi).empty()) {
-    return std::nullopt;
-  }
-  SystemTime t;
-  t.wYear = static_cast<uint16_t>(date.year);
-  t.wMonth = static_cast<uint16_t>(date.month);
-  t.wDay = static_cast<uint16_t>(date.day);
-  t.wDayOfWeek = static_cast<uint16_t>(WeekdayOfDate(date.year, date.month, date.day));
-  t.wHour = static_cast<uint16_t>(h);
-  t.wMinute = static_cast<uint16_t>(mi);
-  return t;
+  // Minutes only, as the options are documented.
+  if (text.size() > 16) return std::nullopt;
+  return ParseLocalTimeText(text);
 }
 
 }  // namespace mindwick

@@ -1,0 +1,66 @@
+#include "app/away_window.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/app_info.h"
+
+namespace mindwick {
+
+AwayWindow::AwayWindow(const std::vector<Alarm>& missed, const Settings* settings,
+                       SoundPlayer* sound, QWidget* parent)
+    : QDialog(parent), settings_(settings), sound_(sound) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QString::fromLatin1(kAppTitle));
+  setModal(false);
+  auto* layout = new QVBoxLayout(this);
+  auto* heading = new QLabel(QString::fromLatin1(kAwayTitle), this);
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  layout->addWidget(heading);
+
+  list_ = new QTreeWidget(this);
+  list_->setColumnCount(2);
+  list_->setHeaderLabels({QStringLiteral("Due"), QStringLiteral("Message")});
+  list_->setRootIsDecorated(false);
+  list_->setSelectionMode(QAbstractItemView::NoSelection);
+  list_->setWordWrap(true);
+  for (const Alarm& alarm : missed) {
+    auto* item = new QTreeWidgetItem(list_);
+    item->setText(0,
+                  QString::fromUtf8(alarm.when.data(), static_cast<qsizetype>(alarm.when.size())));
+    item->setText(
+        1, QString::fromUtf8(alarm.message.data(), static_cast<qsizetype>(alarm.message.size())));
+    item->setToolTip(1, item->text(1));
+  }
+  list_->resizeColumnToContents(0);
+  list_->header()->setStretchLastSection(true);
+  layout->addWidget(list_);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  layout->addWidget(buttons);
+  resize(520, 260);
+}
+
+AlarmSound AwayWindow::Open() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+  }
+  show();
+  raise();
+  activateWindow();
+  const AlarmSound played =
+      PlayAlarmSound(sound_, settings_->PlaySoundFile.load() != 0, settings_->SoundFile);
+  if (played == AlarmSound::kNothing) QApplication::beep();
+  return played;
+}
+
+}  // namespace mindwick

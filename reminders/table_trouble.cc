@@ -1,0 +1,33 @@
+#include "reminders/table_trouble.h"
+
+#include <system_error>
+
+namespace mindwick {
+
+TableTrouble TroubleOf(const TableFile& table, TableTrouble::Kind kind) {
+  TableTrouble trouble;
+  trouble.kind = kind;
+  trouble.error = table.LastError();
+  // The operating system's reason joins here once the table keeps it.
+  trouble.os_error = 0;
+  return trouble;
+}
+
+std::string DescribeTrouble(const TableTrouble& trouble, const std::string& table_path) {
+  if (!trouble.Any()) return std::string();
+  const size_t slash = table_path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? table_path : table_path.substr(slash + 1);
+  std::string why;
+  if (trouble.os_error != 0) {
+    // The category's message is strerror's text without its thread hazard.
+    why = std::error_code(trouble.os_error, std::generic_category()).message();
+  } else if (trouble.not_reminders) {
+    why = "it holds no reminder rows";
+  } else {
+    why = ErrorText(trouble.error);
+  }
+  const char* verb = trouble.kind == TableTrouble::kCannotWrite ? "write" : "read";
+  return std::string("Mindwick cannot ") + verb + ' ' + name + ": " + why;
+}
+
+}  // namespace mindwick

@@ -1,0 +1,232 @@
+// The catch-up: the gap arithmetic on its own, then the scenarios as the
+// scheduler thread lives them, pass after pass under a fake clock.
+#include "reminders/catch_up.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reminders/last_pass.h"
+#include "reminders/reminder_text.h"
+#include "reminders/scheduler_thread.h"
+#include "tests/reminder_table_fixture.h"
+#include "tests/scheduler_fakes.h"
+#include "tests/scratch_dir.h"
+
+namespace mindwick {
+namespace {
+
+SystemTime T(const std::string& text) {
+  const std::optional<SystemTime> t = ParseLocalTimeText(text);
+  EXPECT_TRUE(t.has_value()) << text;
+  return t.value_or(SystemTime{});
+}
+
+ReminderRow OnDate(const std::string& message, int hour, int minute, int year, int month, int day) {
+  ReminderRow r = Reminder(message, hour, minute, SpecificDate, day);
+  r.month = static_cast<int8_t>(month);
+  r.year = static_cast<int16_t>(year);
+  return r;
+}
+ReminderRow Daily(const std::string& message, int hour, int minute) {
+  return Reminder(message, hour, minute);
+}
+ReminderRow Weekdays(const std::string& message, int hour, int minute) {
+  return Reminder(message, hour, minute, EveryWeekday, 41);
+}
+ReminderRow Monthly(const std::string& message, int hour, int minute, int day) {
+  return Reminder(message, hour, minute, DayOfMonth, day, day);
+}
+ReminderRow Weekly(const std::string& message, int hour, int minute, int weekday) {
+  return Reminder(message, hour, minute, DayOfWeek, 32 + weekday, weekday);
+}
+
+TEST(CatchUpTest, LatestMomentInTheGap) {
+  const struct {
+    ReminderRow row;
+    const char* since;
+    const char* now;
+    const char* moment;  // nullptr: none
+  } cases[] = {
+      // Only the latest of five missed days counts.
+      {Daily("d", 9, 0), "2026-12-09 10:00", "2026-12-14 08:00", "2026-12-13 09:00:00"},
+      // The moment itself is in the gap; the last pass's own moment is not.
+      {Daily("d", 9, 0), "2026-12-14 08:59", "2026-12-14 09:00", "2026-12-14 09:00:00"},
+      {Daily("d", 9, 0), "2026-12-14 09:00", "2026-12-14 09:05", nullptr},
+      // A 31st: the walk passes months without one.
+      {Monthly("m", 8, 0, 31), "2026-01-01 00:00", "2026-04-30 23:00", "2026-03-31 08:00:00"},
+      // A gap of years: a date is found without a walk, a rule within a year.
+      {OnDate("o", 7, 0, 2021, 2, 28), "2020-01-01 00:00", "2026-12-14 08:00",
+       "2021-02-28 07:00:00"},
+      {Weekly("w", 7, 0, 2), "2020-01-01 00:00", "2026-12-14 08:00", "2026-12-08 07:00:00"},
+      // A date the calendar does not have, a kind outside 1..5, no gap.
+      {OnDate("o", 7, 0, 2026, 2, 30), "2026-01-01 00:00", "2026-12-14 08:00", nullptr},
+      {Reminder("x", 7, 0, 9), "2026-12-01 00:00", "2026-12-14 08:00", nullptr},
+      {Daily("d", 9, 0), "2026-12-14 08:00", "2026-12-14 08:00", nullptr},
+      {Daily("d", 9, 0), "2026-12-15 08:00", "2026-12-14 08:00", nullptr},
+  };
+  for (const auto& c : cases) {
+    const std::optional<SystemTime> moment = LatestMomentInGap(c.row, T(c.since), T(c.now));
+    if (c.moment == nullptr) {
+      EXPECT_FALSE(moment.has_value()) << c.row.Message() << " " << c.now;
+    } else {
+      ASSERT_TRUE(moment.has_value()) << c.row.Message() << " " << c.now;
+      EXPECT_EQ(FormatLocalTime(*moment), c.moment);
+      EXPECT_EQ(moment->wDayOfWeek, WeekdayOfDate(moment->wYear, moment->wMonth, moment->wDay));
+    }
+  }
+}
+
+TEST(CatchUpTest, LocalTimeArithmetic) {
+  EXPECT_EQ(FormatLocalTime(AddSeconds(T("2026-01-01 00:00"), -1)), "2025-12-31 23:59:59");
+  EXPECT_EQ(FormatLocalTime(AddSeconds(T("2024-02-28 23:59:30"), 30)), "2024-02-29 00:00:00");
+  EXPECT_EQ(SecondsBetween(T("2026-12-13 23:59"), T("2026-12-14 00:04")), 300);
+  EXPECT_EQ(CivilFromDays(DaysFromCivil(1600, 2, 29)).wDay, 29);
+  EXPECT_EQ(CivilFromDays(0).wDayOfWeek, 4);
+}
+
+// One step of a scenario: a pass at a clock time; `held` when the list
+// dialog holds the table then.
+struct Pass {
+  const char* at;
+  bool held = false;
+};
+
+struct Scenario {
+  const char* name;
+  std::vector<ReminderRow> rows;
+  const char* last_pass;  // before the first pass; nullptr: the very first start
+  std::vector<Pass> passes;
+  std::vector<std::string> popups;   // "line|message", in the order they open
+  std::vector<std::string> summary;  // "when|message" of one "While you were away" window
+  std::vector<int> markers;          // LastDayDone of each row afterwards
+};
+
+class CatchUpScenarioTest : public ::testing::Test {
+ protected:
+  std::string TablePath() const { return dir_.File("mindwick.db"); }
+  ScratchDir dir_;
+  EventLog log_;
+  LogSink sink_{&log_};
+  LogSleeper sleeper_{&log_};
+  FixedClock clock_{SystemTime{}};
+  Settings settings_;
+};
+
+TEST_F(CatchUpScenarioTest, Scenarios) {
+  const Scenario scenarios[] = {
+      {"23:59 with a 300 s interval: tested at 23:57 and at 00:02 the next day",
+       {OnDate("Pay rent", 23, 59, 2026, 12, 13)},
+       "2026-12-13 23:52",
+       {{"2026-12-13 23:57"}, {"2026-12-14 00:02"}, {"2026-12-14 00:07"}},
+       {"Missed: Sun  Dec 13, 2026 11:59 PM|Pay rent"},
+       {},
+       {13}},
+      {"the list held open across midnight, then its own time the next day",
+       {Daily("Lock up", 23, 58)},
+       "2026-12-13 23:50",
+       {{"2026-12-13 23:55"},
+        {"2026-12-13 23:59", true},
+        {"2026-12-14 00:03", true},
+        {"2026-12-14 00:08"},
+        {"2026-12-14 23:58"}},
+       {"Missed: Sun  Dec 13, 2026 11:58 PM|Lock up", "Mon  Dec 14, 2026 11:58 PM|Lock up"},
+       {},
+       {14}},
+      {"a restart after a weekend, then the day's own times",
+       {OnDate("Party", 10, 0, 2026, 12, 12), Daily("Pills", 9, 0), Weekdays("Standup", 9, 0),
+        Monthly("Rent", 10, 0, 12), Weekdays("Early", 7, 30)},
+       "2026-12-11 18:00",
+       {{"2026-12-14 08:00"}, {"2026-12-14 09:00"}},
+       {"Mon  Dec 14, 2026 7:30 AM|Early", "Missed: Sat  Dec 12, 2026 10:00 AM|Party",
+        "Missed: Sun  Dec 13, 2026 9:00 AM|Pills", "Missed: Sat  Dec 12, 2026 10:00 AM|Rent",
+        "Mon  Dec 14, 2026 9:00 AM|Pills", "Mon  Dec 14, 2026 9:00 AM|Standup"},
+       {},
+       {12, 14, 14, 12, 14}},
+      {"more than three missed in one pass: one summary",
+       {OnDate("Party", 10, 0, 2026, 12, 12), Daily("Pills", 9, 0), Monthly("Rent", 10, 0, 12),
+        Weekly("Call mum", 20, 0, 0)},
+       "2026-12-11 18:00",
+       {{"2026-12-14 08:00"}},
+       {},
+       {"Sat  Dec 12, 2026 10:00 AM|Party", "Sun  Dec 13, 2026 9:00 AM|Pills",
+        "Sat  Dec 12, 2026 10:00 AM|Rent", "Sun  Dec 13, 2026 8:00 PM|Call mum"},
+       {12, 13, 12, 13}},
+      {"the clock set back: no catch-up",
+       {OnDate("Yesterday", 12, 0, 2026, 12, 13), Daily("Later", 9, 0)},
+       "2026-12-14 10:00",
+       {{"2026-12-14 08:00"}},
+       {},
+       {},
+       {0, 0}},
+      {"the very first start: no catch-up, today's due time fires",
+       {OnDate("Past", 10, 0, 2026, 12, 12), Daily("Pills", 7, 0)},
+       nullptr,
+       {{"2026-12-14 08:00"}},
+       {"Mon  Dec 14, 2026 7:00 AM|Pills"},
+       {},
+       {0, 14}},
+      {"a moment missed today is not missed: it fires normally",
+       {Daily("Pills", 9, 0), OnDate("Dentist", 9, 15, 2026, 12, 14)},
+       "2026-12-14 08:00",
+       {{"2026-12-14 09:30"}},
+       {"Mon  Dec 14, 2026 9:00 AM|Pills", "Mon  Dec 14, 2026 9:15 AM|Dentist"},
+       {},
+       {14, 14}},
+  };
+  for (const Scenario& s : scenarios) {
+    SCOPED_TRACE(s.name);
+    std::remove(TablePath().c_str());
+    ASSERT_TRUE(MakeReminderTable(TablePath(), s.rows));
+    SchedulerBlock block;
+    TableBusyFlag flag(TablePath());
+    if (s.last_pass != nullptr) block.SetLastPass(T(s.last_pass));
+    block.running = 1;
+    SchedulerThread scheduler(&block, &flag, &settings_, TablePath(), &clock_, &sleeper_, &sink_);
+    std::vector<std::string> popups;
+    std::vector<std::vector<std::string>> summaries;
+    for (const Pass& pass : s.passes) {
+      clock_.Set(T(pass.at));
+      if (pass.held) {
+        ASSERT_EQ(flag.RequestTable(kRequestTake), kGranted);
+      }
+      scheduler.RunPass();
+      if (pass.held) flag.RequestTable(kRequestRelease);
+      while (std::optional<Alarm> alarm = block.TakeAlarm()) {
+        popups.push_back(alarm->line + "|" + alarm->message);
+      }
+      while (std::optional<std::vector<Alarm>> summary = block.TakeSummary()) {
+        summaries.emplace_back();
+        for (const Alarm& alarm : *summary) {
+          summaries.back().push_back(alarm.when + "|" + alarm.message);
+        }
+      }
+      // The last pass is the last granted pass's clock.
+      if (!pass.held) {
+        EXPECT_EQ(FormatLocalTime(*block.LastPass()), FormatLocalTime(T(pass.at)));
+      }
+    }
+    EXPECT_EQ(popups, s.popups);
+    if (s.summary.empty()) {
+      EXPECT_TRUE(summaries.empty());
+    } else {
+      ASSERT_EQ(summaries.size(), 1u);
+      EXPECT_EQ(summaries[0], s.summary);
+    }
+    std::vector<int> markers;
+    for (const ReminderRow& row : ReadReminders(TablePath())) markers.push_back(row.last_day_done);
+    EXPECT_EQ(markers, s.markers);
+    // One post per popup and one per summary, and a summary makes one sound's worth.
+    const std::vector<std::string> events = log_.Take();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "alarm"),
+              static_cast<long>(s.popups.size()));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "summary"), s.summary.empty() ? 0 : 1);
+  }
+}
+
+}  // namespace
+}  // namespace mindwick
