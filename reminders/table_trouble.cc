@@ -8,8 +8,7 @@ TableTrouble TroubleOf(const TableFile& table, TableTrouble::Kind kind) {
   TableTrouble trouble;
   trouble.kind = kind;
   trouble.error = table.LastError();
-  // The operating system's reason joins here once the table keeps it.
-  trouble.os_error = 0;
+  trouble.os_error = table.LastOsError();
   return trouble;
 }
 

@@ -83,4 +83,12 @@ if(MINDWICK_GUI)
   set_tests_properties(app_notify_e2e PROPERTIES
     LABELS "app;e2e" TIMEOUT 180 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
+
+  # A reminder missed while Mindwick was not running, and the trouble icon.
+  add_test(NAME app_catchup_e2e
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/catchup_e2e.sh $<TARGET_FILE:mindwick>
+                   $<TARGET_FILE:mindwick-table> $<TARGET_FILE:e2e_table>)
+  set_tests_properties(app_catchup_e2e PROPERTIES
+    LABELS "app;e2e" TIMEOUT 240 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
 endif()

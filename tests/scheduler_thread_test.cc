@@ -216,7 +216,7 @@ TEST_F(SchedulerTest, AMarkerThatCannotBeWrittenFiresOnceAndShowsTrouble) {
     scheduler.RunPass();
     while (block_.TakeAlarm()) ++popups;
     EXPECT_EQ(block_.Trouble(),
-              "Mindwick cannot write mindwick.db: Write error - unable to access file")
+              "Mindwick cannot write mindwick.db: Input/output error")
         << minute;
   }
   EXPECT_EQ(popups, 1);
@@ -244,7 +244,7 @@ TEST_F(SchedulerTest, AnUnreadableTableIsTroubleAndItsRemindersWaitForTheCatchUp
   clock_.Set(Wednesday(22, 0));
   scheduler.RunPass();
   EXPECT_EQ(block_.Trouble(),
-            "Mindwick cannot read mindwick.db: Open error - file could not be opened");
+            "Mindwick cannot read mindwick.db: Input/output error");
   EXPECT_FALSE(block_.TakeAlarm().has_value());
   EXPECT_EQ(FormatLocalTime(*block_.LastPass()), "2000-07-05 20:00:00");
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <cerrno>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -407,7 +408,7 @@ TEST(TrayWindowSchedulerTest, AnUnreadableTableAtStartShowsTheTroubleState) {
   const std::string table = dir.filePath("mindwick.db").toStdString();
   ASSERT_TRUE(PrepareTable(table));
   testing::FaultFileSystem fs;
-  fs.FailAt(testing::FsOp::kOpen, 0, -1);
+  fs.FailAt(testing::FsOp::kOpen, 0, -1, EACCES);
   Settings settings;
   settings.SleepInterval = 300;
   TableBusyFlag flag;
@@ -429,8 +430,7 @@ TEST(TrayWindowSchedulerTest, AnUnreadableTableAtStartShowsTheTroubleState) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   ASSERT_EQ(tray.BlinkCounter(), 2);
-  const QString why =
-      QStringLiteral("Mindwick cannot read mindwick.db: Open error - file could not be opened");
+  const QString why = QStringLiteral("Mindwick cannot read mindwick.db: Permission denied");
   EXPECT_EQ(tray.TroubleText(), why);
   EXPECT_EQ(tray.TrayIcon()->toolTip(), why);
   EXPECT_EQ(IconImage(tray.TrayIcon()->icon()), IconImage(LoadAppIcon(kIconTrouble)));

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# End-to-end runs of the real program for the catch-up and the trouble
+# state, under a virtual display with a tray host:
+#   1. the last pass (LastPass in mindwick.ini) lies days back and a
+#      reminder was due in between: its popup opens at once, its marker is
+#      the day it was due, and the end of the run writes today's last pass;
+#   2. a table that cannot be read: the tray icon shows the trouble icon
+#      (its grey dial, checked by pixel), not the normal white one.
+#   catchup_e2e.sh <mindwick> <mindwick-table> <e2e_table>
+set -uo pipefail
+MINDWICK="$1"
+TOOL="$2"
+E2E_TABLE="$3"
+here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/x_session.sh"
+need_tools Xvfb trayer xdotool xwininfo xdpyinfo import
+
+work="$(mktemp -d /tmp/mindwick-catchup-e2e.XXXXXX)"
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/mindwick.log" ] && sed 's/^/  mindwick: /' "$work/mindwick.log" >&2
+  [ -n "${APP_PID:-}" ] && kill -9 "$APP_PID" 2>/dev/null
+  stop_x_session
+  rm -rf "$work"
+  exit 1
+}
+trap 'fail "interrupted"' INT TERM
+start_x_session "$work"
+cd "$work" || fail "no work directory"
+
+stop_app() {
+  kill -TERM "$APP_PID"
+  for i in $(seq 1 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$APP_PID" 2>/dev/null && fail "SIGTERM did not end the program"
+  wait "$APP_PID"
+  local status=$?
+  APP_PID=""
+  [ "$status" = 0 ] || fail "SIGTERM ended with status $status"
+}
+
+# Pixels of the dial colour $1 (hex, as ImageMagick's txt: format prints
+# it) in the 16 x 16 square at the tray icon's centre.
+icon_pixels() {
+  local x y
+  read -r x y <<<"$(tray_icon_centre)"
+  [ -n "$x" ] || { echo 0; return; }
+  import -window root -crop "16x16+$((x - 8))+$((y - 8))" -depth 8 txt:- 2>/dev/null |
+    grep -ci "#$1"
+}
+GREY=D5D9DE    # the trouble icon's dial
+WHITE=FFFFFF   # the normal icon's dial
+has_trouble_icon() { [ "$(icon_pixels "$GREY")" -gt 20 ]; }
+
+# 1. Days since the last pass, and a reminder due two days ago at noon.
+due_day="$(date -d '2 days ago' +%F)"
+"$TOOL" create "$work/mindwick.db" || fail "could not make the table"
+"$TOOL" add "$work/mindwick.db" --message "Water the plants" --time 12:00 --date "$due_day" \
+  >/dev/null || fail "could not add the reminder"
+printf '[General]\nLastPass=%s 00:00:00\n' "$(date -d '3 days ago' +%F)" >"$work/mindwick.ini"
+"$MINDWICK" >"$work/mindwick.log" 2>&1 &
+APP_PID=$!
+wait_for 200 has_tray_icon || fail "no tray icon"
+wait_for 100 has_mindwick_window || fail "no popup for the missed reminder"
+echo "ok: the missed reminder's popup opened at start"
+marker_is() { [ "$("$E2E_TABLE" marker "$work/mindwick.db")" = "$1" ]; }
+due_marker="$(date -d "$due_day" +%-d)"
+wait_for 50 marker_is "$due_marker" ||
+  fail "LastDayDone is $("$E2E_TABLE" marker "$work/mindwick.db"), not $due_marker"
+echo "ok: LastDayDone = $due_marker, the day it was due"
+sleep 1
+[ "$(icon_pixels "$GREY")" -eq 0 ] || fail "the trouble icon shows for a good table"
+stop_app
+grep -q "^LastPass=$(date +%F) " "$work/mindwick.ini" ||
+  fail "the end did not write today's last pass: $(cat "$work/mindwick.ini")"
+echo "ok: SIGTERM wrote today's last pass"
+
+# 2. A table that cannot be read: the trouble icon.
+printf 'not a table at all, only some bytes\n' >"$work/mindwick.db"
+"$MINDWICK" >"$work/mindwick.log" 2>&1 &
+APP_PID=$!
+wait_for 200 has_tray_icon || fail "no tray icon with the unreadable table"
+wait_for 100 has_trouble_icon || fail "no trouble icon (grey pixels: $(icon_pixels "$GREY"))"
+[ "$(icon_pixels "$WHITE")" -lt "$(icon_pixels "$GREY")" ] || fail "the dial is still white"
+echo "ok: the trouble icon shows for an unreadable table"
+stop_app
+
+stop_x_session
+rm -rf "$work"
+echo "PASS"
