@@ -31,9 +31,9 @@ void QueuedCommandSink::Post(int command_id) {
 TrayWindow::TrayWindow(Services services)
     : services_(std::move(services)),
       sink_(this, [this](int id) { OnCommand(id); }),
+      last_pass_writer_(services_.ini_path),
       calendar_menu_(services_.busy_flag, services_.table_path, services_.clock),
-      snooze_path_(SnoozeTablePath(services_.table_path)),
-      last_pass_writer_(services_.ini_path) {
+      snooze_path_(SnoozeTablePath(services_.table_path)) {
   snooze_timer_.setInterval(1000);
   connect(&snooze_timer_, &QTimer::timeout, this, [this] {
     if (next_snooze_ && !EarlierThan(services_.clock->Now(), *next_snooze_)) CheckSnoozes();
