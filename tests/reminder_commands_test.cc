@@ -260,7 +260,7 @@ TEST_F(ReminderCommandsTest, ScanSinceFiresAMissedReminderOnceWithItsMissedLine)
   EXPECT_EQ(Tool({"scan", table_, "--at", "2026-12-15 08:00"}).out, "");
   EXPECT_EQ(Tool({"scan", table_, "--at", "2026-12-15 09:00", "--since", "2026-12-14 08:00"}).out,
             "Tue  Dec 15, 2026 9:00 AM\tPills\n");
-  EXPECT_EQ(Tool({"scan", table_, "--since", "2026-12-14"}).status, 2);
+  EXPECT_EQ(Tool({"scan", table_, "--since", "2026-12-14"}).status, kExitUsage);
 }
 
 TEST_F(ReminderCommandsTest, EveryCommandRefusesWhileMindwickHoldsTheTable) {
