@@ -95,6 +95,27 @@ std::string UserDataDir() {
   return "";
 }
 
+namespace {
+
+QtMessageHandler g_qt_handler = nullptr;
+
+// Qt ends the process with a fatal message when no platform plugin can
+// start, which for a desktop program means there is no usable display. This
+// handler, installed only while the application object is made, says so and
+// ends with 1 before anything of ours is created.
+void NoDisplayHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::fputs(
+        "mindwick: no usable display; Mindwick needs a desktop session "
+        "(check DISPLAY or WAYLAND_DISPLAY)\n",
+        stderr);
+    _exit(1);
+  }
+  g_qt_handler(type, context, text);
+}
+
+}  // namespace
+
 bool PrepareTable(const std::string& table_path) {
   RecoverCompaction(table_path);
   std::error_code error;
@@ -104,14 +125,26 @@ bool PrepareTable(const std::string& table_path) {
 }
 
 int RunReminderApp(int argc, char** argv, const StartOptions& options) {
+  // The display first: without one the run ends before any file is made.
+  g_qt_handler = qInstallMessageHandler(NoDisplayHandler);
+  QApplication app(argc, argv);
+  qInstallMessageHandler(g_qt_handler);
+
   InstanceGuard guard;
-  if (!guard.Acquire()) {
-    if (!options.edit || guard.LockPath().empty()) return kRefusedStart;
-    // Another Mindwick runs: it opens its list, and this start is done.
-    QCoreApplication client(argc, argv);
-    if (SendEditRequest(EditSocketPath(guard.LockPath()))) return 0;
-    std::fprintf(stderr, "mindwick: the running Mindwick did not answer\n");
-    return 1;
+  switch (guard.Acquire()) {
+    case InstanceGuard::kAcquired:
+      break;
+    case InstanceGuard::kAnotherInstance:
+      if (!options.edit) return kRefusedStart;
+      // Another Mindwick runs: it opens its list, and this start is done.
+      if (SendEditRequest(EditSocketPath(guard.LockPath()))) return 0;
+      std::fprintf(stderr, "mindwick: the running Mindwick did not answer
+");
+      return 1;
+    case InstanceGuard::kFailed:
+      std::fprintf(stderr, "mindwick: %s
+", guard.FailureReason().c_str());
+      return 1;
   }
 
   if (options.use_data_dir) {
@@ -140,7 +173,6 @@ int RunReminderApp(int argc, char** argv, const StartOptions& options) {
     std::fprintf(stderr, "mindwick: cannot create %s\n", table_path.c_str());
   }
 
-  QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("mindwick"));
   QApplication::setApplicationVersion(QString::fromLatin1(kVersionText));
   QGuiApplication::setDesktopFileName(QStringLiteral("mindwick"));
@@ -171,7 +203,8 @@ int RunReminderApp(int argc, char** argv, const StartOptions& options) {
     services.table_path = table_path;
     services.ini_path = ini_path;
     TrayWindow tray(services);
-    // SIGTERM and SIGINT end the run like Exit after "Yes", without asking.
+    // SIGTERM, SIGINT and SIGHUP end the run like Exit after "Yes", without
+    // asking, so closing the terminal keeps the settings too.
     SignalPipe signal_pipe([&tray](int) { tray.DestroyWindow(); });
     tray.Init();
     // `mindwick --edit` started later reaches this instance here.

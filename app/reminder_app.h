@@ -1,10 +1,12 @@
-// ReminderApp: the start and the end of a run. The start, in order: the
-// instance guard (a refused start ends at once with status 255 and shows
-// nothing), the start-up directory and the Settings, the recovery of an
+// ReminderApp: the start and the end of a run. The start, in order: the Qt
+// application (no usable display ends the run with status 1 before any file
+// is made), the instance guard (a refused start ends at once with status 255
+// and shows nothing; any other failure of the guard prints its reason and
+// ends with 1), the start-up directory and the Settings, the recovery of an
 // interrupted compaction and a new empty reminder table when none exists,
-// then the Qt application and the tray window, and the message loop. The
-// end, after Exit or SIGTERM/SIGINT: the scheduler stopped, the settings
-// written, the lock released. Main thread only.
+// then the tray window and the message loop. The end, after Exit or
+// SIGTERM/SIGINT/SIGHUP: the scheduler stopped, the settings written, the
+// lock released. Main thread only.
 #ifndef MINDWICK_APP_REMINDER_APP_H_
 #define MINDWICK_APP_REMINDER_APP_H_
 

@@ -35,12 +35,14 @@ SignalPipe::SignalPipe(std::function<void(int)> on_signal) : on_signal_(std::mov
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  ok_ = sigaction(SIGTERM, &action, nullptr) == 0 && sigaction(SIGINT, &action, nullptr) == 0;
+  ok_ = sigaction(SIGTERM, &action, nullptr) == 0 && sigaction(SIGINT, &action, nullptr) == 0 &&
+        sigaction(SIGHUP, &action, nullptr) == 0;
 }
 
 SignalPipe::~SignalPipe() {
   signal(SIGTERM, SIG_DFL);
   signal(SIGINT, SIG_DFL);
+  signal(SIGHUP, SIG_DFL);
   g_write_fd = -1;
   delete notifier_;
   for (int fd : fds_) {

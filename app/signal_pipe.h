@@ -1,4 +1,4 @@
-// SignalPipe: turns SIGTERM and SIGINT into a call on the UI thread. The
+// SignalPipe: turns SIGTERM, SIGINT and SIGHUP into a call on the UI thread. The
 // signal handler only writes one byte into a pipe (async-signal-safe); a
 // QSocketNotifier on the pipe's other end runs the callback from the event
 // loop. One instance per process; create and use it on the UI thread.

@@ -25,6 +25,12 @@ if(MINDWICK_GUI)
   set_tests_properties(app_install_check PROPERTIES LABELS "app" TIMEOUT 120
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
 
+  # Starts that cannot run (no display, no usable runtime directory).
+  add_test(NAME app_start_failures
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/start_failures.sh $<TARGET_FILE:mindwick>)
+  set_tests_properties(app_start_failures PROPERTIES LABELS "app;e2e" TIMEOUT 120
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
+
   # The real program end to end, under Xvfb with the trayer tray host.
   add_executable(e2e_table e2e/e2e_table.cc)
   target_link_libraries(e2e_table PRIVATE mindwick_reminders mindwick_table)

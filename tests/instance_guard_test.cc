@@ -17,15 +17,16 @@ namespace {
 TEST(InstanceGuardTest, ASecondStartIsRefusedUntilTheFirstEnds) {
   ScratchDir dir;
   InstanceGuard first(dir.path());
-  ASSERT_TRUE(first.Acquire());
+  ASSERT_EQ(first.Acquire(), InstanceGuard::kAcquired);
   EXPECT_EQ(first.LockPath(), dir.File("mindwick.lock"));
   {
     InstanceGuard second(dir.path());
-    EXPECT_FALSE(second.Acquire());
+    EXPECT_EQ(second.Acquire(), InstanceGuard::kAnotherInstance);
+    EXPECT_EQ(second.FailureReason(), "");
   }
   first.Release();
   InstanceGuard third(dir.path());
-  EXPECT_TRUE(third.Acquire());
+  EXPECT_EQ(third.Acquire(), InstanceGuard::kAcquired);
 }
 
 TEST(InstanceGuardTest, ALockHeldByAKilledProcessIsFreeAgain) {
@@ -36,7 +37,7 @@ TEST(InstanceGuardTest, ALockHeldByAKilledProcessIsFreeAgain) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     InstanceGuard guard(dir.path());
-    const char ok = guard.Acquire() ? '1' : '0';
+    const char ok = guard.Acquire() == InstanceGuard::kAcquired ? '1' : '0';
     if (write(ready[1], &ok, 1) != 1) _exit(2);
     for (;;) pause();
   }
@@ -44,13 +45,13 @@ TEST(InstanceGuardTest, ALockHeldByAKilledProcessIsFreeAgain) {
   ASSERT_EQ(read(ready[0], &ok, 1), 1);
   ASSERT_EQ(ok, '1');
   InstanceGuard mine(dir.path());
-  EXPECT_FALSE(mine.Acquire()) << "another process holds it";
+  EXPECT_EQ(mine.Acquire(), InstanceGuard::kAnotherInstance);
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
   close(ready[0]);
   close(ready[1]);
-  EXPECT_TRUE(mine.Acquire());
+  EXPECT_EQ(mine.Acquire(), InstanceGuard::kAcquired);
 }
 
 TEST(InstanceGuardTest, APlantedSymlinkIsNotFollowed) {
@@ -58,8 +59,18 @@ TEST(InstanceGuardTest, APlantedSymlinkIsNotFollowed) {
   const std::string target = dir.File("victim");
   ASSERT_EQ(symlink(target.c_str(), dir.File("mindwick.lock").c_str()), 0);
   InstanceGuard guard(dir.path());
-  EXPECT_FALSE(guard.Acquire());
+  EXPECT_EQ(guard.Acquire(), InstanceGuard::kFailed);
+  EXPECT_EQ(guard.FailureReason(), dir.File("mindwick.lock") + " is not a regular file");
   EXPECT_FALSE(std::filesystem::exists(target)) << "the link's target was created";
+}
+
+// Failures other than another instance carry a reason the start can print.
+TEST(InstanceGuardTest, AnUnusableLockDirectoryGivesItsReason) {
+  ScratchDir dir;
+  InstanceGuard missing(dir.File("no-such-dir"));
+  EXPECT_EQ(missing.Acquire(), InstanceGuard::kFailed);
+  EXPECT_EQ(missing.FailureReason(),
+            "cannot open " + dir.File("no-such-dir/mindwick.lock") + ": No such file or directory");
 }
 
 TEST(InstanceGuardTest, WithoutXdgRuntimeDirAPrivateDirectoryIsUsed) {
@@ -75,7 +86,7 @@ TEST(InstanceGuardTest, WithoutXdgRuntimeDirAPrivateDirectoryIsUsed) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
   }
   InstanceGuard guard(InstanceLockDir(nullptr, parent.path()));
-  EXPECT_TRUE(guard.Acquire());
+  EXPECT_EQ(guard.Acquire(), InstanceGuard::kAcquired);
 }
 
 TEST(InstanceGuardTest, AnUnsafeFallbackDirectoryIsRefused) {
@@ -83,11 +94,14 @@ TEST(InstanceGuardTest, AnUnsafeFallbackDirectoryIsRefused) {
   const std::string dir = parent.File("mindwick-" + std::to_string(geteuid()));
   ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
   ASSERT_EQ(chmod(dir.c_str(), 0777), 0);  // open to everyone: could be planted
-  EXPECT_EQ(InstanceLockDir(nullptr, parent.path()), "");
+  std::string reason;
+  EXPECT_EQ(InstanceLockDir(nullptr, parent.path(), &reason), "");
+  EXPECT_EQ(reason, dir + " is open to other users");
   ASSERT_EQ(rmdir(dir.c_str()), 0);
   ASSERT_EQ(mkdir(parent.File("elsewhere").c_str(), 0700), 0);
   ASSERT_EQ(symlink(parent.File("elsewhere").c_str(), dir.c_str()), 0);
-  EXPECT_EQ(InstanceLockDir(nullptr, parent.path()), "");
+  EXPECT_EQ(InstanceLockDir(nullptr, parent.path(), &reason), "");
+  EXPECT_EQ(reason, dir + " is not a directory");
 }
 
 }  // namespace

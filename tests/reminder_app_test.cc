@@ -196,7 +196,7 @@ TEST(AutostartTest, OnWritesTheEntryAndOffRemovesIt) {
   EXPECT_FALSE(fs::exists(path));
 }
 
-TEST(SignalPipeTest, TermAndIntArriveOnTheEventLoop) {
+TEST(SignalPipeTest, TermIntAndHupArriveOnTheEventLoop) {
   EnsureTestApp();
   std::vector<int> received;
   {
@@ -204,12 +204,13 @@ TEST(SignalPipeTest, TermAndIntArriveOnTheEventLoop) {
     ASSERT_TRUE(pipe.Ok());
     raise(SIGTERM);
     raise(SIGINT);
+    raise(SIGHUP);                  // the terminal closed
     EXPECT_TRUE(received.empty());  // nothing runs inside the handler
-    for (int i = 0; i < 50 && received.size() < 2; ++i) {
+    for (int i = 0; i < 50 && received.size() < 3; ++i) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
   }
-  EXPECT_EQ(received, (std::vector<int>{SIGTERM, SIGINT}));
+  EXPECT_EQ(received, (std::vector<int>{SIGTERM, SIGINT, SIGHUP}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end run of the real program under a virtual display with a tray
 # host: the icon, a due reminder's popup and its marker in the file, the
-# refused second start, Exit through the tray menu, and SIGTERM.
+# refused second start, Exit through the tray menu, SIGTERM and SIGHUP.
 #   tray_e2e.sh <mindwick> <e2e_table>
 set -uo pipefail
 MINDWICK="$1"
@@ -71,20 +71,23 @@ check_ini() {
 check_ini
 echo "ok: Exit and Yes ended with 0 and wrote mindwick.ini"
 
-# 4. SIGTERM ends the run the same way, without the question.
-rm -f "$work/mindwick.ini"
-"$MINDWICK" >"$work/mindwick.log" 2>&1 &
-APP_PID=$!
-wait_for 200 has_tray_icon || fail "no tray icon after restart"
-kill -TERM "$APP_PID"
-for i in $(seq 1 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fail "SIGTERM did not end the program"
-wait "$APP_PID"
-status=$?
-APP_PID=""
-[ "$status" = 0 ] || fail "SIGTERM ended with status $status"
-check_ini
-echo "ok: SIGTERM ended with 0 and wrote mindwick.ini"
+# 4. SIGTERM, and SIGHUP (the terminal closed), end the run the same way,
+# without the question.
+for signal in TERM HUP; do
+  rm -f "$work/mindwick.ini"
+  "$MINDWICK" >"$work/mindwick.log" 2>&1 &
+  APP_PID=$!
+  wait_for 200 has_tray_icon || fail "no tray icon after restart"
+  kill -"$signal" "$APP_PID"
+  for i in $(seq 1 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$APP_PID" 2>/dev/null && fail "SIG$signal did not end the program"
+  wait "$APP_PID"
+  status=$?
+  APP_PID=""
+  [ "$status" = 0 ] || fail "SIG$signal ended with status $status"
+  check_ini
+  echo "ok: SIG$signal ended with 0 and wrote mindwick.ini"
+done
 
 stop_x_session
 rm -rf "$work"
