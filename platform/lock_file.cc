@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 namespace mindwick {
 
@@ -41,6 +43,12 @@ void FileLock::Unlock() {
   fd_ = -1;
 }
 
-std::string TableLockPath(const std::string& table_path) { return table_path + ".lock"; }
+std::string TableLockPath(const std::string& table_path) {
+  std::error_code error;
+  const std::filesystem::path canonical = std::filesystem::weakly_canonical(table_path, error);
+  // Only a path that cannot be resolved at all keeps its name as typed.
+  if (error || canonical.empty()) return table_path + ".lock";
+  return canonical.string() + ".lock";
+}
 
 }  // namespace mindwick

@@ -37,7 +37,9 @@ class FileLock {
   int fd_ = -1;
 };
 
-// The lock file that guards a table file: "<table>.lock" beside it. It is a
+// The lock file that guards a table file: "<table>.lock" beside it, named
+// after the table's canonical path (symlinks, "." and ".." resolved as far as
+// the path exists), so every path to one table shares one lock. It is a
 // separate file so that the lock survives compaction renaming the table.
 std::string TableLockPath(const std::string& table_path);
 

@@ -4,8 +4,7 @@
 
 namespace mindwick {
 
-TableBusyFlag::TableBusyFlag(std::string table_path)
-    : lock_path_(table_path.empty() ? std::string() : TableLockPath(table_path)) {}
+TableBusyFlag::TableBusyFlag(std::string table_path) : table_path_(std::move(table_path)) {}
 
 TableBusyFlag::~TableBusyFlag() = default;
 
@@ -14,7 +13,8 @@ int TableBusyFlag::RequestTable(int request) {
   switch (request) {
     case kRequestTake:
       if (flag_ == 1) return kRefused;
-      if (!lock_path_.empty() && file_lock_.TryLock(lock_path_) == FileLock::kBusy) {
+      if (!table_path_.empty() &&
+          file_lock_.TryLock(TableLockPath(table_path_)) == FileLock::kBusy) {
         return kRefused;
       }
       flag_ = 1;

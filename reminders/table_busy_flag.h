@@ -2,7 +2,8 @@
 // program the flag is taken and released by the scheduler thread and the UI
 // thread; the test and change happen under one mutex, so two takes can never
 // both be granted. While the flag is granted, the holder also holds an
-// advisory lock (flock) on "<table>.lock" beside the table, so that a second
+// advisory lock (flock) on "<table>.lock" beside the table (named after its
+// canonical path, found again at every take), so that a second
 // process such as mindwick-table sees the table as in use, and a take is
 // refused while such a process holds that lock. The lock lives on its own
 // file so that it survives compaction renaming the table. Safe on any thread.
@@ -41,7 +42,7 @@ class TableBusyFlag {
  private:
   std::mutex mutex_;
   int flag_ = 0;
-  std::string lock_path_;
+  std::string table_path_;
   FileLock file_lock_;
 };
 

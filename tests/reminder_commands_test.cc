@@ -3,14 +3,19 @@
 #include "tools/reminder_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "reminders/snooze_store.h"
 #include "tests/reminder_entry_cases.h"
+#include "reminders/table_busy_flag.h"
 #include "tests/reminder_table_fixture.h"
 #include "tests/scratch_dir.h"
 #include "tools/table_tool.h"
@@ -281,6 +286,50 @@ TEST_F(ReminderCommandsTest, EveryCommandRefusesWhileMindwickHoldsTheTable) {
   }
   program.Unlock();
   EXPECT_EQ(Tool({"list", table_}).status, 0);
+}
+
+// The list dialog holds the table through the busy flag; a second path to
+// the same table must meet the same lock, or the list's Ok would throw the
+// added reminder away.
+TEST_F(ReminderCommandsTest, EveryPathToATableOpenInTheListIsRefused) {
+  TableBusyFlag list(table_);
+  ASSERT_EQ(list.RequestTable(kRequestTake), kGranted);
+  ASSERT_EQ(symlink(table_.c_str(), dir_.File("link.db").c_str()), 0);
+  ASSERT_EQ(mkdir(dir_.File("sub").c_str(), 0700), 0);
+  ASSERT_EQ(symlink(dir_.path().c_str(), dir_.File("sub/up").c_str()), 0);
+  for (const std::string& path :
+       {dir_.File("link.db"), dir_.File("sub/../mindwick.db"), dir_.File("sub/up/link.db")}) {
+    const ToolRun run = Tool({"add", path, "--message", "m", "--time", "09:00", "--every-day"});
+    EXPECT_EQ(run.status, kExitTableInUse) << path;
+    EXPECT_NE(run.err.find("in use"), std::string::npos) << path;
+  }
+  EXPECT_TRUE(ReadReminders(table_).empty());
+  list.RequestTable(kRequestRelease);
+  EXPECT_EQ(Add({"--message", "m", "--time", "09:00", "--every-day"}).status, 0);
+}
+
+TEST_F(ReminderCommandsTest, NoLockFileIsLeftBesideWhatIsNotATable) {
+  ASSERT_EQ(mkdir(dir_.File("folder").c_str(), 0700), 0);
+  ASSERT_EQ(mkfifo(dir_.File("fifo").c_str(), 0600), 0);
+  {
+    std::ofstream text(dir_.File("notes.txt"));
+    text << "not a table\n";
+  }
+  for (const char* name : {"folder", "fifo", "notes.txt", "missing.db"}) {
+    const std::string path = dir_.File(name);
+    for (const char* command : {"info", "exec", "list", "scan", "add"}) {
+      std::vector<std::string> args = {command, path};
+      if (std::string(command) == "add") {
+        args.insert(args.end(), {"--message", "m", "--time", "09:00", "--every-day"});
+      }
+      const ToolRun run = Tool(args);
+      EXPECT_EQ(run.status, 1) << command << ' ' << name << ": " << run.err;
+      EXPECT_FALSE(std::filesystem::exists(path + ".lock")) << command << ' ' << name;
+    }
+  }
+  // A table about to be made has its lock file from the start.
+  EXPECT_EQ(Tool({"create", dir_.File("new.db")}).status, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir_.File("new.db.lock")));
 }
 
 TEST_F(ReminderCommandsTest, TablesThatAreMissingOrHoldOtherRows) {

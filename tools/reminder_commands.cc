@@ -1,5 +1,8 @@
 #include "tools/reminder_commands.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -209,8 +212,33 @@ int Add(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
 }  // namespace
 
-bool LockTableForTool(const std::string& table_path, FileLock* lock, std::ostream& err) {
-  if (lock->TryLock(TableLockPath(table_path)) != FileLock::kBusy) return true;
+namespace {
+
+// Whether the tool may make a lock file for the path; see LockTableForTool.
+bool MayMakeLockFile(const std::string& table_path, bool creating, FileSystem* fs) {
+  struct stat st {};
+  if (stat(table_path.c_str(), &st) != 0) {
+    return errno == ENOENT &&
+           (creating || fs->Exists(table_path + ".bak") || fs->Exists(table_path + ".new"));
+  }
+  if (!S_ISREG(st.st_mode)) return false;
+  const TableFile table(table_path, fs);
+  return table.IsOpen();
+}
+
+}  // namespace
+
+bool LockTableForTool(const std::string& table_path, bool creating, FileLock* lock,
+                      std::ostream& err, FileSystem* fs) {
+  const std::string lock_path = TableLockPath(table_path);
+  struct stat st {};
+  // An existing lock file was made by Mindwick or the tool for this table:
+  // it is always taken. Peeking at the file before that is safe, since no
+  // one has locked a table that has no lock file yet.
+  if (lstat(lock_path.c_str(), &st) != 0 && !MayMakeLockFile(table_path, creating, fs)) {
+    return true;
+  }
+  if (lock->TryLock(lock_path) != FileLock::kBusy) return true;
   err << "mindwick-table: " << table_path
       << ": the table is in use (Mindwick is scanning it or its reminder list is open); "
          "try again in a few seconds\n";

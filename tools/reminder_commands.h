@@ -22,8 +22,13 @@ namespace mindwick {
 
 // Takes the table's lock file; false (message on err) when Mindwick or
 // another tool holds it. A lock file that cannot be opened at all (a
-// read-only directory) is no obstacle, as for the program itself.
-bool LockTableForTool(const std::string& table_path, FileLock* lock, std::ostream& err);
+// read-only directory) is no obstacle, as for the program itself. A lock
+// file is made only beside a regular file that opens as a table, or beside
+// a missing one that is about to become a table (creating, or a compaction
+// to put back); any other path is left without one, and its command fails
+// on the table's own error.
+bool LockTableForTool(const std::string& table_path, bool creating, FileLock* lock,
+                      std::ostream& err, FileSystem* fs);
 
 bool IsReminderCommand(const std::string& word);
 // args[0] is the command, args[1] the table. Returns the exit status: 0 done,

@@ -140,7 +140,7 @@ int ToolMain(const std::vector<std::string>& args, std::istream& in, std::ostrea
   // table has one user at a time across Mindwick and this tool.
   FileLock lock;
   if (args.size() >= 2 && IsReminderCommand(args[0])) {
-    if (!LockTableForTool(args[1], &lock, err)) return kExitTableInUse;
+    if (!LockTableForTool(args[1], false, &lock, err, fs)) return kExitTableInUse;
     if (!Recover(args[1], err, fs)) return 1;
     return RunReminderCommand(args, out, err, fs);
   }
@@ -150,7 +150,7 @@ int ToolMain(const std::vector<std::string>& args, std::istream& in, std::ostrea
     return RunCalendarCommand(args, out, err, fs);
   }
   if (args.size() == 2 && (args[0] == "create" || args[0] == "info" || args[0] == "exec")) {
-    if (!LockTableForTool(args[1], &lock, err)) return kExitTableInUse;
+    if (!LockTableForTool(args[1], args[0] == "create", &lock, err, fs)) return kExitTableInUse;
     if (!Recover(args[1], err, fs)) return 1;
     if (args[0] == "create") return Create(args[1], err, fs);
     if (args[0] == "info") return Info(args[1], out, err, fs);
