@@ -152,6 +152,7 @@ DialogContext TrayWindow::MakeDialogContext() {
   DialogContext context;
   context.settings = services_.settings;
   context.table_path = services_.table_path;
+  context.ini_path = services_.ini_path;
   context.show_help = [this](int help_context) { ShowHelp(help_context); };
   context.clock = services_.clock;
   return context;

@@ -92,7 +92,7 @@ class TrayWindow : public QDialog {
     Clock* clock = nullptr;  // local time for the scheduler and the dialogs
     std::string table_path;
     bool start_scheduler = true;             // tests drive the commands themselves
-    std::string ini_path;                    // where the last pass is kept; empty: nowhere
+    std::string ini_path;                    // the last pass and options Ok write here
     FileSystem* fs = FileSystem::Default();  // the scheduler's door to the table
   };
 

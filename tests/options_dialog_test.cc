@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
+#include <fstream>
+#include <iterator>
 
 #include "tests/ui_test_support.h"
 #include "ui/color_button.h"
@@ -198,6 +200,37 @@ TEST_F(OptionsDialogTest, TheNotificationsBoxShowsTheSettingAndIsKeptOnOkOnly) {
   }
   settings_.Notify = 0;
   EXPECT_FALSE(Control<QCheckBox>(Open().get(), Dialog::kNotifyId)->isChecked());
+}
+
+// Ok writes the settings file at once, so a crash after Ok keeps them; a
+// file that cannot be written is said so, and the settings stay in memory.
+TEST_F(OptionsDialogTest, OkWritesTheSettingsFileAtOnceOrSaysWhyNot) {
+  context_.ini_path = (dir_ / "mindwick.ini").string();
+  {
+    std::ofstream ini(context_.ini_path);
+    ini << "[General]\nLastPass=kept\n";
+  }
+  auto d = Open();
+  Control<QSlider>(d.get(), Dialog::kSliderId)->setValue(200);
+  Click(d.get(), Dialog::kOkId);
+  EXPECT_TRUE(host_.messages.empty());
+  Settings written;
+  LoadSettings(context_.ini_path, &written);
+  EXPECT_EQ(written.SleepInterval.load(), 200);
+  std::ifstream ini(context_.ini_path);
+  const std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("LastPass=kept"), std::string::npos) << "other keys are kept";
+
+  context_.ini_path = (dir_ / "no-such-dir" / "mindwick.ini").string();
+  auto again = Open();
+  Control<QSlider>(again.get(), Dialog::kSliderId)->setValue(100);
+  Click(again.get(), Dialog::kOkId);
+  EXPECT_FALSE(again->isVisible());
+  EXPECT_EQ(settings_.SleepInterval.load(), 100);
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].text, QString::fromLatin1(kSettingsNotWrittenText) + "\n" +
+                                        QString::fromStdString(context_.ini_path) +
+                                        ": No such file or directory");
 }
 
 TEST_F(OptionsDialogTest, ABrowsedPathLongerThan127CharactersIsRefused) {

@@ -394,6 +394,7 @@ TEST_F(TrayWindowTest, DialogContextCarriesSettingsTableAndHelp) {
   DialogContext context = tray_->MakeDialogContext();
   EXPECT_EQ(context.settings, &settings_);
   EXPECT_EQ(context.table_path, table_path_);
+  EXPECT_EQ(context.ini_path, IniPath());
   ASSERT_TRUE(context.show_help);
   context.show_help(kHelpEdit);
   EXPECT_TRUE(tray_->Help()->isVisible());

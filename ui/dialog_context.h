@@ -22,6 +22,7 @@ inline constexpr int kHelpOptions = 103;
 struct DialogContext {
   Settings* settings = nullptr;
   std::string table_path;              // .../mindwick.db
+  std::string ini_path;                // .../mindwick.ini; empty: options Ok writes nothing
   std::function<void(int)> show_help;  // context 101, 102 or 103; may be empty
   Clock* clock = nullptr;              // local time; SystemClock when null
   // How message boxes, sub-dialogs and the colour and file choosers run;

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <cerrno>
+#include <cstring>
 
 #include "text/utf8.h"
 #include "ui/bitmaps.h"
@@ -145,6 +147,16 @@ void OptionsDialog::accept() {
   }
   settings_->SleepInterval.store(slider_->value());
   settings_->Notify.store(notify_->isChecked() ? 1 : 0);
+  if (!context_.ini_path.empty()) {
+    errno = 0;
+    if (!SaveSettings(context_.ini_path, *settings_)) {
+      const int error = errno;
+      QString text = QString::fromLatin1(kSettingsNotWrittenText) + QStringLiteral("\n") +
+                     QString::fromStdString(context_.ini_path);
+      if (error != 0) text += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+      HostOf(context_)->ShowMessage(this, text, MessageIcon::kExclamation, MessageButtons::kOk);
+    }
+  }
   QDialog::accept();
 }
 

@@ -1,7 +1,9 @@
 // OptionsDialog: the scan interval, the sound file and the popup colour,
 // edited straight into the in-memory Settings, and the year increment on the
 // list dialog's table. A picked colour or a browsed file is kept at once;
-// the check boxes, a typed path and the interval are kept only on Ok. Escape
+// the check boxes, a typed path and the interval are kept only on Ok, which
+// also writes them to the settings file at once (atomically), so a crash
+// later loses nothing; a failed write is shown and retried at exit. Escape
 // and the close box cancel. The interval label follows the trackbar only
 // while its thumb is dragged. UI thread only.
 #ifndef MINDWICK_UI_OPTIONS_DIALOG_H_
@@ -21,6 +23,9 @@ namespace mindwick {
 
 class ColorButton;
 class TableFile;
+
+// Shown when Ok cannot write the settings file; the path and the reason follow.
+inline constexpr const char* kSettingsNotWrittenText = "The settings could not be written to";
 
 // In English; shown through tr().
 inline constexpr const char* kSoundPathTooLongText =
