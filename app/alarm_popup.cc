@@ -10,7 +10,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimerEvent>
+#include <cmath>
 
 #include "app/app_info.h"
 #include "reminders/snooze_store.h"
@@ -28,6 +31,42 @@ QAccessibleInterface* AlarmPopupAccessible(const QString& class_name, QObject* o
   }
   return nullptr;
 }
+
+}  // namespace
+
+namespace {
+
+// Wrapped lines break between words, or inside a word too long for a line.
+QTextOption WrappedMessageOption() {
+  QTextOption option(Qt::AlignHCenter | Qt::AlignBottom);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  return option;
+}
+
+// The wrapped message's lines laid out at the given width; *height (when
+// given) receives their total height.
+QStringList LayOutMessage(const QString& message, const QFont& font, qreal width,
+                          qreal* height = nullptr) {
+  QTextLayout layout(message, font);
+  layout.setTextOption(WrappedMessageOption());
+  layout.beginLayout();
+  QStringList lines;
+  qreal y = 0;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, y));
+    y += line.height();
+    lines.append(message.mid(line.textStart(), line.textLength()));
+  }
+  layout.endLayout();
+  if (height != nullptr) *height = y;
+  return lines;
+}
+
+// The panel's inside, where the texts go, for the text frame's rectangle.
+QRect PanelInside(const QRect& frame) { return frame.adjusted(1, 1, -1, -1); }
+// The width a wrapped line may take: inside the panel's one-pixel outline.
+QRect WrapArea(const QRect& frame) { return PanelInside(frame).adjusted(1, 0, -1, 0); }
 
 }  // namespace
 
@@ -67,6 +106,19 @@ AlarmPopup::AlarmPopup(const std::string& alarm_line, const std::string& alarm_m
   clock_ = new QLabel(this);
   layout.Place(clock_, kClockId, 4, 7, 18, 20);
   clock_->setAlignment(Qt::AlignCenter);
+
+  // A message too wide for one line grows the panel and the popup by the
+  // height of its extra lines; the clock and the alarm line stay in place.
+  const QRect area = WrapArea(TextFrameRect());
+  if (QFontMetrics(font()).horizontalAdvance(alarm_message_) > area.width()) {
+    qreal wrapped = 0;
+    qreal single = 0;
+    message_wraps_ = LayOutMessage(alarm_message_, font(), area.width(), &wrapped).size() > 1;
+    LayOutMessage(QStringLiteral("X"), font(), area.width(), &single);
+    const int extra = message_wraps_ ? static_cast<int>(std::ceil(wrapped - single)) : 0;
+    text_frame_->resize(text_frame_->width(), text_frame_->height() + extra);
+    setFixedSize(width(), height() + extra);
+  }
 
   // Frames in turning order: the hand at 12, 3, 6 and 9 o'clock.
   frames_ = {LoadAppIcon(kIconHand12), LoadAppIcon(kIconHand3), LoadAppIcon(kIconHand6),
@@ -114,6 +166,11 @@ AlarmSound AlarmPopup::Open() {
 
 QRect AlarmPopup::TextFrameRect() const { return text_frame_->geometry(); }
 
+QStringList AlarmPopup::MessageLines() const {
+  if (!message_wraps_) return {alarm_message_};
+  return LayOutMessage(alarm_message_, font(), WrapArea(TextFrameRect()).width());
+}
+
 void AlarmPopup::PaintPanel(QPainter* painter) const {
   const QRect frame = TextFrameRect();
   const int x = frame.x();
@@ -128,7 +185,7 @@ void AlarmPopup::PaintPanel(QPainter* painter) const {
   painter->fillRect(x, y + cy - 1, cx, 1, QColor(kPopupFrameLight));
 
   // The panel: a one-pixel black outline filled with BGColor.
-  const QRect inner = frame.adjusted(1, 1, -1, -1);
+  const QRect inner = PanelInside(frame);
   painter->fillRect(inner, Qt::black);
   painter->fillRect(inner.adjusted(1, 1, -1, -1), ColorFromColorRef(settings_->BGColor.load()));
 
@@ -138,9 +195,12 @@ void AlarmPopup::PaintPanel(QPainter* painter) const {
   painter->setPen(QColor(kPopupTextColor));
   painter->setFont(font());
   painter->drawText(inner, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, alarm_line_);
-  // A message wider than the panel keeps its middle, as centred text is cut
-  // at both edges.
-  painter->drawText(inner, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine, alarm_message_);
+  if (message_wraps_) {
+    painter->drawText(QRectF(WrapArea(frame)), alarm_message_, WrappedMessageOption());
+  } else {
+    painter->drawText(inner, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
+                      alarm_message_);
+  }
   painter->restore();
 }
 

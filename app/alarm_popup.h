@@ -2,10 +2,12 @@
 // its alarm line at the top left and its message at the bottom, centred, on
 // a panel of the user's BGColor (read at every paint, so a change in the
 // options shows at the next paint), beside a clock whose hand turns once
-// every four seconds. It plays the alarm sound when it opens. It is modeless
-// and not kept on top; closing it by any means deletes it. To screen
-// readers it is an alert whose name is the alarm line and the message, and
-// it announces itself when it opens.
+// every four seconds. A message wider than the panel is wrapped onto as many
+// lines as it needs, and the panel and the popup grow by the extra lines; a
+// message that fits on one line is drawn as the template has it. It plays
+// the alarm sound when it opens. It is modeless and not kept on top; closing
+// it by any means deletes it. To screen readers it is an alert whose name is
+// the alarm line and the message, and it announces itself when it opens.
 //
 // Its right-click menu (also the Menu key and Shift+F10) offers the snooze
 // lengths, each with a key that works while the popup has the focus; a
@@ -18,6 +20,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -59,6 +62,8 @@ class AlarmPopup : public QDialog {
   int FrameCounter() const { return frame_counter_; }
   const QString& AlarmLine() const { return alarm_line_; }
   const QString& AlarmMessage() const { return alarm_message_; }
+  // The message as it is drawn, one entry per line.
+  QStringList MessageLines() const;
 
   // Paints the frame, the fill and the texts into a painter on the popup.
   void PaintPanel(QPainter* painter) const;
@@ -85,6 +90,7 @@ class AlarmPopup : public QDialog {
  private:
   QString alarm_line_;
   QString alarm_message_;
+  bool message_wraps_ = false;
   const Settings* settings_;
   SoundPlayer* sound_;
   std::array<QIcon, 4> frames_;

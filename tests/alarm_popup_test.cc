@@ -114,25 +114,74 @@ TEST_F(AlarmPopupTest, PaintsFrameFillAndTextsWhereTheyBelong) {
   EXPECT_GT(message_box.top(), inner.center().y() - 2);
 }
 
-TEST_F(AlarmPopupTest, ReadsTheColourAtEveryPaintAndCutsLongTexts) {
+TEST_F(AlarmPopupTest, ReadsTheColourAtEveryPaintAndKeepsLongTextsInsideThePanel) {
   settings_.BGColor = 0x00e08020;  // RGB(0x20, 0x80, 0xe0)
-  auto popup = MakePopup(std::string(31, 'W'), std::string(126, 'W'));
-  const QRect f = popup->TextFrameRect();
-  const QPoint inside(f.right() - 3, f.center().y());
-  QImage image = popup->grab().toImage();
-  EXPECT_EQ(image.pixelColor(inside), QColor(0x20, 0x80, 0xe0));
+  auto short_texts = MakePopup("Mon", "Tea");
+  const QRect s = short_texts->TextFrameRect();
+  const QPoint inside(s.right() - 3, s.center().y());
+  EXPECT_EQ(short_texts->grab().toImage().pixelColor(inside), QColor(0x20, 0x80, 0xe0));
+  settings_.BGColor = 0x0000ff00;  // green
+  EXPECT_EQ(short_texts->grab().toImage().pixelColor(inside), QColor(0, 255, 0));
+
   // The texts stay inside the panel: the frame and the dialog around it
   // keep their colours on the rows the texts use.
+  auto popup = MakePopup(std::string(31, 'W'), std::string(126, 'W'));
+  const QRect f = popup->TextFrameRect();
+  const QImage image = popup->grab().toImage();
   const QColor background = image.pixelColor(f.x() - 2, f.center().y());
   for (int py = f.top(); py <= f.bottom(); ++py) {
     EXPECT_EQ(image.pixelColor(f.x() - 1, py), background) << py;
     EXPECT_EQ(image.pixelColor(f.right() + 1, py), background) << py;
     EXPECT_EQ(image.pixelColor(f.right(), py), QColor(255, 255, 255)) << py;
   }
+}
 
-  settings_.BGColor = 0x0000ff00;  // green
-  image = popup->grab().toImage();
-  EXPECT_EQ(image.pixelColor(inside), QColor(0, 255, 0));
+// A message of the full 126 characters is wrapped, whole, onto as many lines
+// as it needs; the panel and the popup grow by the extra lines, and a
+// message that fits keeps the template's size.
+TEST_F(AlarmPopupTest, ALongMessageIsWrappedWholeAndThePopupGrows) {
+  settings_.BGColor = 0x0000ffff;  // yellow
+  const std::string message =
+      "Ring the dentist about moving Thursday's appointment, then collect the parcel from the "
+      "post office before it closes at six pm.";
+  ASSERT_EQ(message.size(), 126u);
+  const DialogLayout layout(MakePopup("", "x").get());
+  const QRect template_frame = layout.Rect(28, 5, 147, 22);
+  struct Case {
+    std::string message;
+    int min_lines;
+  } cases[] = {{message, 3}, {std::string(126, 'W'), 3}, {"Call home", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    auto popup = MakePopup("Thu  Dec 17, 2026 9:00 AM", c.message);
+    const QStringList lines = popup->MessageLines();
+    EXPECT_GE(lines.size(), c.min_lines);
+    EXPECT_EQ(lines.join(QString()).toStdString(), c.message) << "nothing is lost";
+    const QRect f = popup->TextFrameRect();
+    const int line_height = QFontMetrics(popup->font()).height();
+    EXPECT_EQ(f.topLeft(), template_frame.topLeft());
+    EXPECT_EQ(f.width(), template_frame.width());
+    EXPECT_GE(f.height(), template_frame.height() + (lines.size() - 1) * line_height - 1);
+    EXPECT_EQ(popup->height() - f.height(),
+              layout.Size(183, 32).height() - template_frame.height());
+    if (lines.size() == 1) {
+      EXPECT_EQ(popup->size(), layout.Size(183, 32));
+    }
+
+    // Every line's ink lies inside the panel, clear of its outline, and
+    // the message's ink is as tall as its lines.
+    const QImage image = popup->grab().toImage();
+    const QRect inner = f.adjusted(2, 2, -2, -2);
+    const int first_message_row = inner.top() + line_height + 1;  // below the alarm line
+    const QRect ink = InkBox(image,
+                             QRect(inner.left(), first_message_row, inner.width(),
+                                   inner.bottom() - first_message_row + 1),
+                             QColor(255, 255, 0));
+    ASSERT_TRUE(ink.isValid());
+    EXPECT_GT(ink.left(), inner.left() - 1);
+    EXPECT_LT(ink.right(), inner.right() + 1);
+    EXPECT_GE(ink.height(), (lines.size() - 1) * line_height + line_height / 2);
+  }
 }
 
 TEST_F(AlarmPopupTest, ClockIsBlankThenTurnsThroughTwelveThreeSixNine) {
