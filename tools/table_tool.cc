@@ -145,7 +145,7 @@ int ToolMain(const std::vector<std::string>& args, std::istream& in, std::ostrea
     return RunReminderCommand(args, out, err, fs);
   }
   if (args.size() >= 2 && IsCalendarCommand(args[0])) {
-    if (!LockTableForTool(args[1], &lock, err)) return kExitTableInUse;
+    if (!LockTableForTool(args[1], false, &lock, err, fs)) return kExitTableInUse;
     if (!Recover(args[1], err, fs)) return 1;
     return RunCalendarCommand(args, out, err, fs);
   }
