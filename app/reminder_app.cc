@@ -138,12 +138,10 @@ int RunReminderApp(int argc, char** argv, const StartOptions& options) {
       if (!options.edit) return kRefusedStart;
       // Another Mindwick runs: it opens its list, and this start is done.
       if (SendEditRequest(EditSocketPath(guard.LockPath()))) return 0;
-      std::fprintf(stderr, "mindwick: the running Mindwick did not answer
-");
+      std::fprintf(stderr, "mindwick: the running Mindwick did not answer\n");
       return 1;
     case InstanceGuard::kFailed:
-      std::fprintf(stderr, "mindwick: %s
-", guard.FailureReason().c_str());
+      std::fprintf(stderr, "mindwick: %s\n", guard.FailureReason().c_str());
       return 1;
   }
 
