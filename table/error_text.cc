@@ -3,6 +3,8 @@
 // the final row.
 #include "table/error_text.h"
 
+#include <cstring>
+
 #include "table/table_file.h"
 
 namespace mindwick {
@@ -92,6 +94,15 @@ const char* ErrorText(int code) {
     if (row.code == code) return row.text;
   }
   return kErrorRows[std::size(kErrorRows) - 1].text;
+}
+
+std::string FailureText(const TableFile& table) {
+  std::string text = ErrorText(table.LastError());
+  if (table.LastOsError() != 0) {
+    text += ": ";
+    text += std::strerror(table.LastOsError());
+  }
+  return text;
 }
 
 }  // namespace mindwick

@@ -5,8 +5,11 @@
 #define MINDWICK_TABLE_ERROR_TEXT_H_
 
 #include <span>
+#include <string>
 
 namespace mindwick {
+
+class TableFile;
 
 struct ErrorRow {
   int code;
@@ -15,6 +18,11 @@ struct ErrorRow {
 
 // Every row in its order; the last row is 65535 "Unknown error".
 std::span<const ErrorRow> ErrorRows();
+
+// The table's last failure as users see it: its fixed message, and the
+// operating system's reason beside it when there was one, as in
+// "Write error - record could not be written: No space left on device".
+std::string FailureText(const TableFile& table);
 
 // Codes the record operations set (the rest appear only in the table).
 inline constexpr int kErrNone = 0;

@@ -9,8 +9,10 @@
 #include <QTimeEdit>
 
 #include "tests/reminder_entry_cases.h"
+#include "tests/support/fault_file_system.h"
 #include "tests/ui_test_support.h"
 #include "ui/date_picker_dialog.h"
+#include "ui/table_failure.h"
 
 namespace mindwick {
 namespace {
@@ -30,6 +32,11 @@ class EditDialogTest : public ReminderTableFixture {
     ASSERT_TRUE(table_->IsOpen());
   }
 
+  void CreateFixtureAgain() {
+    std::filesystem::remove(path_);
+    SetUp();
+  }
+
   std::unique_ptr<Dialog> Open(int32_t record) {
     auto dialog = std::make_unique<Dialog>(table_.get(), record, &changed_, context_);
     dialog->show();
@@ -47,6 +54,7 @@ class EditDialogTest : public ReminderTableFixture {
     Control<QTimeEdit>(d, Dialog::kTimeId)->setTime(QTime(hour, minute));
   }
 
+  testing::FaultFileSystem faults_;  // outlives table_
   std::unique_ptr<TableFile> table_;
   int changed_ = 0;
 };
@@ -454,6 +462,56 @@ TEST_F(EditDialogTest, HelpShowsTopic102) {
   auto d = Open(-1);
   Click(d.get(), Dialog::kHelpId);
   EXPECT_EQ(help_topics_, std::vector<int>{102});
+}
+
+// A write the table refuses (here a full disk) is shown with its reason; the
+// form keeps everything typed, the changed flag stays 0, and Done still
+// offers to save. Once the disk has room, Save writes the same form.
+TEST_F(EditDialogTest, AFailedSaveOrUpdateIsShownAndLosesNothingTyped) {
+  for (int32_t record : {-1, 2}) {
+    SCOPED_TRACE(record == -1 ? "Save" : "Update");
+    host_.messages.clear();
+    changed_ = 0;
+    table_ = std::make_unique<TableFile>(path_, &faults_);
+    ASSERT_TRUE(table_->IsOpen());
+    const std::vector<std::string> before = LiveMessages();
+    auto d = Open(record);
+    Type(d.get(), Dialog::kMessageId, "Water the plants");
+    Click(d.get(), Dialog::kEveryDayId);
+    SetTime(d.get(), 18, 30);
+    faults_.FailAt(testing::FsOp::kWrite, 0, -1, ENOSPC);
+
+    Click(d.get(), Dialog::kSaveId);
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(host_.messages[0].text, TableFailureText(kSaveFailedText, *table_));
+    EXPECT_TRUE(host_.messages[0].text.endsWith(": No space left on device"))
+        << host_.messages[0].text.toStdString();
+    EXPECT_EQ(host_.messages[0].icon, MessageIcon::kExclamation);
+    EXPECT_EQ(changed_, 0);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(Control<QLineEdit>(d.get(), Dialog::kMessageId)->text(), "Water the plants");
+    EXPECT_TRUE(Control<QRadioButton>(d.get(), Dialog::kEveryDayId)->isChecked());
+
+    // Done still sees unsaved changes; saving fails again and the form stays.
+    host_.answers = {kAnswerYes};
+    Click(d.get(), Dialog::kDoneId);
+    EXPECT_EQ(host_.messages.size(), 3u);  // the question, then the failure
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(changed_, 0);
+
+    faults_.Disarm();
+    Click(d.get(), Dialog::kSaveId);
+    EXPECT_EQ(changed_, 1);
+    std::vector<std::string> after = before;
+    if (record == -1) {
+      after.push_back("Water the plants");
+    } else {
+      after[2] = "Water the plants";
+    }
+    EXPECT_EQ(LiveMessages(), after);
+    table_.reset();
+    CreateFixtureAgain();
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "ui/increment_years.h"
 
+#include "tests/support/fault_file_system.h"
 #include "tests/ui_test_support.h"
 #include "ui/options_dialog.h"
+#include "ui/table_failure.h"
 
 namespace mindwick {
 namespace {
@@ -90,6 +92,34 @@ TEST_F(IncrementYearsTest, NoMatchingRowStillCountsAsRun) {
   }
   IncrementYears(table_.get(), &years_, context_, d.get());
   EXPECT_EQ(host_.MessageTexts(), std::vector<QString>{kAlreadyIncrementedText});
+}
+
+// A set statement the table refuses is shown with its reason and the run
+// does not count as done, so a second press in the same opening tries again.
+TEST_F(IncrementYearsTest, AFailedIncrementIsShownAndDoesNotCountAsDone) {
+  testing::FaultFileSystem fs;
+  table_ = std::make_unique<TableFile>(path_, &fs);
+  ASSERT_TRUE(table_->IsOpen());
+  auto d = Open();
+  fs.FailAt(testing::FsOp::kWrite, 0, -1, ENOSPC);
+  Click(d.get(), OptionsDialog::kIncrementId);
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_TRUE(host_.messages[0].text.startsWith(QString::fromLatin1(kIncrementPartialText) + "\n"));
+  EXPECT_TRUE(host_.messages[0].text.endsWith(": No space left on device"))
+      << host_.messages[0].text.toStdString();
+  EXPECT_EQ(years_, 0);
+
+  fs.Disarm();
+  Click(d.get(), OptionsDialog::kIncrementId);
+  EXPECT_EQ(years_, 1);
+  EXPECT_EQ(host_.messages.size(), 1u);
+  const auto rows = LiveRows();
+  ASSERT_EQ(rows.size(), fixture_.size());
+  EXPECT_EQ(rows[0].second.year, 2001);
+  EXPECT_EQ(rows[0].second.last_day_done, 0);
+  EXPECT_EQ(rows[3].second.year, 2001);
+  EXPECT_EQ(rows[1].second.year, 2000);
+  table_.reset();
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "tests/support/fault_file_system.h"
 #include "tests/ui_test_support.h"
 #include "ui/options_dialog.h"
 #include "ui/reminder_edit_dialog.h"
+#include "ui/table_failure.h"
 
 namespace mindwick {
 namespace {
@@ -345,9 +347,51 @@ TEST_F(ListDialogTest, AFailedCompactionOnOkPutsTheRemindersBackUnderTheirName) 
   Click(&dialog, ReminderListDialog::kDeleteId);
   Click(&dialog, ReminderListDialog::kOkId);
   ASSERT_TRUE(fs.failed());
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_TRUE(host_.messages[0].text.startsWith(QString::fromLatin1(kCompactFailedText) + "\n"))
+      << host_.messages[0].text.toStdString();
   ASSERT_TRUE(std::filesystem::exists(path_));
   EXPECT_EQ(LiveMessages(),
             (std::vector<std::string>{"pay rent", "Call mum", "backup", "Bins out", "dentist"}));
+}
+
+// A table that exists but cannot be read says why, once the list is on
+// screen, instead of showing an empty list in silence.
+TEST_F(ListDialogTest, AnUnreadableTableIsShownWithItsReason) {
+  CreateFixture();
+  testing::FaultFileSystem fs;
+  fs.FailAt(testing::FsOp::kOpen, 0, 1, EACCES);
+  context_.fs = &fs;
+  ReminderListDialog dialog(context_);
+  EXPECT_TRUE(host_.messages.empty()) << "not before the list is shown";
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_EQ(host_.MessageTexts(),
+            std::vector<QString>{
+                "Mindwick cannot read mindwick.db:\nOpen error - file could not be opened: "
+                "Permission denied"});
+  EXPECT_EQ(List(&dialog)->topLevelItemCount(), 0);
+  dialog.hide();
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_EQ(host_.messages.size(), 1u) << "said once";
+}
+
+TEST_F(ListDialogTest, AFailedDeleteIsShownAndTheLineStays) {
+  CreateFixture();
+  testing::FaultFileSystem fs;
+  context_.fs = &fs;
+  ReminderListDialog dialog(context_);
+  const int lines = List(&dialog)->topLevelItemCount();
+  fs.FailAt(testing::FsOp::kWrite, 0, -1, EIO);
+  List(&dialog)->topLevelItem(1)->setSelected(true);
+  Click(&dialog, ReminderListDialog::kDeleteId);
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_TRUE(host_.messages[0].text.startsWith(QString::fromLatin1(kDeleteFailedText) + "\n"));
+  EXPECT_TRUE(host_.messages[0].text.endsWith(": Input/output error"))
+      << host_.messages[0].text.toStdString();
+  EXPECT_EQ(List(&dialog)->topLevelItemCount(), lines);
+  fs.Disarm();
 }
 
 }  // namespace

@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "reminders/snooze_store.h"
-#include "tests/reminder_entry_cases.h"
 #include "reminders/table_busy_flag.h"
+#include "tests/reminder_entry_cases.h"
 #include "tests/reminder_table_fixture.h"
 #include "tests/scratch_dir.h"
+#include "tests/support/fault_file_system.h"
 #include "tools/table_tool.h"
 
 namespace mindwick {
@@ -330,6 +331,17 @@ TEST_F(ReminderCommandsTest, NoLockFileIsLeftBesideWhatIsNotATable) {
   // A table about to be made has its lock file from the start.
   EXPECT_EQ(Tool({"create", dir_.File("new.db")}).status, 0);
   EXPECT_TRUE(std::filesystem::exists(dir_.File("new.db.lock")));
+}
+
+// The table's own error text comes with the operating system's reason.
+TEST_F(ReminderCommandsTest, AFailureSaysTheOperatingSystemsReason) {
+  testing::FaultFileSystem fs;
+  fs.FailAt(testing::FsOp::kOpen, 0, -1, EACCES);
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(ToolMain({"list", table_}, in, out, err, &fs), 1);
+  EXPECT_EQ(err.str(), "mindwick-table: " + table_ +
+                           ": Open error - file could not be opened: Permission denied\n");
 }
 
 TEST_F(ReminderCommandsTest, TablesThatAreMissingOrHoldOtherRows) {

@@ -1,7 +1,8 @@
 # Tests of the editing dialogs, on Qt's offscreen platform, driven through the
 # controls' template ids.
 if(MINDWICK_GUI)
-  set(MINDWICK_UI_TEST_LIBS mindwick_ui mindwick_reminders mindwick_table Qt6::Test)
+  set(MINDWICK_UI_TEST_LIBS mindwick_ui mindwick_reminders mindwick_table mindwick_test_support
+      Qt6::Test)
   mindwick_test(date_picker_test SOURCES date_picker_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}
                 LABELS ui)
   mindwick_test(options_dialog_test SOURCES options_dialog_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}

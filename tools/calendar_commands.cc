@@ -6,6 +6,7 @@
 #include "calendar/calendar_import.h"
 #include "platform/local_time.h"
 #include "reminders/reminder_scan.h"
+#include "table/error_text.h"
 #include "table/table_file.h"
 #include "tools/exit_status.h"
 
@@ -22,7 +23,7 @@ int TableFailed(const TableFile& table, const std::string& path, std::ostream& e
   if (table.IsOpen() && !IsReminderTable(table)) {
     err << "mindwick-table: " << path << ": not a reminder table\n";
   } else {
-    err << "mindwick-table: " << path << ": " << ErrorText(table.LastError()) << '\n';
+    err << "mindwick-table: " << path << ": " << FailureText(table) << '\n';
   }
   return 1;
 }

@@ -12,6 +12,7 @@
 #include "reminders/reminder_scan.h"
 #include "reminders/reminder_text.h"
 #include "reminders/snooze_store.h"
+#include "table/error_text.h"
 #include "table/table_file.h"
 #include "tools/field_format.h"
 
@@ -69,7 +70,7 @@ std::string ListLine(int32_t record, const ReminderRow& row) {
 // Opens the table and checks that it holds reminders; 0 or the exit status.
 int OpenReminders(TableFile* table, const std::string& path, std::ostream& err) {
   if (!table->IsOpen()) {
-    err << "mindwick-table: " << path << ": " << ErrorText(table->LastError()) << '\n';
+    err << "mindwick-table: " << path << ": " << FailureText(*table) << '\n';
     return 1;
   }
   if (!IsReminderTable(*table)) {
@@ -84,7 +85,7 @@ int List(const std::string& path, std::ostream& out, std::ostream& err, FileSyst
   TableFile table(path, fs);
   if (const int status = OpenReminders(&table, path, err)) return status;
   if (table.Query("", QueryNew) < 0) {
-    err << "mindwick-table: " << path << ": " << ErrorText(table.LastError()) << '\n';
+    err << "mindwick-table: " << path << ": " << FailureText(table) << '\n';
     return 1;
   }
   int32_t record = -1;
@@ -203,7 +204,7 @@ int Add(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   uint8_t bytes[kReminderRowSize];
   EncodeRow(row, bytes);
   if (table.Append(bytes) != 0) {
-    err << "mindwick-table: " << args[1] << ": " << ErrorText(table.LastError()) << '\n';
+    err << "mindwick-table: " << args[1] << ": " << FailureText(table) << '\n';
     return 1;
   }
   out << ListLine(table.RecordCount() - 1, row) << '\n';

@@ -5,6 +5,7 @@
 #include "mindwick_version.h"
 
 #include "reminders/reminder_row.h"
+#include "table/error_text.h"
 #include "table/table_file.h"
 #include "tools/calendar_commands.h"
 #include "tools/exec_statements.h"
@@ -84,14 +85,14 @@ bool Recover(const std::string& path, std::ostream& err, FileSystem* fs) {
 }
 
 int OpenFailed(const TableFile& table, const std::string& path, std::ostream& err) {
-  err << "mindwick-table: " << path << ": " << ErrorText(table.LastError()) << '\n';
+  err << "mindwick-table: " << path << ": " << FailureText(table) << '\n';
   return 1;
 }
 
 int Create(const std::string& path, std::ostream& err, FileSystem* fs) {
   TableFile table(fs);
   if (table.Create(path, ReminderColumns()) != 0) {
-    err << "mindwick-table: " << path << ": " << ErrorText(table.LastError()) << '\n';
+    err << "mindwick-table: " << path << ": " << FailureText(table) << '\n';
     return 1;
   }
   return 0;

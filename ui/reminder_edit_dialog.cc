@@ -21,6 +21,7 @@
 #include "ui/dialog_host.h"
 #include "ui/editing_text.h"
 #include "ui/program_icon.h"
+#include "ui/table_failure.h"
 #include "ui/template_layout.h"
 #include "ui/text_fit.h"
 
@@ -233,29 +234,33 @@ bool ReminderEditDialog::ReadForm(ReminderRow* row) const {
   return built.Valid();
 }
 
-void ReminderEditDialog::WriteRow(const ReminderRow& row) {
-  if (table_ == nullptr) return;
+bool ReminderEditDialog::WriteRow(const ReminderRow& row) {
+  if (table_ == nullptr) return false;
   std::vector<uint8_t> buffer(static_cast<size_t>(std::max(table_->RowSize(), kReminderRowSize)));
   EncodeRow(row, buffer.data());
-  // Results are not looked at: the list reloads from what the table holds.
-  if (record_ == -1) {
-    table_->Append(buffer.data());
-  } else {
-    table_->Write(record_, buffer.data());
+  const int result =
+      record_ == -1 ? table_->Append(buffer.data()) : table_->Write(record_, buffer.data());
+  if (result < 0) {
+    ShowTableFailure(context_, this, TableFailureText(kSaveFailedText, *table_));
+    return false;
   }
   *changed_ = 1;
+  return true;
 }
 
-void ReminderEditDialog::Save() {
+bool ReminderEditDialog::Save() {
   ReminderRow row;
-  bool valid = ReadForm(&row);
-  working_ = row;
-  if (!valid) {
+  if (!ReadForm(&row)) {
+    working_ = row;
     HostOf(context_)->ShowMessage(this, tr(kInvalidDataTr), MessageIcon::kExclamation,
                                   MessageButtons::kOk);
-    return;
+    return false;
   }
-  WriteRow(working_);
+  // The last saved row changes only when the table took the new one, so
+  // Done still sees unsaved changes after a failed write.
+  if (!WriteRow(row)) return false;
+  working_ = row;
+  return true;
 }
 
 void ReminderEditDialog::DoneClicked() {
@@ -275,7 +280,7 @@ void ReminderEditDialog::DoneClicked() {
     host->ShowMessage(this, tr(kInvalidEntryText), MessageIcon::kExclamation, MessageButtons::kOk);
     return;
   }
-  Save();
+  if (!Save()) return;  // the form stays open with what was typed
   done(kResultDone);
 }
 

@@ -4,7 +4,9 @@
 // it borrows from the list dialog: a new reminder is appended (each further
 // valid Save appends another), an existing one is rewritten in its record.
 // It tells the list only through the changed flag, set to 1 after every
-// write. Done asks to save only when the form differs from the last loaded
+// write that succeeded. A write the table refuses is shown in a message box
+// with the table's reason; the form stays open with everything typed, and
+// Done still offers to save it. Done asks to save only when the form differs from the last loaded
 // or saved row in its first 137 bytes; Escape and the close box leave at
 // once with result 2. UI thread only.
 #ifndef MINDWICK_UI_REMINDER_EDIT_DIALOG_H_
@@ -62,7 +64,8 @@ class ReminderEditDialog : public QDialog {
 
   void ChooseKind(int frequency);
   void PickDate();
-  void Save();
+  // True when the form was valid and written.
+  bool Save();
   void DoneClicked();
   void ShowHelp();
 
@@ -75,7 +78,8 @@ class ReminderEditDialog : public QDialog {
   void LoadRow(const ReminderRow& row);
   // The form as a row; false when the entry is invalid.
   bool ReadForm(ReminderRow* row) const;
-  void WriteRow(const ReminderRow& row);
+  // False (and the failure shown) when the table refused the write.
+  bool WriteRow(const ReminderRow& row);
   void ShowChosenDate();
 
   TableFile* table_;

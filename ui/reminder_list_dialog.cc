@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "ui/options_dialog.h"
 #include "ui/program_icon.h"
 #include "ui/reminder_edit_dialog.h"
+#include "ui/table_failure.h"
 #include "ui/template_layout.h"
 #include "ui/text_fit.h"
 
@@ -83,7 +85,11 @@ ReminderListDialog::ReminderListDialog(const DialogContext& context, QWidget* pa
 
   FitToTexts(this);
   SetColumnWidths();
-  if (table_opened_ && table_->Query("", QueryNew) >= 0) Fill();
+  if (!table_opened_ || table_->Query("", QueryNew) < 0) {
+    unreadable_ = TableUnreadableText(context_.table_path, *table_);
+  } else {
+    Fill();
+  }
   list_->setFocus();
 }
 
@@ -161,8 +167,15 @@ void ReminderListDialog::DeleteSelected() {
     if (item->isSelected()) records.push_back(item->data(0, Qt::UserRole).toInt());
   }
   if (records.empty()) return;
-  for (int32_t record : records) table_->Delete(record);  // a failing Delete is passed over
+  QString failure;
+  for (int32_t record : records) {
+    // Every selected line is tried; the first refusal is shown.
+    if (table_->Delete(record) < 0 && failure.isEmpty()) {
+      failure = TableFailureText(kDeleteFailedText, *table_);
+    }
+  }
   Reload();
+  if (!failure.isEmpty()) ShowTableFailure(context_, this, failure);
 }
 
 void ReminderListDialog::RunOptions() {
@@ -190,12 +203,15 @@ void ReminderListDialog::Finish() {
     if (table_ != nullptr && table_opened_) {
       int compressed = table_->Compress();
       std::string path = table_->Path().empty() ? context_.table_path : table_->Path();
+      const QString failure =
+          compressed < 0 ? TableFailureText(kCompactFailedText, *table_) : QString();
       table_.reset();
       // A compaction that failed half way can leave the reminders under
       // .bak or .new; put them back under their name while the table is
       // still ours, so the scheduler finds them at its next pass.
       if (compressed < 0) {
         RecoverCompaction(path, context_.fs != nullptr ? context_.fs : FileSystem::Default());
+        ShowTableFailure(context_, this, failure);
       }
     }
     table_.reset();
@@ -227,6 +243,11 @@ bool ReminderListDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void ReminderListDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Said once, after the list is on screen, so the message has its window.
+  if (!unreadable_.isEmpty() && !unreadable_shown_) {
+    unreadable_shown_ = true;
+    QTimer::singleShot(0, this, [this] { ShowTableFailure(context_, this, unreadable_); });
+  }
   // Opened from the tray, with no window of ours in front: take the
   // foreground ourselves.
   raise();

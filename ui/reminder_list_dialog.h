@@ -6,10 +6,12 @@
 // as the template's Cancel id does. Each line keeps the record number of its
 // row as item data, so every command acts on the record whatever the order.
 //
-// When the table does not open, the list stays empty, Add and Delete are
-// disabled and do nothing, the options run without a table (settings only)
-// and Ok writes nothing. UI thread only; the caller holds the table busy flag
-// while the dialog runs.
+// When the table does not open, a message box says why (the table's error
+// text and the operating system's reason) instead of showing an empty list
+// in silence; Add and Delete are disabled and do nothing, the options run
+// without a table (settings only) and Ok writes nothing. A Delete or the
+// compaction on Ok that the table refuses is shown the same way. UI thread only; the caller holds
+// the table busy flag while the dialog runs.
 #ifndef MINDWICK_UI_REMINDER_LIST_DIALOG_H_
 #define MINDWICK_UI_REMINDER_LIST_DIALOG_H_
 
@@ -71,6 +73,8 @@ class ReminderListDialog : public QDialog {
   std::unique_ptr<TableFile> table_;
   bool table_opened_ = false;
   bool finished_ = false;
+  QString unreadable_;  // why the table could not be read; empty when it could
+  bool unreadable_shown_ = false;
   QTreeWidget* list_ = nullptr;
   QPushButton* add_ = nullptr;
   QPushButton* delete_ = nullptr;

@@ -1,0 +1,26 @@
+#include "ui/table_failure.h"
+
+#include <filesystem>
+
+#include "table/error_text.h"
+#include "table/table_file.h"
+#include "ui/dialog_host.h"
+
+namespace mindwick {
+
+QString TableFailureText(const char* what, const TableFile& table) {
+  return QString::fromUtf8(what) + QStringLiteral("\n") +
+         QString::fromLocal8Bit(FailureText(table).c_str());
+}
+
+QString TableUnreadableText(const std::string& table_path, const TableFile& table) {
+  const std::string name = std::filesystem::path(table_path).filename().string();
+  return QStringLiteral("Mindwick cannot read %1:\n%2")
+      .arg(QString::fromStdString(name), QString::fromLocal8Bit(FailureText(table).c_str()));
+}
+
+void ShowTableFailure(const DialogContext& context, QWidget* parent, const QString& text) {
+  HostOf(context)->ShowMessage(parent, text, MessageIcon::kExclamation, MessageButtons::kOk);
+}
+
+}  // namespace mindwick

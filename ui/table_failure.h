@@ -1,0 +1,33 @@
+// The message box that reports a failed table operation in the dialogs:
+// what could not be done, then the table's error text with the operating
+// system's reason, so that no write fails in silence. UI thread only.
+#ifndef MINDWICK_UI_TABLE_FAILURE_H_
+#define MINDWICK_UI_TABLE_FAILURE_H_
+
+#include <QString>
+
+#include "ui/dialog_context.h"
+
+class QWidget;
+
+namespace mindwick {
+
+class TableFile;
+
+inline constexpr const char* kSaveFailedText = "The reminder could not be saved.";
+inline constexpr const char* kDeleteFailedText = "The reminder could not be deleted.";
+inline constexpr const char* kCompactFailedText = "The reminder table could not be tidied up.";
+inline constexpr const char* kIncrementFailedText = "The years could not be incremented.";
+inline constexpr const char* kIncrementPartialText =
+    "The years were incremented only in part; please try again.";
+
+// "<what>\n<error text>: <reason>".
+QString TableFailureText(const char* what, const TableFile& table);
+// "Mindwick cannot read <file name>:\n<error text>: <reason>".
+QString TableUnreadableText(const std::string& table_path, const TableFile& table);
+// Shows text in a warning box through the context's host.
+void ShowTableFailure(const DialogContext& context, QWidget* parent, const QString& text);
+
+}  // namespace mindwick
+
+#endif  // MINDWICK_UI_TABLE_FAILURE_H_
