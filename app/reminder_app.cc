@@ -117,7 +117,9 @@ void NoDisplayHandler(QtMsgType type, const QMessageLogContext& context, const Q
 }  // namespace
 
 bool PrepareTable(const std::string& table_path) {
-  RecoverCompaction(table_path);
+  // Nothing to put back, or it could not be: either way the test below
+  // decides whether a table is there or must be made.
+  static_cast<void>(RecoverCompaction(table_path));
   std::error_code error;
   if (std::filesystem::exists(table_path, error)) return true;
   TableFile table;

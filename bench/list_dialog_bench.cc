@@ -61,12 +61,13 @@ const std::string& BenchTable() {
     std::string table_path = (dir / "mindwick.db").string();
     std::filesystem::remove(table_path);
     TableFile maker;
-    maker.Create(table_path, ReminderColumns());
+    // Without its table the benchmark measures nothing: stop at once.
+    if (maker.Create(table_path, ReminderColumns()) < 0) std::abort();
     TableFile table(table_path);
     uint8_t data[kReminderRowSize];
     for (int i = 0; i < kReminders; ++i) {
       EncodeRow(BenchRow(i), data);
-      table.Append(data);
+      if (table.Append(data) < 0) std::abort();
     }
     return table_path;
   }();

@@ -136,7 +136,9 @@ bool TableCompress(const std::string& path, const Expect& e) {
 bool TableAppend(const std::string& path, const Row& row) {
   TableFile t(path);
   const int32_t before = t.RecordCount();
-  for (int i = 0; i < kAppends; ++i) t.Append(row.data());
+  for (int i = 0; i < kAppends; ++i) {
+    if (t.Append(row.data()) < 0) return false;
+  }
   return t.RecordCount() == before + kAppends;
 }
 

@@ -135,7 +135,8 @@ std::string UnmarkSnoozed(const std::string& line) {
 }
 
 bool AddSnooze(const std::string& path, const Snooze& snooze, std::string* reason) {
-  RecoverCompaction(path);
+  // A compaction that could not be put right shows as the open failing below.
+  static_cast<void>(RecoverCompaction(path));
   std::error_code error;
   TableFile table;
   if (!std::filesystem::exists(path, error) && table.Create(path, SnoozeColumns()) < 0) {
@@ -176,9 +177,14 @@ std::vector<Snooze> TakeDueSnoozes(const std::string& path, const SystemTime& no
     due.push_back(std::move(snooze));
     records.push_back(record);
   }
-  for (int32_t r : records) table.Delete(r);
-  // A table of deleted rows only is compacted, so it never grows for ever.
-  if (!records.empty() && table.DeletedCount() == table.RecordCount()) table.Compress();
+  // A snooze that cannot be deleted is handed out again next time: at worst a
+  // second alarm, never a lost one. So a failed Delete is not a failure here.
+  for (int32_t r : records) static_cast<void>(table.Delete(r));
+  // A table of deleted rows only is compacted, so it never grows for ever; a
+  // failed compaction leaves the table as it was, which is still correct.
+  if (!records.empty() && table.DeletedCount() == table.RecordCount()) {
+    static_cast<void>(table.Compress());
+  }
   return due;
 }
 

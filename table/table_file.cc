@@ -31,9 +31,13 @@ bool ColumnFits(const ColumnDesc& c, int record_size) {
 
 }  // namespace
 
-TableFile::TableFile(FileSystem* fs) : fs_(fs) { SetReadCache(kDefaultCacheKb); }
+// A constructor cannot return a code: a failure here stays in LastError and
+// IsOpen for the caller to test.
+TableFile::TableFile(FileSystem* fs) : fs_(fs) { static_cast<void>(SetReadCache(kDefaultCacheKb)); }
 
-TableFile::TableFile(const std::string& path, FileSystem* fs) : TableFile(fs) { Open(path); }
+TableFile::TableFile(const std::string& path, FileSystem* fs) : TableFile(fs) {
+  static_cast<void>(Open(path));
+}
 
 TableFile::~TableFile() { Close(); }
 

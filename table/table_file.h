@@ -53,16 +53,16 @@ class TableFile {
   // Makes a new, empty table file (record count 0) with the given columns.
   // The handle is left as it was (not opened). 1102 when the file exists,
   // 1104/1106 when memory runs out.
-  int Create(const std::string& path, const std::vector<ColumnDef>& columns);
+  [[nodiscard]] int Create(const std::string& path, const std::vector<ColumnDef>& columns);
 
-  int Open(const std::string& path);
+  [[nodiscard]] int Open(const std::string& path);
   void Close();
-  int SetReadCache(int kilobytes);
-  int Read(int32_t record, uint8_t* row);
-  int Append(const uint8_t* row);
-  int Write(int32_t record, const uint8_t* row);
-  int Update(const uint8_t* row);
-  int Delete(int32_t record);
+  [[nodiscard]] int SetReadCache(int kilobytes);
+  [[nodiscard]] int Read(int32_t record, uint8_t* row);
+  [[nodiscard]] int Append(const uint8_t* row);
+  [[nodiscard]] int Write(int32_t record, const uint8_t* row);
+  [[nodiscard]] int Update(const uint8_t* row);
+  [[nodiscard]] int Delete(int32_t record);
   int LastError() const { return last_error_; }
   // The errno value behind the failure that set LastError, for messages of
   // the form "<ErrorText>: <strerror>"; 0 when that failure had no operating
@@ -71,13 +71,13 @@ class TableFile {
   int LastOsError() const { return last_os_error_; }
 
   // Query engine.
-  int Query(const char* text, int mode);
-  int QueryReset();
-  const uint8_t* First(int32_t* record = nullptr);
-  const uint8_t* Next(int32_t* record = nullptr);
-  int Sort(const char* column);
-  int QueryUpdate(const char* statement);
-  int Compress();
+  [[nodiscard]] int Query(const char* text, int mode);
+  [[nodiscard]] int QueryReset();
+  [[nodiscard]] const uint8_t* First(int32_t* record = nullptr);
+  [[nodiscard]] const uint8_t* Next(int32_t* record = nullptr);
+  [[nodiscard]] int Sort(const char* column);
+  [[nodiscard]] int QueryUpdate(const char* statement);
+  [[nodiscard]] int Compress();
 
   // Observers, for callers and tests.
   bool IsOpen() const { return file_ != nullptr; }
@@ -178,7 +178,8 @@ const char* ErrorText(int code);
 // complete backup (".bak") or a complete compacted copy (".new") exists, it is
 // renamed back under the table's name and the directory synced. Returns 1 when
 // it restored a file, 0 when there was nothing to do, -1 when it could not.
-int RecoverCompaction(const std::string& table_path, FileSystem* fs = FileSystem::Default());
+[[nodiscard]] int RecoverCompaction(const std::string& table_path,
+                                    FileSystem* fs = FileSystem::Default());
 
 }  // namespace mindwick
 

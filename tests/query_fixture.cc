@@ -111,7 +111,7 @@ int32_t QueryTableTest::AddReminder(const std::string& message, int year, int mo
       .Date("Date", year, month, day)
       .Time("Time", hour, minute, 0)
       .Int("LastDayDone", last_day_done);
-  table_->Append(row.data());
+  EXPECT_EQ(table_->Append(row.data()), 0);
   return table_->RecordCount() - 1;
 }
 

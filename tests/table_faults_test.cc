@@ -135,7 +135,7 @@ TEST_F(TableFaultsTest, WriteOperationsReportFileFailures) {
       {"Update: flush", FsOp::kFlush, 0,
        [&](TableFile& t) {
          Bytes row(kRow);
-         t.Read(0, row.data());
+         static_cast<void>(t.Read(0, row.data()));  // the fault waits for the flush
          return t.Update(r.data());
        },
        1304},

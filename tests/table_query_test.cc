@@ -163,7 +163,8 @@ TEST_F(QueryTest, EmptyTextResetsToEveryLiveRecord) {
 }
 
 TEST_F(QueryTest, ResetReadsNothingWithoutDeletedRecords) {
-  table_->Read(2, std::vector<uint8_t>(static_cast<size_t>(table_->RowSize())).data());
+  ASSERT_EQ(table_->Read(2, std::vector<uint8_t>(static_cast<size_t>(table_->RowSize())).data()),
+            1);
   ASSERT_EQ(table_->CurrentRecord(), 2);
   EXPECT_EQ(table_->QueryReset(), 5);
   EXPECT_EQ(table_->CurrentRecord(), 2);  // no record was read
@@ -232,7 +233,7 @@ TEST_F(QueryTest, WalkDropsMembersDeletedThroughAnotherHandle) {
     ASSERT_EQ(other.Delete(1), 0);
     ASSERT_EQ(other.Delete(3), 0);
   }
-  table_->SetReadCache(0);  // the other handle's changes are on disk only
+  ASSERT_EQ(table_->SetReadCache(0), 0);  // the other handle's changes are on disk only
   int32_t record = -1;
   ASSERT_NE(table_->First(&record), nullptr);
   ASSERT_NE(table_->Next(&record), nullptr);
@@ -263,7 +264,7 @@ TEST_F(QueryTest, ContainsValueAsLongAsTheWidestColumnMatchesNothing) {
   ASSERT_EQ(small.Open("/tables/small.db"), 0);
   RowBuilder row(small);
   row.Text("Text", "abcdefghi");  // 9 of the 10 bytes
-  small.Append(row.data());
+  ASSERT_EQ(small.Append(row.data()), 0);
   EXPECT_EQ(small.Query("Text contains ABCDEFGHI", QueryNew), 1);
   EXPECT_EQ(small.Query("Text contains abcdefghij", QueryNew), 0);
 }

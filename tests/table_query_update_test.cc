@@ -199,7 +199,7 @@ TEST(QueryUpdateFaultTest, AFailedRewriteKeepsTheEarlierOnes) {
     for (int i = 0; i < 5; ++i) {
       RowBuilder row(table);
       row.Text("Message", "m");
-      table.Append(row.data());
+      ASSERT_EQ(table.Append(row.data()), 0);
     }
     ASSERT_EQ(table.Delete(2), 0);
     ASSERT_EQ(table.SetReadCache(c.cache_kb), 0);

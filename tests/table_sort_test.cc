@@ -85,7 +85,7 @@ TEST_F(SortTest, DropsMembersDeletedThroughAnotherHandle) {
     TableFile other(kPath, &fs_);
     ASSERT_EQ(other.Delete(2), 0);
   }
-  table_->SetReadCache(0);
+  ASSERT_EQ(table_->SetReadCache(0), 0);
   ASSERT_EQ(table_->Sort("Message"), 0);
   EXPECT_EQ(table_->LiveCount(), 3);
   EXPECT_EQ(Entries(), (Records{3, 1, -1, 0}));
@@ -131,7 +131,7 @@ TEST_F(SortAllTypesTest, FloatNansComeFirstAndNumbersAscendStably) {
   for (float v : values) {
     RowBuilder row(*table_);
     row.Real("Real", v);
-    table_->Append(row.data());
+    ASSERT_EQ(table_->Append(row.data()), 0);
   }
   ASSERT_EQ(table_->Sort("Real"), 0);
   // NaNs (1, 5) in their old order, then -inf, -1, the two zeros as equals
@@ -144,7 +144,7 @@ TEST_F(SortAllTypesTest, IntegersCompareSigned) {
   for (int64_t v : values) {
     RowBuilder row(*table_);
     row.Int("Small", v).Int("Mid", v * 200).Int("Big", v * 16000000);
-    table_->Append(row.data());
+    ASSERT_EQ(table_->Append(row.data()), 0);
   }
   for (const char* column : {"Small", "Mid", "Big"}) {
     SCOPED_TRACE(column);

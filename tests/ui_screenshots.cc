@@ -66,7 +66,7 @@ int Run(const QDir& out, bool german) {
   std::string path = (dir / "mindwick.db").string();
   {
     TableFile maker;
-    maker.Create(path, ReminderColumns());
+    if (maker.Create(path, ReminderColumns()) < 0) return 1;
     TableFile table(path);
     uint8_t data[kReminderRowSize];
     const char* const english[6] = {"Dentist at 3, bring the forms",
@@ -91,7 +91,7 @@ int Run(const QDir& out, bool german) {
              Row(EveryDay, text[5], 40, 0, 0, 7, 45),
          }) {
       EncodeRow(row, data);
-      table.Append(data);
+      if (table.Append(data) < 0) return 1;
     }
   }
   Settings settings;

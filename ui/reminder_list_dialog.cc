@@ -193,7 +193,11 @@ void ReminderListDialog::SortByColumn(int column) {
   if (column < 0 || column > 2) return;
   list_->clear();
   if (!table_opened_ || table_ == nullptr) return;
-  table_->Sort(kSortColumns[column]);
+  // A sort that fails (no memory for the keys, a read error) says why; the
+  // list then shows what the walk still gives.
+  if (table_->Sort(kSortColumns[column]) < 0) {
+    ShowTableFailure(context_, this, TableUnreadableText(context_.table_path, *table_));
+  }
   Fill();
 }
 
@@ -210,7 +214,9 @@ void ReminderListDialog::Finish() {
       // .bak or .new; put them back under their name while the table is
       // still ours, so the scheduler finds them at its next pass.
       if (compressed < 0) {
-        RecoverCompaction(path, context_.fs != nullptr ? context_.fs : FileSystem::Default());
+        // If this fails too, the next start puts them back before anything else.
+        static_cast<void>(
+            RecoverCompaction(path, context_.fs != nullptr ? context_.fs : FileSystem::Default()));
         ShowTableFailure(context_, this, failure);
       }
     }
