@@ -6,6 +6,7 @@
 #include <QDBusConnectionInterface>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <utility>
 #include <vector>
 
 #include "app/about_dialog.h"
@@ -33,7 +34,8 @@ TrayWindow::TrayWindow(Services services)
       sink_(this, [this](int id) { OnCommand(id); }),
       last_pass_writer_(services_.ini_path),
       calendar_menu_(services_.busy_flag, services_.table_path, services_.clock),
-      snooze_path_(SnoozeTablePath(services_.table_path)) {
+      snooze_path_(SnoozeTablePath(services_.table_path)),
+      snoozes_(snooze_path_, services_.fs) {
   snooze_timer_.setInterval(1000);
   connect(&snooze_timer_, &QTimer::timeout, this, [this] {
     if (next_snooze_ && !EarlierThan(services_.clock->Now(), *next_snooze_)) CheckSnoozes();
@@ -213,6 +215,8 @@ void TrayWindow::Exit() {
 }
 
 void TrayWindow::ScanTick() {
+  // A snooze that fired but stayed in its table is deleted again quietly.
+  if (snoozes_.HasFailedDeletes()) snoozes_.RetryDeletes();
   ShowTrouble();
   const QIcon& resting = trouble_.isEmpty() ? normal_icon_ : trouble_icon_;
   if (tray_icon_ != nullptr) tray_icon_->setIcon(blink_counter_ % 2 == 0 ? scan_icon_ : resting);
@@ -222,18 +226,21 @@ void TrayWindow::ScanTick() {
 }
 
 void TrayWindow::ShowTrouble() {
-  const std::string text = services_.block->Trouble();
+  std::string text = services_.block->Trouble();
+  if (text.empty()) text = snoozes_.Trouble();
   const QString trouble = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   if (trouble == trouble_) return;
   trouble_ = trouble;
   if (tray_icon_ != nullptr) {
     tray_icon_->setToolTip(trouble_.isEmpty() ? QString::fromLatin1(kTrayTip) : trouble_);
+    if (!showing_scan_icon_) tray_icon_->setIcon(trouble_.isEmpty() ? normal_icon_ : trouble_icon_);
   }
 }
 
 void TrayWindow::AlarmDue() {
   std::optional<Alarm> alarm = services_.block->TakeAlarm();
   if (!alarm) return;
+  snoozes_.Shown(*alarm);
   ShowAlarm(alarm->line, alarm->message);
 }
 
@@ -250,7 +257,7 @@ void TrayWindow::StoreSnooze(const std::string& line, const std::string& message
   services_.settings->SnoozeSeconds.store(seconds);
   Snooze snooze{SnoozeDue(services_.clock->Now(), seconds), UnmarkSnoozed(line), message};
   std::string reason;
-  if (!AddSnooze(snooze_path_, snooze, &reason)) {
+  if (!AddSnooze(snooze_path_, snooze, &reason, services_.fs)) {
     // The alarm is not lost: it comes back at once rather than never.
     show_message(QString::fromStdString("The snooze could not be stored (" + reason + ")."));
     ShowAlarm(line, message);
@@ -262,10 +269,11 @@ void TrayWindow::StoreSnooze(const std::string& line, const std::string& message
 
 void TrayWindow::CheckSnoozes() {
   if (destroyed_ || services_.clock == nullptr) return;
-  for (const Snooze& snooze : TakeDueSnoozes(snooze_path_, services_.clock->Now())) {
-    ShowAlarm(MarkSnoozed(snooze.line), snooze.message);
-  }
-  next_snooze_ = NextSnoozeDue(snooze_path_);
+  SnoozeKeeper::Due due = snoozes_.TakeDue(services_.clock->Now());
+  for (const Alarm& alarm : due.now) ShowAlarm(alarm.line, alarm.message);
+  if (!due.missed.empty()) services_.block->AddMissed(std::move(due.missed));
+  ShowTrouble();
+  next_snooze_ = snoozes_.NextDue();
   if (next_snooze_) {
     snooze_timer_.start();
   } else {
@@ -276,6 +284,7 @@ void TrayWindow::CheckSnoozes() {
 void TrayWindow::AwaySummary() {
   std::optional<std::vector<Alarm>> missed = services_.block->TakeSummary();
   if (!missed) return;
+  for (const Alarm& alarm : *missed) snoozes_.Shown(alarm);
   // The window frees itself when it is closed, as the popups do.
   auto* window = new AwayWindow(*missed, services_.settings, services_.sound);
   window->Open();

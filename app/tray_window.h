@@ -5,13 +5,16 @@
 // AlarmPopup for every alarm the scheduler reports, sending it to the
 // desktop's notifications as well. A snoozed alarm goes into the snooze
 // table beside the reminder table; a one-second timer, running only while
-// a snooze is pending, brings it back as a new alarm marked as snoozed, and
-// snoozes that fell due while Mindwick was not running come back at Init.
+// a snooze is pending, brings it back as a new alarm marked as snoozed.
+// Snoozes that fell due on an earlier day (Mindwick was not running, or the
+// machine slept) are found at Init or by that timer and go to the
+// scheduler's next pass, which hands them on with the missed reminders.
 // A summary of missed alarms opens one AwayWindow instead of a popup each.
 //
 // At every scan tick it also reads what the scheduler left in the block:
-// the table's trouble, shown as the trouble icon in place of the normal one
-// with the trouble's one-line text as the tooltip, until a pass works again;
+// the table's trouble (or else the snooze table's), shown as the trouble
+// icon in place of the normal one with the trouble's one-line text as the
+// tooltip, until a pass works again;
 // and the moment of the last completed pass, written to mindwick.ini at
 // most once a minute and once more at the end.
 //
@@ -40,6 +43,7 @@
 #include "reminders/last_pass.h"
 #include "reminders/scheduler_thread.h"
 #include "reminders/settings.h"
+#include "reminders/snooze_keeper.h"
 #include "reminders/table_busy_flag.h"
 #include "ui/dialog_context.h"
 
@@ -137,8 +141,10 @@ class TrayWindow : public QDialog {
   void ShowAlarm(const std::string& line, const std::string& message);
   // Stores a snooze of the alarm with this line and message.
   void StoreSnooze(const std::string& line, const std::string& message, int seconds);
-  // Brings back every snooze due now.
+  // Brings back every snooze due now; hands those missed on earlier days
+  // to the scheduler's next pass.
   void CheckSnoozes();
+  const SnoozeKeeper& Snoozes() const { return snoozes_; }
 
  private:
   void EditReminders();
@@ -168,6 +174,7 @@ class TrayWindow : public QDialog {
   std::unique_ptr<SchedulerThread> scheduler_;
   std::unique_ptr<DesktopNotifier> notifier_;
   std::string snooze_path_;
+  SnoozeKeeper snoozes_;
   std::optional<SystemTime> next_snooze_;
   QTimer snooze_timer_;
   int blink_counter_ = 0;

@@ -99,4 +99,9 @@ Firing TestReminder(ReminderRow* row, const SystemTime& now, const std::optional
   return Firing::kMissed;
 }
 
+Firing TestKeptMoment(const SystemTime& moment, const SystemTime& now) {
+  if (CompareLocalTime(moment, now) > 0) return Firing::kNone;
+  return SameDate(moment, now) ? Firing::kDue : Firing::kMissed;
+}
+
 }  // namespace mindwick

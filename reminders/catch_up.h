@@ -56,6 +56,14 @@ enum class Firing { kNone, kDue, kMissed };
 Firing TestReminder(ReminderRow* row, const SystemTime& now, const std::optional<SystemTime>& since,
                     SystemTime* missed_at);
 
+// The same decision for a one-off moment that is kept until it fires (a
+// snooze): kNone while the moment lies after now; kMissed when it fell on
+// an earlier day than now, so Mindwick was not running (or the machine
+// slept) when it came; kDue when it lies today, which fires as an ordinary
+// alarm, however late, as a reminder due earlier today does. No gap is
+// needed: a kept moment that is still there has not fired.
+Firing TestKeptMoment(const SystemTime& moment, const SystemTime& now);
+
 }  // namespace mindwick
 
 #endif  // MINDWICK_REMINDERS_CATCH_UP_H_

@@ -1,14 +1,17 @@
-// FiredMemory: the rows this run has fired whose new LastDayDone marker
-// could not be written to the table (a full disk, an I/O error, a read-only
-// mount). Without it such a row would fire again, with its sound, at every
-// pass. A row is known by its record number and its bytes with the new
-// marker, so an edited row, or another row under the same number after a
-// compaction, is not mistaken for it. Lives in memory for one run; owned
-// and used by the scheduler thread alone.
+// FiredRows: the rows this run has fired whose change on disk failed. For
+// the reminder table that is a row whose new LastDayDone marker could not
+// be written (a full disk, an I/O error, a read-only mount); for the snooze
+// table a snooze whose row could not be deleted. Without it such a row
+// would fire again, with its sound, at every pass. A row is known by its
+// record number and its bytes (for a reminder, with the new marker), so an
+// edited row, or another row under the same number after a compaction, is
+// not mistaken for it. Lives in memory for one run; owned and used by one
+// thread (the scheduler thread for reminders, the UI thread for snoozes).
 #ifndef MINDWICK_REMINDERS_FIRED_MEMORY_H_
 #define MINDWICK_REMINDERS_FIRED_MEMORY_H_
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 
@@ -16,22 +19,30 @@
 
 namespace mindwick {
 
-class FiredMemory {
+template <size_t kRowSize>
+class FiredRows {
  public:
-  using RowBytes = std::array<uint8_t, kReminderRowSize>;
+  using RowBytes = std::array<uint8_t, kRowSize>;
 
-  // True when this row, carrying the marker it would get now, was fired in
-  // this run and its marker never reached the file.
-  bool FiredBefore(int32_t record, const RowBytes& row) const;
-  // The row fired but the write of its new marker (in row) failed.
-  void RememberUnwritten(int32_t record, const RowBytes& row);
-  // The record's marker is on disk now.
+  // True when this row, with these bytes, was fired in this run and its
+  // change never reached the file.
+  bool FiredBefore(int32_t record, const RowBytes& row) const {
+    const auto it = rows_.find(record);
+    return it != rows_.end() && it->second == row;
+  }
+  // The row fired but its change on disk failed.
+  void RememberUnwritten(int32_t record, const RowBytes& row) { rows_[record] = row; }
+  // The record's change is on disk now.
   void Forget(int32_t record) { rows_.erase(record); }
   size_t Size() const { return rows_.size(); }
+  const std::map<int32_t, RowBytes>& Rows() const { return rows_; }
 
  private:
   std::map<int32_t, RowBytes> rows_;
 };
+
+// The reminder rows whose marker could not be written.
+using FiredMemory = FiredRows<kReminderRowSize>;
 
 }  // namespace mindwick
 

@@ -34,6 +34,9 @@ struct Alarm {
   std::string line;     // FormatAlarmLine; FormatMissedLine for a missed alarm
   std::string message;  // the whole Message, at most 126 characters
   bool missed = false;
+  // A snooze coming back (snooze_keeper.h): record is then the snooze
+  // table's, and due_at the snooze's due time.
+  bool snoozed = false;
   std::string when;  // the alarm line of the moment it was due, without "Missed: "
   // The row it fired from, its marker before and after, and the moment it
   // was due: an alarm that was never shown gives its marker back.

@@ -182,8 +182,19 @@ std::string FormatAlarmLine(const ReminderRow& row, const SystemTime& now,
        std::to_string(now.wDay), std::to_string(now.wYear), FormatReminderTime(row, words)});
 }
 
+namespace {
+constexpr char kMissedMark[] = "Missed: ";
+}  // namespace
+
 std::string FormatMissedLine(const ReminderRow& row, const SystemTime& due) {
-  return "Missed: " + FormatAlarmLine(row, due);
+  return MarkMissed(FormatAlarmLine(row, due));
+}
+
+std::string MarkMissed(const std::string& line) { return kMissedMark + UnmarkMissed(line); }
+
+std::string UnmarkMissed(const std::string& line) {
+  const size_t n = sizeof kMissedMark - 1;
+  return line.compare(0, n, kMissedMark) == 0 ? line.substr(n) : line;
 }
 
 int ReminderListIcon(const ReminderRow& row) {

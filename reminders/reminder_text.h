@@ -75,6 +75,10 @@ std::string FormatAlarmLine(const ReminderRow& row, const SystemTime& now,
 // The alarm line of a missed alarm: "Missed: " and the alarm line of the day
 // it was due, e.g. "Missed: Sun  Dec 13, 2026 11:59 PM" (at most 39 characters).
 std::string FormatMissedLine(const ReminderRow& row, const SystemTime& due);
+// Any alarm line with the missed mark in front, and without it (a line
+// without the mark comes back unchanged).
+std::string MarkMissed(const std::string& line);
+std::string UnmarkMissed(const std::string& line);
 int ReminderListIcon(const ReminderRow& row);  // 0 green, 1 red, 2 blue
 
 }  // namespace mindwick

@@ -31,6 +31,19 @@ std::optional<std::vector<Alarm>> SchedulerBlock::TakeSummary() {
   return alarms;
 }
 
+void SchedulerBlock::AddMissed(std::vector<Alarm> alarms) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  missed_.insert(missed_.end(), std::make_move_iterator(alarms.begin()),
+                 std::make_move_iterator(alarms.end()));
+}
+
+std::vector<Alarm> SchedulerBlock::TakeMissed() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<Alarm> missed = std::move(missed_);
+  missed_.clear();
+  return missed;
+}
+
 std::vector<Alarm> SchedulerBlock::TakeUnshown() {
   std::lock_guard<std::mutex> lock(mutex_);
   std::vector<Alarm> unshown(std::make_move_iterator(alarms_.begin()),
@@ -39,8 +52,11 @@ std::vector<Alarm> SchedulerBlock::TakeUnshown() {
     unshown.insert(unshown.end(), std::make_move_iterator(summary.begin()),
                    std::make_move_iterator(summary.end()));
   }
+  unshown.insert(unshown.end(), std::make_move_iterator(missed_.begin()),
+                 std::make_move_iterator(missed_.end()));
   alarms_.clear();
   summaries_.clear();
+  missed_.clear();
   return unshown;
 }
 

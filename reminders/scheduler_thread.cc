@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "platform/thread_priority.h"
 #include "reminders/catch_up.h"
@@ -97,6 +98,10 @@ void SchedulerThread::RunPass() {
       }
       return HandOn(std::move(alarm));
     });
+    // The missed snoozes do not depend on the reminder table being readable.
+    std::vector<Alarm> kept = block_->TakeMissed();
+    missed.insert(missed.end(), std::make_move_iterator(kept.begin()),
+                  std::make_move_iterator(kept.end()));
     HandOnMissed(std::move(missed));
     table.Close();
     block_->SetTrouble(DescribeTrouble(result.trouble, table_path_));
@@ -113,6 +118,7 @@ void SchedulerThread::RunPass() {
 
 int SchedulerThread::PutBackUnshown() {
   std::vector<Alarm> unshown = block_->TakeUnshown();
+  std::erase_if(unshown, [](const Alarm& alarm) { return alarm.snoozed; });
   if (unshown.empty()) return 0;
   // The gap of the next start begins just before the earliest of them.
   SystemTime earliest = unshown.front().due_at;

@@ -86,8 +86,14 @@ class SchedulerBlock {
   std::optional<Alarm> TakeAlarm();  // the oldest alarm not yet taken
   void PushSummary(std::vector<Alarm> alarms);
   std::optional<std::vector<Alarm>> TakeSummary();  // the oldest summary not yet taken
+  // Missed alarms found outside the walk (snoozes that fell due while
+  // Mindwick was not running): the next granted pass hands them on together
+  // with the reminders it finds missed.
+  void AddMissed(std::vector<Alarm> alarms);
+  std::vector<Alarm> TakeMissed();
   // Every alarm not taken, the single ones first, then those of the
-  // summaries; the queues are left empty.
+  // summaries, then the missed ones not yet handed on; the queues are left
+  // empty.
   std::vector<Alarm> TakeUnshown();
 
   // The moment of the last completed pass; none before the first is known.
@@ -101,6 +107,7 @@ class SchedulerBlock {
   mutable std::mutex mutex_;
   std::deque<Alarm> alarms_;
   std::deque<std::vector<Alarm>> summaries_;
+  std::vector<Alarm> missed_;
   std::optional<SystemTime> last_pass_;
   std::string trouble_;
 };
@@ -125,7 +132,9 @@ class SchedulerThread {
   // After Stop: the alarms that were queued but never shown (the program
   // ended during their pass) give their rows' markers back, and the last
   // pass moves back before the earliest of them, so each fires at the next
-  // start. Returns how many rows were put back. UI thread, thread stopped.
+  // start. Returns how many rows were put back. Snoozes among them need
+  // nothing: their rows stay in the snooze table until shown. UI thread,
+  // thread stopped.
   int PutBackUnshown();
   // Whether the thread could lower itself to nice 19 (known once it runs).
   bool PriorityLowered() const { return priority_lowered_.load(); }

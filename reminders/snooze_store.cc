@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <system_error>
 #include <tuple>
+#include <utility>
+
+#include "reminders/reminder_text.h"
 
 namespace mindwick {
 namespace {
@@ -52,7 +55,9 @@ Row Encode(const Snooze& snooze) {
   return row;
 }
 
-Snooze Decode(const uint8_t* row) {
+}  // namespace
+
+Snooze DecodeSnooze(const uint8_t* row) {
   Snooze snooze;
   snooze.due.wDay = row[kDayAt];
   snooze.due.wMonth = row[kMonthAt];
@@ -65,11 +70,11 @@ Snooze Decode(const uint8_t* row) {
   return snooze;
 }
 
-// Opens the table and checks it has our rows; rows of another size are never
-// decoded (they would be read past their end).
 bool OpenSnoozeTable(const std::string& path, TableFile* table) {
   return table->Open(path) >= 0 && table->RowSize() == kSnoozeRowSize;
 }
+
+namespace {
 
 auto Key(const SystemTime& t) {
   return std::make_tuple(t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond);
@@ -131,14 +136,23 @@ std::string MarkSnoozed(const std::string& line) { return kSnoozedMark + UnmarkS
 
 std::string UnmarkSnoozed(const std::string& line) {
   const size_t n = std::strlen(kSnoozedMark);
-  return line.compare(0, n, kSnoozedMark) == 0 ? line.substr(n) : line;
+  std::string plain = line;
+  for (;;) {
+    if (plain.compare(0, n, kSnoozedMark) == 0) {
+      plain.erase(0, n);
+    } else if (std::string unmarked = UnmarkMissed(plain); unmarked != plain) {
+      plain = std::move(unmarked);
+    } else {
+      return plain;
+    }
+  }
 }
 
-bool AddSnooze(const std::string& path, const Snooze& snooze, std::string* reason) {
+bool AddSnooze(const std::string& path, const Snooze& snooze, std::string* reason, FileSystem* fs) {
   // A compaction that could not be put right shows as the open failing below.
-  static_cast<void>(RecoverCompaction(path));
+  static_cast<void>(RecoverCompaction(path, fs));
   std::error_code error;
-  TableFile table;
+  TableFile table(fs);
   if (!std::filesystem::exists(path, error) && table.Create(path, SnoozeColumns()) < 0) {
     *reason = ErrorText(table.LastError());
     return false;
@@ -155,45 +169,14 @@ bool AddSnooze(const std::string& path, const Snooze& snooze, std::string* reaso
   return true;
 }
 
-std::vector<Snooze> ListSnoozes(const std::string& path) {
+std::vector<Snooze> ListSnoozes(const std::string& path, FileSystem* fs) {
   std::vector<Snooze> out;
-  TableFile table;
+  TableFile table(fs);
   if (!OpenSnoozeTable(path, &table)) return out;
   for (const uint8_t* row = table.First(); row != nullptr; row = table.Next()) {
-    out.push_back(Decode(row));
+    out.push_back(DecodeSnooze(row));
   }
   return out;
-}
-
-std::vector<Snooze> TakeDueSnoozes(const std::string& path, const SystemTime& now) {
-  std::vector<Snooze> due;
-  TableFile table;
-  if (!OpenSnoozeTable(path, &table)) return due;
-  std::vector<int32_t> records;
-  int32_t record = -1;
-  for (const uint8_t* row = table.First(&record); row != nullptr; row = table.Next(&record)) {
-    Snooze snooze = Decode(row);
-    if (EarlierThan(now, snooze.due)) continue;
-    due.push_back(std::move(snooze));
-    records.push_back(record);
-  }
-  // A snooze that cannot be deleted is handed out again next time: at worst a
-  // second alarm, never a lost one. So a failed Delete is not a failure here.
-  for (int32_t r : records) static_cast<void>(table.Delete(r));
-  // A table of deleted rows only is compacted, so it never grows for ever; a
-  // failed compaction leaves the table as it was, which is still correct.
-  if (!records.empty() && table.DeletedCount() == table.RecordCount()) {
-    static_cast<void>(table.Compress());
-  }
-  return due;
-}
-
-std::optional<SystemTime> NextSnoozeDue(const std::string& path) {
-  std::optional<SystemTime> next;
-  for (const Snooze& snooze : ListSnoozes(path)) {
-    if (!next || EarlierThan(snooze.due, *next)) next = snooze.due;
-  }
-  return next;
 }
 
 }  // namespace mindwick

@@ -12,7 +12,8 @@
 //
 // Plain functions over a path; each opens and closes the file. Only the UI
 // thread of the program calls them (and the table tool, under the table's
-// lock), so they take no lock of their own.
+// lock), so they take no lock of their own. Taking the snoozes that fall due
+// is SnoozeKeeper's (snooze_keeper.h).
 #ifndef MINDWICK_REMINDERS_SNOOZE_STORE_H_
 #define MINDWICK_REMINDERS_SNOOZE_STORE_H_
 
@@ -55,22 +56,25 @@ std::string FormatSnoozeDue(const SystemTime& due);
 // a < b, comparing date and time to the second.
 bool EarlierThan(const SystemTime& a, const SystemTime& b);
 
-// The line a snoozed alarm shows, and the line it was made from (a line
-// without the mark comes back unchanged).
+// The line a snoozed alarm shows, and the plain alarm line a snooze keeps:
+// without the snoozed and missed marks in front (a line without them comes
+// back unchanged), so a snooze of a snoozed or missed alarm is marked once
+// when it comes back and its line fits the table's Line column.
 std::string MarkSnoozed(const std::string& line);
 std::string UnmarkSnoozed(const std::string& line);
 
+// Opens the table and checks it has snooze rows; rows of another size are
+// never decoded (they would be read past their end).
+bool OpenSnoozeTable(const std::string& path, TableFile* table);
+Snooze DecodeSnooze(const uint8_t* row);
+
 // Appends a snooze, creating the table when it is missing (after finishing
 // an interrupted compaction). False, with a reason, when it could not be stored.
-bool AddSnooze(const std::string& path, const Snooze& snooze, std::string* reason);
+bool AddSnooze(const std::string& path, const Snooze& snooze, std::string* reason,
+               FileSystem* fs = FileSystem::Default());
 // Every pending snooze in record order; empty when there is no table. A
 // file that is no snooze table gives nothing.
-std::vector<Snooze> ListSnoozes(const std::string& path);
-// Removes and returns the snoozes due at now (due time not after now). The
-// table is compacted once it holds only deleted rows.
-std::vector<Snooze> TakeDueSnoozes(const std::string& path, const SystemTime& now);
-// The earliest pending due time, if any.
-std::optional<SystemTime> NextSnoozeDue(const std::string& path);
+std::vector<Snooze> ListSnoozes(const std::string& path, FileSystem* fs = FileSystem::Default());
 
 }  // namespace mindwick
 

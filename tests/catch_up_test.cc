@@ -13,6 +13,8 @@
 #include "reminders/last_pass.h"
 #include "reminders/reminder_text.h"
 #include "reminders/scheduler_thread.h"
+#include "reminders/snooze_keeper.h"
+#include "reminders/snooze_store.h"
 #include "tests/reminder_table_fixture.h"
 #include "tests/scheduler_fakes.h"
 #include "tests/scratch_dir.h"
@@ -226,6 +228,84 @@ TEST_F(CatchUpScenarioTest, Scenarios) {
               static_cast<long>(s.popups.size()));
     EXPECT_EQ(std::count(events.begin(), events.end(), "summary"), s.summary.empty() ? 0 : 1);
   }
+}
+
+// Snoozes that fell due on an earlier day are missed as reminders are: the
+// pass hands them on with its own, so four in all make one summary.
+TEST_F(CatchUpScenarioTest, MissedSnoozesJoinTheMissedRemindersOfThePass) {
+  ASSERT_TRUE(
+      MakeReminderTable(TablePath(), {OnDate("Party", 10, 0, 2026, 12, 12), Daily("Pills", 9, 0)}));
+  const std::string snoozes = SnoozeTablePath(TablePath());
+  for (const Snooze& snooze :
+       {Snooze{T("2026-12-12 18:00"), "Sat  Dec 12, 2026 5:45 PM", "Tea"},
+        Snooze{T("2026-12-14 07:50"), "Mon  Dec 14, 2026 7:35 AM", "Bus"},
+        Snooze{T("2026-12-13 23:59"), "Sun  Dec 13, 2026 11:44 PM", "Sleep"},
+        Snooze{T("2026-12-14 09:00"), "Mon  Dec 14, 2026 8:45 AM", "Later"}}) {
+    std::string reason;
+    ASSERT_TRUE(AddSnooze(snoozes, snooze, &reason)) << reason;
+  }
+  SchedulerBlock block;
+  TableBusyFlag flag(TablePath());
+  block.SetLastPass(T("2026-12-11 18:00"));
+  block.running = 1;
+  SchedulerThread scheduler(&block, &flag, &settings_, TablePath(), &clock_, &sleeper_, &sink_);
+  clock_.Set(T("2026-12-14 08:00"));
+
+  // At the start: the one due today comes back at once, the missed ones wait for the pass.
+  SnoozeKeeper keeper(snoozes);
+  SnoozeKeeper::Due due = keeper.TakeDue(clock_.Now());
+  ASSERT_EQ(due.now.size(), 1u);
+  EXPECT_EQ(due.now[0].line, "(snoozed) Mon  Dec 14, 2026 7:35 AM");
+  block.AddMissed(std::move(due.missed));
+  scheduler.RunPass();
+  EXPECT_FALSE(block.TakeAlarm());
+  std::optional<std::vector<Alarm>> summary = block.TakeSummary();
+  ASSERT_TRUE(summary);
+  std::vector<std::string> lines;
+  for (const Alarm& alarm : *summary) lines.push_back(alarm.when + "|" + alarm.message);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Sat  Dec 12, 2026 10:00 AM|Party",
+                                             "Sun  Dec 13, 2026 9:00 AM|Pills",
+                                             "(snoozed) Sat  Dec 12, 2026 5:45 PM|Tea",
+                                             "(snoozed) Sun  Dec 13, 2026 11:44 PM|Sleep"}));
+  const std::vector<std::string> events = log_.Take();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "summary"), 1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "alarm"), 0);
+  // Shown, the missed snoozes leave the table; the one not yet due stays.
+  for (const Alarm& alarm : *summary) keeper.Shown(alarm);
+  ASSERT_EQ(ListSnoozes(snoozes).size(), 1u);
+  EXPECT_EQ(ListSnoozes(snoozes)[0].message, "Later");
+}
+
+// Up to three missed alarms come as popups of their own, a snooze's marked
+// both missed and snoozed; one never shown (the program ended during the
+// pass) is still in its table for the next start.
+TEST_F(CatchUpScenarioTest, AMissedSnoozeAloneIsAPopupAndOutlivesAStop) {
+  ASSERT_TRUE(MakeReminderTable(TablePath(), {}));
+  const std::string snoozes = SnoozeTablePath(TablePath());
+  std::string reason;
+  ASSERT_TRUE(AddSnooze(snoozes, Snooze{T("2026-12-12 18:00"), "Sat  Dec 12, 2026 5:45 PM", "Tea"},
+                        &reason));
+  SchedulerBlock block;
+  TableBusyFlag flag(TablePath());
+  block.SetLastPass(T("2026-12-12 17:00"));
+  block.running = 1;
+  SchedulerThread scheduler(&block, &flag, &settings_, TablePath(), &clock_, &sleeper_, &sink_);
+  clock_.Set(T("2026-12-14 08:00"));
+  SnoozeKeeper keeper(snoozes);
+  block.AddMissed(keeper.TakeDue(clock_.Now()).missed);
+  scheduler.RunPass();
+  std::optional<Alarm> alarm = block.TakeAlarm();
+  ASSERT_TRUE(alarm);
+  EXPECT_EQ(alarm->line, "Missed: (snoozed) Sat  Dec 12, 2026 5:45 PM");
+  EXPECT_EQ(alarm->message, "Tea");
+
+  // Handed on again in a pass the program ends: nothing is put back in the
+  // reminder table, and the snooze is still there.
+  block.AddMissed(SnoozeKeeper(snoozes).TakeDue(clock_.Now()).missed);
+  block.running = 0;
+  scheduler.RunPass();
+  EXPECT_EQ(scheduler.PutBackUnshown(), 0);
+  EXPECT_EQ(ListSnoozes(snoozes).size(), 1u);
 }
 
 }  // namespace

@@ -10,4 +10,4 @@ mindwick_test(scheduler_thread_test SOURCES scheduler_thread_test.cc
 mindwick_test(catch_up_test SOURCES catch_up_test.cc LIBS mindwick_reminders LABELS tsan)
 mindwick_test(reminder_commands_test SOURCES reminder_commands_test.cc
               LIBS mindwick_table_tool mindwick_test_support)
-mindwick_test(snooze_store_test SOURCES snooze_store_test.cc LIBS mindwick_reminders)
+mindwick_test(snooze_store_test SOURCES snooze_store_test.cc LIBS mindwick_reminders mindwick_test_support)

@@ -8,11 +8,16 @@
 #include <string>
 
 #include "reminders/reminder_row.h"
+#include "reminders/snooze_keeper.h"
 #include "table/compaction_paths.h"
 #include "tests/scratch_dir.h"
+#include "tests/support/fault_file_system.h"
 
 namespace mindwick {
 namespace {
+
+using testing::FaultFileSystem;
+using testing::FsOp;
 
 SystemTime At(int year, int month, int day, int hour, int minute, int second = 0) {
   SystemTime t;
@@ -83,6 +88,10 @@ TEST(SnoozeMarkTest, MarkedOnceAndUnmarkedBack) {
   EXPECT_EQ(MarkSnoozed(MarkSnoozed("x")), "(snoozed) x");
   EXPECT_EQ(UnmarkSnoozed("(snoozed) x"), "x");
   EXPECT_EQ(UnmarkSnoozed("x"), "x");
+  // A missed alarm, snoozed, keeps its plain line: it fits the Line column.
+  EXPECT_EQ(UnmarkSnoozed("Missed: Sun  Dec 13, 2026 11:59 PM"), "Sun  Dec 13, 2026 11:59 PM");
+  EXPECT_EQ(UnmarkSnoozed("Missed: (snoozed) x"), "x");
+  EXPECT_EQ(MarkSnoozed("Missed: x"), "(snoozed) x");
 }
 
 class SnoozeStoreTest : public ::testing::Test {
@@ -99,22 +108,33 @@ class SnoozeStoreTest : public ::testing::Test {
 TEST_F(SnoozeStoreTest, BesideTheReminderTable) {
   EXPECT_EQ(Path(), dir_.File("mindwick-snooze.db"));
   EXPECT_TRUE(ListSnoozes(Path()).empty());  // no file yet
-  EXPECT_FALSE(NextSnoozeDue(Path()));
+  SnoozeKeeper keeper(Path());
+  EXPECT_FALSE(keeper.NextDue());
+  EXPECT_TRUE(keeper.TakeDue(At(2026, 7, 3, 9, 0)).now.empty());
+  EXPECT_EQ(keeper.Trouble(), "");
 }
 
-TEST_F(SnoozeStoreTest, DueSnoozesAreTakenAndTheRestStay) {
+std::vector<std::string> Messages(const std::vector<Alarm>& alarms) {
+  std::vector<std::string> out;
+  for (const Alarm& alarm : alarms) out.push_back(alarm.message);
+  return out;
+}
+
+TEST_F(SnoozeStoreTest, DueSnoozesAreTakenOnceAndTheRestStay) {
   Add(At(2026, 7, 3, 9, 15), "tea");
   Add(At(2026, 7, 3, 9, 5), "standup");
   Add(At(2026, 7, 4, 9, 0), "tomorrow");
-  EXPECT_EQ(Text(*NextSnoozeDue(Path())), "2026-07-03 09:05:00");
+  SnoozeKeeper keeper(Path());
+  EXPECT_EQ(Text(*keeper.NextDue()), "2026-07-03 09:05:00");
 
-  EXPECT_TRUE(TakeDueSnoozes(Path(), At(2026, 7, 3, 9, 4, 59)).empty());
-  std::vector<Snooze> due = TakeDueSnoozes(Path(), At(2026, 7, 3, 9, 15));
-  ASSERT_EQ(due.size(), 2u);
-  EXPECT_EQ(due[0].message, "tea");  // record order
-  EXPECT_EQ(due[1].message, "standup");
-  EXPECT_EQ(due[0].line, "Mon  Jul 3, 2000 9:00 AM");
-  EXPECT_TRUE(TakeDueSnoozes(Path(), At(2026, 7, 3, 9, 15)).empty());  // taken once only
+  EXPECT_TRUE(keeper.TakeDue(At(2026, 7, 3, 9, 4, 59)).now.empty());
+  SnoozeKeeper::Due due = keeper.TakeDue(At(2026, 7, 3, 9, 15));
+  EXPECT_EQ(Messages(due.now), (std::vector<std::string>{"tea", "standup"}));  // record order
+  EXPECT_TRUE(due.missed.empty());
+  EXPECT_EQ(due.now[0].line, "(snoozed) Mon  Jul 3, 2000 9:00 AM");
+  EXPECT_TRUE(due.now[0].snoozed);
+  EXPECT_FALSE(due.now[0].missed);
+  EXPECT_TRUE(keeper.TakeDue(At(2026, 7, 3, 9, 15)).now.empty());  // taken once only
 
   // A restart reads what is left from the file.
   std::vector<Snooze> left = ListSnoozes(Path());
@@ -123,10 +143,79 @@ TEST_F(SnoozeStoreTest, DueSnoozesAreTakenAndTheRestStay) {
   EXPECT_EQ(Text(left[0].due), "2026-07-04 09:00:00");
 
   // Once every snooze is taken, the file is compacted back to its header.
-  ASSERT_EQ(TakeDueSnoozes(Path(), At(2026, 7, 5, 0, 0)).size(), 1u);
+  EXPECT_EQ(SnoozeKeeper(Path()).TakeDue(At(2026, 7, 4, 9, 0)).now.size(), 1u);
   TableFile table(Path());
   ASSERT_TRUE(table.IsOpen());
   EXPECT_EQ(table.RecordCount(), 0);
+}
+
+// The catch-up's rule: a snooze due on an earlier day than now is missed,
+// one due today comes back as an ordinary alarm, however late.
+TEST_F(SnoozeStoreTest, ASnoozeDueOnAnEarlierDayIsMissedAndStaysUntilShown) {
+  Add(At(2026, 7, 2, 23, 59), "late last night");
+  Add(At(2026, 7, 3, 0, 0), "just after midnight");
+  Add(At(2026, 6, 30, 12, 0), "days ago");
+  SnoozeKeeper keeper(Path());
+  SnoozeKeeper::Due due = keeper.TakeDue(At(2026, 7, 3, 10, 0));
+  EXPECT_EQ(Messages(due.now), (std::vector<std::string>{"just after midnight"}));
+  ASSERT_EQ(Messages(due.missed), (std::vector<std::string>{"late last night", "days ago"}));
+  const Alarm& missed = due.missed[0];
+  EXPECT_TRUE(missed.missed);
+  EXPECT_TRUE(missed.snoozed);
+  EXPECT_EQ(missed.line, "Missed: (snoozed) Mon  Jul 3, 2000 9:00 AM");
+  EXPECT_EQ(missed.when, "(snoozed) Mon  Jul 3, 2000 9:00 AM");
+  EXPECT_EQ(Text(missed.due_at), "2026-07-02 23:59:00");
+
+  // Handed on, they are not handed on again, and the timer waits for none.
+  EXPECT_TRUE(keeper.TakeDue(At(2026, 7, 3, 10, 1)).missed.empty());
+  EXPECT_FALSE(keeper.NextDue());
+  // Until shown they stay in the table: an exit now keeps them for the next start.
+  EXPECT_EQ(ListSnoozes(Path()).size(), 2u);
+  EXPECT_EQ(SnoozeKeeper(Path()).TakeDue(At(2026, 7, 3, 10, 1)).missed.size(), 2u);
+  keeper.Shown(due.missed[1]);
+  ASSERT_EQ(ListSnoozes(Path()).size(), 1u);
+  EXPECT_EQ(ListSnoozes(Path())[0].message, "late last night");
+  keeper.Shown(due.missed[0]);
+  EXPECT_TRUE(ListSnoozes(Path()).empty());
+}
+
+// A snooze whose row cannot be deleted fires once; the delete is retried
+// quietly and the trouble is told until it works.
+TEST_F(SnoozeStoreTest, AFailedDeleteFiresOnceAndIsRetried) {
+  Add(At(2026, 7, 3, 9, 5), "standup");
+  Add(At(2026, 7, 3, 11, 0), "later");
+  FaultFileSystem fs;
+  SnoozeKeeper keeper(Path(), &fs);
+  fs.FailAt(FsOp::kWrite, 0, -1, ENOSPC);
+  EXPECT_EQ(keeper.TakeDue(At(2026, 7, 3, 9, 10)).now.size(), 1u);
+  EXPECT_TRUE(keeper.HasFailedDeletes());
+  EXPECT_EQ(keeper.Trouble(), "Mindwick cannot write mindwick-snooze.db: No space left on device");
+  for (int pass = 0; pass < 3; ++pass) {
+    keeper.RetryDeletes();
+    EXPECT_TRUE(keeper.TakeDue(At(2026, 7, 3, 9, 11 + pass)).now.empty()) << pass;
+  }
+  EXPECT_EQ(ListSnoozes(Path()).size(), 2u);
+  EXPECT_EQ(Text(*keeper.NextDue()), "2026-07-03 11:00:00");  // the fired one is not waited for
+
+  fs.Disarm();
+  keeper.RetryDeletes();
+  EXPECT_FALSE(keeper.HasFailedDeletes());
+  EXPECT_EQ(keeper.Trouble(), "");
+  ASSERT_EQ(ListSnoozes(Path()).size(), 1u);
+  EXPECT_EQ(ListSnoozes(Path())[0].message, "later");
+
+  // The same for a missed snooze deleted when it is shown.
+  Add(At(2026, 7, 1, 8, 0), "missed");
+  SnoozeKeeper::Due due = keeper.TakeDue(At(2026, 7, 3, 9, 20));
+  ASSERT_EQ(due.missed.size(), 1u);
+  fs.FailAt(FsOp::kWrite, 0, -1, EIO);
+  keeper.Shown(due.missed[0]);
+  EXPECT_EQ(keeper.Trouble(), "Mindwick cannot write mindwick-snooze.db: Input/output error");
+  EXPECT_TRUE(keeper.TakeDue(At(2026, 7, 3, 9, 21)).missed.empty());
+  fs.Disarm();
+  keeper.RetryDeletes();
+  EXPECT_EQ(keeper.Trouble(), "");
+  EXPECT_EQ(ListSnoozes(Path()).size(), 1u);
 }
 
 TEST_F(SnoozeStoreTest, LongTextsAreCutToTheirColumns) {
@@ -146,7 +235,9 @@ TEST_F(SnoozeStoreTest, AnotherTableUnderTheNameIsNeitherReadNorWritten) {
   EXPECT_FALSE(AddSnooze(Path(), Snooze{At(2026, 7, 3, 9, 15), "l", "m"}, &reason));
   EXPECT_EQ(reason, "it is no snooze table");
   EXPECT_TRUE(ListSnoozes(Path()).empty());
-  EXPECT_TRUE(TakeDueSnoozes(Path(), At(2030, 1, 1, 0, 0)).empty());
+  SnoozeKeeper keeper(Path());
+  EXPECT_TRUE(keeper.TakeDue(At(2030, 1, 1, 0, 0)).now.empty());
+  EXPECT_EQ(keeper.Trouble(), "");
 }
 
 TEST_F(SnoozeStoreTest, AnInterruptedCompactionIsFinishedBeforeAnAdd) {

@@ -72,6 +72,30 @@ class TrayWindowTest : public ::testing::Test {
     for (AlarmPopup* popup : OpenPopups()) delete popup;
   }
 
+  // A new window over the same files, as a restart makes it.
+  void Restart(FileSystem* fs = FileSystem::Default()) {
+    tray_.reset();
+    TrayWindow::Services services;
+    services.settings = &settings_;
+    services.busy_flag = &flag_;
+    services.block = &block_;
+    services.sound = &sound_;
+    services.table_path = table_path_;
+    services.clock = &clock_;
+    services.start_scheduler = false;
+    services.fs = fs;
+    tray_ = std::make_unique<TrayWindow>(services);
+    tray_->show_message = [this](const QString& text) { messages_.push_back(text); };
+    tray_->Init();
+  }
+  void AddSnoozeDue(const char* due, const std::string& message) {
+    std::string reason;
+    ASSERT_TRUE(AddSnooze(SnoozeTablePath(table_path_),
+                          Snooze{*ParseLocalTimeText(due), "Fri  Jul 3, 2026 9:00 AM", message},
+                          &reason))
+        << reason;
+  }
+
   std::string IniPath() const { return dir_.filePath("mindwick.ini").toStdString(); }
   std::string IniText() const {
     QFile file(dir_.filePath("mindwick.ini"));
@@ -487,18 +511,8 @@ TEST_F(TrayWindowTest, ASnoozedAlarmComesBackMarkedAndOutlivesTheWindow) {
   EXPECT_TRUE(OpenPopups().empty());
 
   // A new window (a restart) after the due time brings the alarm back at Init.
-  tray_.reset();
   clock_.Set(At(2026, 7, 3, 9, 30));
-  TrayWindow::Services services;
-  services.settings = &settings_;
-  services.busy_flag = &flag_;
-  services.block = &block_;
-  services.sound = &sound_;
-  services.table_path = table_path_;
-  services.clock = &clock_;
-  services.start_scheduler = false;
-  tray_ = std::make_unique<TrayWindow>(services);
-  tray_->Init();
+  Restart();
   popups = OpenPopups();
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_EQ(popups[0]->AlarmLine(), "(snoozed) Fri  Jul 3, 2026 9:00 AM");
@@ -526,6 +540,57 @@ TEST_F(TrayWindowTest, ASnoozeThatCannotBeStoredComesBackAtOnce) {
   std::vector<AlarmPopup*> popups = OpenPopups();
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_EQ(popups[0]->AlarmMessage(), "Standup");
+}
+
+// A snooze that fell due on an earlier day is not shown at Init: it goes to
+// the scheduler's pass as missed, and leaves its table when it is shown.
+TEST_F(TrayWindowTest, ASnoozeMissedOnAnEarlierDayGoesToThePass) {
+  settings_.Notify = 0;
+  AddSnoozeDue("2026-07-02 18:00:00", "Yesterday's tea");
+  AddSnoozeDue("2026-07-03 08:30:00", "This morning");
+  Restart();
+  std::vector<AlarmPopup*> popups = OpenPopups();
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0]->AlarmMessage(), "This morning");
+  std::vector<Alarm> missed = block_.TakeMissed();
+  ASSERT_EQ(missed.size(), 1u);
+  EXPECT_EQ(missed[0].line, "Missed: (snoozed) Fri  Jul 3, 2026 9:00 AM");
+  EXPECT_FALSE(tray_->NextSnooze());  // nothing left for the timer
+  EXPECT_EQ(ListSnoozes(SnoozeTablePath(table_path_)).size(), 1u);
+
+  // The pass hands it on as a popup: shown, its row goes.
+  block_.PushAlarm(missed[0]);
+  tray_->OnCommand(ID_ALARM_DUE);
+  EXPECT_EQ(OpenPopups().size(), 2u);
+  EXPECT_TRUE(ListSnoozes(SnoozeTablePath(table_path_)).empty());
+}
+
+// A snooze whose row cannot be deleted fires once, shows the trouble state,
+// and is deleted quietly at a later scan tick.
+TEST_F(TrayWindowTest, ASnoozeThatCannotBeDeletedFiresOnceAndShowsTheTrouble) {
+  settings_.Notify = 0;
+  AddSnoozeDue("2026-07-03 08:30:00", "Standup");
+  testing::FaultFileSystem fs;
+  fs.FailAt(testing::FsOp::kWrite, 0, -1, EROFS);
+  Restart(&fs);
+  ASSERT_EQ(OpenPopups().size(), 1u);
+  const QString why =
+      QStringLiteral("Mindwick cannot write mindwick-snooze.db: Read-only file system");
+  EXPECT_EQ(tray_->TrayIcon()->toolTip(), why);
+  EXPECT_EQ(IconImage(tray_->TrayIcon()->icon()), IconImage(LoadAppIcon(kIconTrouble)));
+  clock_.Set(At(2026, 7, 3, 9, 1));
+  for (int tick = 0; tick < 3; ++tick) {
+    tray_->OnCommand(ID_SCAN_TICK);
+    tray_->CheckSnoozes();
+  }
+  EXPECT_EQ(OpenPopups().size(), 1u);
+  EXPECT_EQ(tray_->TrayIcon()->toolTip(), why);
+
+  fs.Disarm();
+  tray_->OnCommand(ID_SCAN_TICK);
+  EXPECT_EQ(tray_->TrayIcon()->toolTip(), QStringLiteral("Mindwick - right click for menu"));
+  EXPECT_TRUE(ListSnoozes(SnoozeTablePath(table_path_)).empty());
+  tray_.reset();  // before the file system it uses
 }
 
 }  // namespace
