@@ -13,6 +13,7 @@
 #include "app/edit_channel.h"
 #include "app/signal_pipe.h"
 #include "app/tray_window.h"
+#include "platform/display_platform.h"
 #include "platform/instance_guard.h"
 #include "platform/local_time.h"
 #include "platform/sound_player.h"
@@ -83,7 +84,11 @@ const char* UsageText() {
          "  --version           show the version\n"
          "\n"
          "Only one Mindwick runs at a time; a second start without --edit ends\n"
-         "at once with status 255.\n";
+         "at once with status 255.\n"
+         "\n"
+         "On a Wayland desktop Mindwick runs as a Wayland client, or through\n"
+         "XWayland when its tray icon needs an X11 tray (no StatusNotifierItem\n"
+         "host on the session bus). QT_QPA_PLATFORM=wayland or xcb chooses instead.\n";
 }
 
 std::string UserDataDir() {
@@ -127,10 +132,17 @@ bool PrepareTable(const std::string& table_path) {
 }
 
 int RunReminderApp(int argc, char** argv, const StartOptions& options) {
+  // On Wayland, XWayland where the tray icon needs an XEmbed tray. Set only
+  // for the application object: programs started later choose for themselves.
+  const std::string platform = ChooseDisplayPlatform(ReadDisplayEnvironment(argc, argv), [] {
+    return SessionBusHasName(kStatusNotifierWatcher).value_or(false);
+  });
+  if (!platform.empty()) setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
   // The display first: without one the run ends before any file is made.
   g_qt_handler = qInstallMessageHandler(NoDisplayHandler);
   QApplication app(argc, argv);
   qInstallMessageHandler(g_qt_handler);
+  if (!platform.empty()) unsetenv("QT_QPA_PLATFORM");
 
   InstanceGuard guard;
   switch (guard.Acquire()) {
