@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include "app/alarm_popup.h"
+#include "app/away_window.h"
 
 namespace mindwick {
 namespace {
@@ -59,25 +60,37 @@ void DesktopNotifier::AskCapabilities() {
 }
 
 void DesktopNotifier::NotifyAlarm(AlarmPopup* popup) {
-  Send(popup->AlarmLine(), popup->AlarmMessage(), true, popup);
+  Send(popup->AlarmLine(), popup->AlarmMessage(), Kind::kAlarm, popup);
+}
+
+void DesktopNotifier::NotifySummary(AwayWindow* window, const std::vector<Alarm>& missed) {
+  QStringList lines;
+  for (const Alarm& alarm : missed) {
+    lines << QString::fromUtf8(alarm.when.data(), static_cast<qsizetype>(alarm.when.size())) +
+                 QStringLiteral(": ") +
+                 QString::fromUtf8(alarm.message.data(),
+                                   static_cast<qsizetype>(alarm.message.size()));
+  }
+  Send(QString::fromLatin1(kAwayTitle), lines.join(QLatin1Char('\n')), Kind::kSummary, window);
 }
 
 void DesktopNotifier::NotifyNotice(const QString& summary, const QString& body) {
-  Send(summary, body, false, nullptr);
+  Send(summary, body, Kind::kNotice, nullptr);
 }
 
-void DesktopNotifier::Send(const QString& summary, const QString& body, bool alarm,
-                           AlarmPopup* popup) {
+void DesktopNotifier::Send(const QString& summary, const QString& body, Kind kind,
+                           QWidget* window) {
   if (!has_bus_ || settings_->Notify.load() == 0) return;
+  const bool alarm = kind != Kind::kNotice;
   // A server that has not told its capabilities yet gets the actions: the
   // protocol lets a server ignore what it does not support.
   const bool markup = caps_known_ && caps_.contains(QStringLiteral("body-markup"));
   const bool actions = alarm && (!caps_known_ || caps_.contains(QStringLiteral("actions")));
   QStringList action_list;
-  if (actions) {
-    action_list << QLatin1String(kSnoozeAction) << QStringLiteral("Snooze")
-                << QLatin1String(kDismissAction) << QStringLiteral("Dismiss");
+  if (actions && kind == Kind::kAlarm) {
+    action_list << QLatin1String(kSnoozeAction) << QStringLiteral("Snooze");
   }
+  if (actions) action_list << QLatin1String(kDismissAction) << QStringLiteral("Dismiss");
   QVariantMap hints;
   hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("mindwick"));
   if (alarm) {
@@ -93,14 +106,14 @@ void DesktopNotifier::Send(const QString& summary, const QString& body, bool ala
        << (alarm ? kNeverExpire : kNoticeExpireMs);
   auto* watcher = new QDBusPendingCallWatcher(
       QDBusConnection::sessionBus().asyncCall(call, kCallTimeoutMs), this);
-  QPointer<AlarmPopup> target(popup);
+  QPointer<QWidget> target(window);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
           [this, alarm, target](QDBusPendingCallWatcher* pending) {
             QDBusPendingReply<uint> reply = *pending;
             pending->deleteLater();
             if (reply.isError() || !alarm) return;
             const uint id = reply.value();
-            // The popup was answered while the call was on its way.
+            // The window was answered while the call was on its way.
             if (!target) {
               Close(id);
               return;
@@ -122,25 +135,26 @@ void DesktopNotifier::Close(uint id) {
 void DesktopNotifier::OnActionInvoked(uint id, const QString& action) {
   auto it = open_.find(id);
   if (it == open_.end()) return;
-  QPointer<AlarmPopup> popup = it->second;
+  QPointer<QWidget> window = it->second;
   open_.erase(it);
   // Servers that keep a notification after an action get it closed.
   Close(id);
-  if (!popup) return;
-  if (action == QLatin1String(kSnoozeAction)) {
+  if (!window) return;
+  auto* popup = qobject_cast<AlarmPopup*>(window.data());
+  if (action == QLatin1String(kSnoozeAction) && popup != nullptr) {
     popup->SnoozeAsLastChosen();
   } else {
-    popup->close();
+    window->close();
   }
 }
 
 void DesktopNotifier::OnNotificationClosed(uint id, uint reason) {
   auto it = open_.find(id);
   if (it == open_.end()) return;
-  QPointer<AlarmPopup> popup = it->second;
+  QPointer<QWidget> window = it->second;
   open_.erase(it);
-  // Expired or closed by the server for its own reasons: the popup stays.
-  if (reason == kClosedByUser && popup) popup->close();
+  // Expired or closed by the server for its own reasons: the window stays.
+  if (reason == kClosedByUser && window) window->close();
 }
 
 }  // namespace mindwick

@@ -2,7 +2,11 @@
 // (org.freedesktop.Notifications on the session bus) beside its popup, and
 // ties the two together: closing the popup closes the notification, and the
 // notification's "Dismiss" (or closing it by hand) closes the popup, its
-// "Snooze" snoozes the popup's alarm.
+// "Snooze" snoozes the popup's alarm. The "While you were away" summary of
+// missed alarms gets one notification listing them, tied to its window the
+// same way, with "Dismiss" only: its alarms are answered together, and a
+// snooze of them all would bring back a second summary of alarms already
+// seen.
 //
 // Every call is asynchronous: with no session bus, no server, or a server
 // that never answers, the popup goes on alone and nothing waits. When the
@@ -17,7 +21,9 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <vector>
 
+#include "reminders/reminder_scan.h"
 #include "reminders/settings.h"
 
 class QDBusPendingCallWatcher;
@@ -25,6 +31,7 @@ class QDBusPendingCallWatcher;
 namespace mindwick {
 
 class AlarmPopup;
+class AwayWindow;
 
 inline constexpr char kNotifyService[] = "org.freedesktop.Notifications";
 inline constexpr char kNotifyPath[] = "/org/freedesktop/Notifications";
@@ -42,6 +49,9 @@ class DesktopNotifier : public QObject {
   // with the Snooze and Dismiss actions. Nothing when Notify is 0 or there is
   // no session bus.
   void NotifyAlarm(AlarmPopup* popup);
+  // Sends the summary window's title as the summary and one line per missed
+  // alarm ("when: message") as the body, with the Dismiss action.
+  void NotifySummary(AwayWindow* window, const std::vector<Alarm>& missed);
   // A plain notice without actions that goes away by itself (the hint given
   // at a start without a tray).
   void NotifyNotice(const QString& summary, const QString& body);
@@ -57,14 +67,15 @@ class DesktopNotifier : public QObject {
 
  private:
   void AskCapabilities();
-  void Send(const QString& summary, const QString& body, bool alarm, AlarmPopup* popup);
+  enum class Kind { kNotice, kAlarm, kSummary };
+  void Send(const QString& summary, const QString& body, Kind kind, QWidget* window);
   void Close(uint id);
 
   const Settings* settings_;
   bool has_bus_ = false;
   bool caps_known_ = false;
   QStringList caps_;
-  std::map<uint, QPointer<AlarmPopup>> open_;
+  std::map<uint, QPointer<QWidget>> open_;  // the popup or summary window of each
 };
 
 }  // namespace mindwick

@@ -288,6 +288,7 @@ void TrayWindow::AwaySummary() {
   // The window frees itself when it is closed, as the popups do.
   auto* window = new AwayWindow(*missed, services_.settings, services_.sound);
   window->Open();
+  if (notifier_) notifier_->NotifySummary(window, *missed);
 }
 
 void TrayWindow::DestroyWindow() {

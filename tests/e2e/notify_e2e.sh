@@ -5,8 +5,10 @@
 # back marked as snoozed (SnoozeSeconds=3 in mindwick.ini keeps the wait
 # short); the popup's own snooze key closes the notification; the snooze
 # survives a restart (run 6 minutes later under libfaketime) and dunst's
-# close closes the popup; with no notification server the popup alone
-# works and the program ends at once on SIGTERM.
+# close closes the popup; more than three missed reminders give one "While
+# you were away" window and one notification listing them (Dismiss only),
+# and closing the notification closes the window; with no notification
+# server the popup alone works and the program ends at once on SIGTERM.
 #   notify_e2e.sh <mindwick> <e2e_table> <mindwick-table>
 set -uo pipefail
 MINDWICK="$1"
@@ -126,7 +128,38 @@ wait_for 50 no_mindwick_window || fail "closing the notification left the popup 
 echo "ok: closing the notification closed the popup"
 stop_app
 
-# 6. No notification server: the popup alone, and nothing waits.
+# 6. Four reminders missed while Mindwick was not running: one summary
+#    window and one notification listing them, without Snooze; dunst's
+#    close closes the window.
+rm -f "$work/mindwick.db" "$work/mindwick-snooze.db"
+"$TABLE_TOOL" create "$work/mindwick.db" || fail "could not make the table"
+for message in Party Pills Rent "Call mum"; do
+  "$TABLE_TOOL" add "$work/mindwick.db" --message "$message" --time 10:00 \
+    --date "$(date -d '2 days ago' +%F)" >/dev/null || fail "could not add $message"
+done
+printf '[General]\nLastPass=%s 00:00:00\n' "$(date -d '3 days ago' +%F)" >"$work/mindwick.ini"
+before="$(notify_count)"
+start_app "$MINDWICK"
+wait_for 150 has_mindwick_window || fail "no summary window"
+wait_for 50 notify_count_is $((before + 1)) || fail "no notification for the summary"
+sleep 0.5
+[ "$(mindwick_windows | wc -l)" = 1 ] || fail "more than one window for the summary"
+notify_count_is $((before + 1)) || fail "more than one notification for the summary"
+[ "$(summaries | tail -1)" = "While you were away" ] || fail "summary: $(summaries | tail -1)"
+last_call="$(awk '/member=Notify$/ { call = "" } { call = call $0 "\n" } END { printf "%s", call }' \
+  "$work/monitor.log")"
+for message in Party Pills Rent "Call mum"; do
+  grep -q ": $message" <<<"$last_call" || fail "the body does not list $message"
+done
+grep -q 'string "dismiss"' <<<"$last_call" || fail "the summary has no Dismiss"
+grep -q 'string "snooze"' <<<"$last_call" && fail "the summary offers Snooze"
+wait_for 50 displayed_is 1 || fail "dunst shows no summary notification"
+dunstctl close
+wait_for 50 no_mindwick_window || fail "closing the notification left the summary window open"
+echo "ok: one summary window and one notification for four missed reminders; closing one closed both"
+stop_app
+
+# 7. No notification server: the popup alone, and nothing waits.
 kill "$DUNST_PID"
 wait "$DUNST_PID" 2>/dev/null
 DUNST_PID=""
