@@ -21,6 +21,13 @@
 #include "reminders/snooze_store.h"
 
 namespace mindwick {
+namespace {
+
+// How often the tray is looked for: a tray that comes or goes is noticed
+// within this time.
+constexpr int kTrayWatchMs = 3000;
+
+}  // namespace
 
 void QueuedCommandSink::Post(int command_id) {
   // The handler runs on the target's thread from its event loop. A command
@@ -104,9 +111,11 @@ void TrayWindow::Init() {
   notifier_ = std::make_unique<DesktopNotifier>(services_.settings);
   // Without a tray the popups and notifications are all there is: say once
   // how to reach the reminders.
-  if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-    notifier_->NotifyNotice(tr(kNoTraySummary), tr(kNoTrayBody));
-  }
+  tray_available_ = true;
+  WatchTray();
+  tray_watch_.setInterval(kTrayWatchMs);
+  connect(&tray_watch_, &QTimer::timeout, this, &TrayWindow::WatchTray);
+  tray_watch_.start();
   CheckSnoozes();
 
   if (services_.start_scheduler) {
@@ -237,6 +246,23 @@ void TrayWindow::ShowTrouble() {
   }
 }
 
+void TrayWindow::WatchTray() {
+  const bool available = QSystemTrayIcon::isSystemTrayAvailable();
+  if (available == tray_available_) return;
+  tray_available_ = available;
+  if (available) {
+    // Shown again, so the icon goes into the tray that has just appeared.
+    if (tray_icon_ != nullptr) {
+      tray_icon_->hide();
+      tray_icon_->show();
+    }
+    return;
+  }
+  if (no_tray_notice_given_ || !notifier_) return;
+  no_tray_notice_given_ = true;
+  notifier_->NotifyNotice(tr(kNoTraySummary), tr(kNoTrayBody));
+}
+
 void TrayWindow::AlarmDue() {
   std::optional<Alarm> alarm = services_.block->TakeAlarm();
   if (!alarm) return;
@@ -308,6 +334,7 @@ void TrayWindow::DestroyWindow() {
   }
   if (!services_.ini_path.empty()) last_pass_writer_.Flush(services_.block->LastPass());
   snooze_timer_.stop();
+  tray_watch_.stop();
   if (open_about_) open_about_->done(1);
   // Collected first: deleting a popup deletes its menu, another top-level
   // widget of the list.

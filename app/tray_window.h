@@ -18,6 +18,11 @@
 // and the moment of the last completed pass, written to mindwick.ini at
 // most once a minute and once more at the end.
 //
+// The tray may come and go while Mindwick runs (a panel restarted, a tray
+// extension turned on or off): a timer looks every few seconds. A tray
+// that appears gets the icon; when none is there, at start or later, a
+// notification says once in the run how to reach the reminders.
+//
 // Every command, from the menu, the icon or the scheduler thread, reaches
 // OnCommand through the queued CommandSink, so the scheduler never waits for
 // the UI. Commands keep arriving while a dialog of ours runs modally (the
@@ -156,6 +161,8 @@ class TrayWindow : public QDialog {
   void QuitHelp();
   // Takes the block's trouble into the icon and the tooltip.
   void ShowTrouble();
+  // Follows the tray coming and going.
+  void WatchTray();
 
   Services services_;
   QueuedCommandSink sink_;
@@ -177,6 +184,9 @@ class TrayWindow : public QDialog {
   SnoozeKeeper snoozes_;
   std::optional<SystemTime> next_snooze_;
   QTimer snooze_timer_;
+  QTimer tray_watch_;
+  bool tray_available_ = false;
+  bool no_tray_notice_given_ = false;
   int blink_counter_ = 0;
   bool showing_scan_icon_ = false;
   bool status_notifier_host_ = false;

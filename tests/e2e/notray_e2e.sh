@@ -5,6 +5,9 @@
 # the list in the running instance and ends with 0; a plain second start
 # still ends silently with 255; SIGTERM ends the run and removes the socket;
 # `mindwick --edit` with none running starts Mindwick with its list open.
+# Then a tray that comes and goes during a run: trayer there at start (no
+# notice), killed (one notice), started again (the icon docks in it),
+# killed again (no second notice in the run).
 #   notray_e2e.sh <mindwick> <e2e_table>
 set -uo pipefail
 MINDWICK="$1"
@@ -86,6 +89,37 @@ sleep 0.5
 app_ended && fail "--edit alone did not keep running"
 stop_app
 echo "ok: mindwick --edit alone started Mindwick with its list"
+
+# 6. The tray comes and goes during a run.
+notices() { grep -A4 'member=Notify$' "$work/monitor.log" | grep -c 'Mindwick runs in the background'; }
+notices_are() { [ "$(notices)" = "$1" ]; }
+start_trayer() {
+  trayer --edge top --align right --widthtype request --height 32 --transparent false \
+    --SetDockType true >"$work/trayer.log" 2>&1 &
+  TRAYER_PID=$!
+  wait_for 100 has_tray_host || fail "trayer did not start"
+}
+stop_trayer() {
+  kill "$TRAYER_PID"
+  wait "$TRAYER_PID" 2>/dev/null
+  TRAYER_PID=""
+}
+before="$(notices)"
+start_trayer
+"$MINDWICK" >>"$work/mindwick.log" 2>&1 &
+APP_PID=$!
+wait_for 150 has_tray_icon || fail "no icon in the tray at start"
+stop_trayer
+wait_for 100 notices_are $((before + 1)) || fail "no notice when the tray went away"
+echo "ok: the tray went away during the run: one notice"
+start_trayer
+wait_for 100 has_tray_icon || fail "the icon did not dock in the tray that came back"
+echo "ok: a tray that appeared during the run got the icon"
+stop_trayer
+sleep 4
+notices_are $((before + 1)) || fail "a second notice in the same run"
+echo "ok: no second notice in the run"
+stop_app
 
 cleanup
 echo "PASS"
