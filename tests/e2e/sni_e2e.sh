@@ -2,8 +2,10 @@
 # End-to-end run with a StatusNotifierWatcher on a private session bus (a
 # small watcher of our own, sni_watcher.py) and no XEmbed tray: Mindwick
 # registers its icon as a StatusNotifierItem with its tooltip and menu, the
-# scan blink reaches the host as NewIcon signals, and the item's Activate
-# opens the reminder list.
+# scan blink reaches the host as NewIcon signals, a table that cannot be
+# read shows in the item (the trouble icon's grey dial in IconPixmap, the
+# reason as its tooltip) until the table is good again, and the item's
+# Activate opens the reminder list.
 #   sni_e2e.sh <mindwick> <e2e_table>
 set -uo pipefail
 MINDWICK="$1"
@@ -39,8 +41,9 @@ WATCHER_PID=$!
 wait_for 100 bus_has_owner org.kde.StatusNotifierWatcher || fail "the watcher did not start"
 
 "$E2E_TABLE" create-empty "$work/mindwick.db" || fail "could not make the table"
-# A pass about every two seconds, so the scan blink shows soon.
-printf '[General]\nSleepInterval=0\n' >"$work/mindwick.ini"
+# A pass about every two seconds, so the scan blink shows soon; the icon
+# rests half of the time.
+printf '[General]\nSleepInterval=1\n' >"$work/mindwick.ini"
 "$MINDWICK" >"$work/mindwick.log" 2>&1 &
 APP_PID=$!
 wait_for 150 test -s "$work/items.log" || fail "Mindwick registered no StatusNotifierItem"
@@ -66,6 +69,35 @@ echo "ok: tooltip and the three-item menu over D-Bus"
 new_icons() { [ "$(grep -c 'interface=org.kde.StatusNotifierItem; member=NewIcon' "$work/monitor.log")" -ge 2 ]; }
 wait_for 100 new_icons || fail "the scan blink sent no NewIcon"
 echo "ok: the scan blink reaches the host (NewIcon)"
+
+# The trouble state reaches the host: a table that cannot be read.
+# Pixels of the trouble icon's grey dial (D5D9DE) in the item's largest
+# IconPixmap (ARGB, network byte order); the blink alternates it with the
+# scan icon, so the predicates are polled.
+grey_pixels() {
+  /usr/bin/python3 - "$item" "$path" <<'PY'
+import sys
+import dbus
+item = dbus.SessionBus().get_object(sys.argv[1], sys.argv[2])
+pixmaps = item.Get("org.kde.StatusNotifierItem", "IconPixmap",
+                   dbus_interface="org.freedesktop.DBus.Properties")
+w, h, data = max(pixmaps, key=lambda p: p[0] * p[1]) if pixmaps else (0, 0, [])
+data = bytes(data)
+print(sum(1 for i in range(0, len(data) - 3, 4) if data[i + 1:i + 4] == b"\xd5\xd9\xde"))
+PY
+}
+has_trouble_icon() { [ "$(grey_pixels)" -gt 20 ]; }
+tip_says() { prop ToolTip | grep -q "$1"; }
+[ "$(grey_pixels)" = 0 ] || fail "the trouble icon shows for a good table"
+mv "$work/mindwick.db" "$work/good.db"
+printf 'not a table at all, only some bytes\n' >"$work/mindwick.db"
+wait_for 100 tip_says 'Mindwick cannot read mindwick.db' || fail "tooltip: $(prop ToolTip)"
+wait_for 100 has_trouble_icon || fail "no trouble icon in IconPixmap"
+grep -q 'member=NewToolTip' "$work/monitor.log" || fail "no NewToolTip signal"
+echo "ok: the trouble state reaches the host (IconPixmap and ToolTip)"
+mv "$work/good.db" "$work/mindwick.db"
+wait_for 100 tip_says 'Mindwick - right click for menu' || fail "the trouble stayed: $(prop ToolTip)"
+echo "ok: the trouble went when the table was good again"
 
 dbus-send --session --print-reply --dest="$item" "$path" org.kde.StatusNotifierItem.Activate int32:0 int32:0 \
   >"$work/activate.log" 2>&1 || fail "Activate: $(cat "$work/activate.log")"
