@@ -4,6 +4,8 @@
 #   1. the last pass (LastPass in mindwick.ini) lies days back and a
 #      reminder was due in between: its popup opens at once, its marker is
 #      the day it was due, and the end of the run writes today's last pass;
+#      a snooze that fell due two days ago comes up with it as a missed
+#      alarm of its own and leaves the snooze table;
 #   2. a table that cannot be read: the tray icon shows the trouble icon
 #      (its grey dial, checked by pixel), not the normal white one.
 #   catchup_e2e.sh <mindwick> <mindwick-table> <e2e_table>
@@ -57,11 +59,16 @@ due_day="$(date -d '2 days ago' +%F)"
 "$TOOL" add "$work/mindwick.db" --message "Water the plants" --time 12:00 --date "$due_day" \
   >/dev/null || fail "could not add the reminder"
 printf '[General]\nLastPass=%s 00:00:00\n' "$(date -d '3 days ago' +%F)" >"$work/mindwick.ini"
+"$E2E_TABLE" add-snooze "$work/mindwick.db" "$due_day 09:00:00" "Mon  Jan 5, 2026 8:45 AM" "Tea" ||
+  fail "could not add the snooze"
 "$MINDWICK" >"$work/mindwick.log" 2>&1 &
 APP_PID=$!
 wait_for 200 has_tray_icon || fail "no tray icon"
-wait_for 100 has_mindwick_window || fail "no popup for the missed reminder"
-echo "ok: the missed reminder's popup opened at start"
+wait_for 100 more_mindwick_windows_than 1 ||
+  fail "not two popups for the missed reminder and the missed snooze: $(mindwick_windows | wc -l)"
+no_snoozes() { ! "$TOOL" list "$work/mindwick.db" | grep -q '^snoozed'; }
+wait_for 50 no_snoozes || fail "the missed snooze is still in its table"
+echo "ok: the missed reminder's and the missed snooze's popups opened at start"
 marker_is() { [ "$("$E2E_TABLE" marker "$work/mindwick.db")" = "$1" ]; }
 due_marker="$(date -d "$due_day" +%-d)"
 wait_for 50 marker_is "$due_marker" ||

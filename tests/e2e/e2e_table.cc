@@ -4,12 +4,16 @@
 //   e2e_table marker <table>       prints LastDayDone of record 0
 //   e2e_table create-empty <table> a reminder table without rows
 //   e2e_table describe <table>     "N records; 0: <kind> <message> <hh:mm> <marker>; 1: ..."
+//   e2e_table add-snooze <table> "YYYY-MM-DD HH:MM:SS" <line> <message>
+//                                  a snooze due then, in the snooze table beside <table>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "reminders/last_pass.h"
 #include "reminders/reminder_entry.h"
 #include "reminders/reminder_row.h"
+#include "reminders/snooze_store.h"
 #include "table/table_file.h"
 
 namespace {
@@ -76,13 +80,33 @@ int Describe(const std::string& path) {
   return 0;
 }
 
+int AddSnoozeDue(const std::string& path, const char* due, const char* line, const char* message) {
+  const std::optional<mindwick::SystemTime> when = mindwick::ParseLocalTimeText(due);
+  if (!when) {
+    std::fprintf(stderr, "not a time: %s\n", due);
+    return 1;
+  }
+  std::string reason;
+  if (!mindwick::AddSnooze(mindwick::SnoozeTablePath(path), mindwick::Snooze{*when, line, message},
+                           &reason)) {
+    std::fprintf(stderr, "add failed: %s\n", reason.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 6 && std::strcmp(argv[1], "add-snooze") == 0) {
+    return AddSnoozeDue(argv[2], argv[3], argv[4], argv[5]);
+  }
   if (argc == 3 && std::strcmp(argv[1], "create-due") == 0) return CreateDue(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "marker") == 0) return Marker(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "create-empty") == 0) return CreateEmpty(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "describe") == 0) return Describe(argv[2]);
-  std::fprintf(stderr, "usage: e2e_table create-due|create-empty|marker|describe <table>\n");
+  std::fprintf(stderr,
+               "usage: e2e_table create-due|create-empty|marker|describe <table>\n"
+               "       e2e_table add-snooze <table> <due> <line> <message>\n");
   return 2;
 }
