@@ -93,7 +93,24 @@ int TableFile::Compress() {
     return true;
   };
 
+  // Live records are copied straight from the map when the file is mapped.
+  const uint8_t* mapped = MappedForPass(header_.record_count);
+  ReadTally tally;
   for (int32_t n = 0; n < header_.record_count; ++n) {
+    if (mapped != nullptr) {
+      const uint8_t* stored = mapped + static_cast<size_t>(n) * record_size;
+      if (stored[0] == kDeletedFlag) {
+        tally.met_deleted = true;
+        continue;
+      }
+      tally.last_live = n;
+      uint8_t* out = block.get() + in_block * record_size;
+      out[0] = kLiveFlag;
+      std::memcpy(out + 1, stored + 1, row_size);
+      ++copy.record_count;
+      if (++in_block == block_records && !flush_block()) return write_failed();
+      continue;
+    }
     const int saved_error = last_error_;
     if (Read(n, row.get()) != 1) {
       if (last_error_ == kErrReadDeleted) continue;
@@ -112,6 +129,15 @@ int TableFile::Compress() {
     ++copy.record_count;
     if (++in_block == block_records && !flush_block()) return write_failed();
   }
+  if (mapped != nullptr) {
+    // The file shrank under the map: the copy holds zeros, not records.
+    if (MapLost()) {
+      temp.reset();
+      fs_->Remove(paths.temp);
+      return Fail(kErrReadIo);
+    }
+    Settle(tally);
+  }
   if (!flush_block()) return write_failed();
 
   {
@@ -125,6 +151,7 @@ int TableFile::Compress() {
   row.reset();
   block.reset();
 
+  DropMap();
   file_.reset();
 
   if (!Acceptable(fs_->Remove(paths.backup))) return FailOs(kErrCompressDelete);

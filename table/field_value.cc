@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "table/value_words.h"
 
 namespace mindwick {
@@ -70,23 +74,6 @@ std::string_view FieldText(const uint8_t* field, int width) {
   return std::string_view(text, strnlen(text, static_cast<size_t>(width)));
 }
 
-int32_t FieldInt(const uint8_t* field, int type) {
-  switch (type) {
-    case ColChar:
-      return static_cast<int8_t>(field[0]);
-    case ColShort:
-      return LoadI16(field);
-    case ColLong:
-    case ColDate:
-      return LoadI32(field);
-    case ColTime:
-      return static_cast<int32_t>(field[0]) | static_cast<int32_t>(field[1]) << 8 |
-             static_cast<int32_t>(field[2]) << 16;
-    default:
-      return 0;
-  }
-}
-
 float FieldFloat(const uint8_t* field) {
   float value;
   std::memcpy(&value, field, sizeof value);  // the engine runs on little-endian hosts only
@@ -123,20 +110,59 @@ QueryValue ReadQueryValue(int type, const std::string& word) {
   return value;
 }
 
+FieldCondition::FieldCondition(int type, int width, int op, const QueryValue& value, int max_width)
+    : type_(type), width_(width), op_(op), value_(value) {
+  if (type == ColString && op == OpContains) {
+    never_ = value.text.size() >= static_cast<size_t>(max_width);
+    folded_ = value.text;
+    for (char& c : folded_) c = static_cast<char>(Fold(static_cast<unsigned char>(c)));
+    return;
+  }
+  const int64_t v = value.integer;
+  switch (op) {
+    case OpEqual:
+      low_ = high_ = v;
+      break;
+    case OpNotEqual:
+      low_ = high_ = v;
+      outside_ = true;
+      break;
+    case OpLess:
+      low_ = INT64_MIN;
+      high_ = v - 1;
+      break;
+    case OpLessEqual:
+      low_ = INT64_MIN;
+      high_ = v;
+      break;
+    case OpGreater:
+      low_ = v + 1;
+      high_ = INT64_MAX;
+      break;
+    case OpGreaterEqual:
+      low_ = v;
+      high_ = INT64_MAX;
+      break;
+    default:  // no other operator holds for a number: an empty range
+      break;
+  }
+}
+
+bool FieldCondition::MatchesOther(const uint8_t* field) const {
+  if (type_ == ColString) {
+    if (op_ == OpContains) return !never_ && ContainsFoldedText(field, width_, folded_);
+    const std::string_view text = FieldText(field, width_);
+    if (op_ == OpEqual) return EqualFolded(text, value_.text);
+    if (op_ == OpNotEqual) return !EqualFolded(text, value_.text);
+    return ApplyOperator(op_, CompareFolded(text, value_.text), 0);
+  }
+  if (type_ == ColFloat) return ApplyOperator(op_, FieldFloat(field), value_.real);
+  return false;
+}
+
 bool TestField(const uint8_t* field, int type, int width, int op, const QueryValue& value,
                int max_width) {
-  if (type == ColString) {
-    const std::string_view text = FieldText(field, width);
-    if (op == OpContains) {
-      if (value.text.size() >= static_cast<size_t>(max_width)) return false;
-      return ContainsFolded(text, value.text);
-    }
-    if (op == OpEqual) return EqualFolded(text, value.text);
-    if (op == OpNotEqual) return !EqualFolded(text, value.text);
-    return ApplyOperator(op, CompareFolded(text, value.text), 0);
-  }
-  if (type == ColFloat) return ApplyOperator(op, FieldFloat(field), value.real);
-  return ApplyOperator(op, FieldInt(field, type), value.integer);
+  return FieldCondition(type, width, op, value, max_width).Matches(field);
 }
 
 int CompareFolded(std::string_view a, std::string_view b) {
@@ -154,24 +180,66 @@ bool EqualFolded(std::string_view a, std::string_view b) {
 }
 
 bool ContainsFolded(std::string_view haystack, std::string_view needle) {
-  if (needle.size() > haystack.size()) return false;
-  // Short texts (every field of the reminder table) are folded once and
-  // searched by the library; folding each window again was half of the
-  // time of a "contains" query.
-  char hay[256];
-  char pin[256];
-  if (haystack.size() <= sizeof hay && needle.size() <= sizeof pin) {
-    for (size_t i = 0; i < haystack.size(); ++i) {
-      hay[i] = static_cast<char>(Fold(static_cast<unsigned char>(haystack[i])));
-    }
-    for (size_t i = 0; i < needle.size(); ++i) {
-      pin[i] = static_cast<char>(Fold(static_cast<unsigned char>(needle[i])));
-    }
-    return std::string_view(hay, haystack.size()).find(std::string_view(pin, needle.size())) !=
-           std::string_view::npos;
-  }
+  std::string folded(needle);
+  for (char& c : folded) c = static_cast<char>(Fold(static_cast<unsigned char>(c)));
   for (size_t start = 0; start + needle.size() <= haystack.size(); ++start) {
-    if (EqualFolded(haystack.substr(start, needle.size()), needle)) return true;
+    size_t i = 0;
+    while (i < needle.size() && Fold(static_cast<unsigned char>(haystack[start + i])) ==
+                                    static_cast<unsigned char>(folded[i])) {
+      ++i;
+    }
+    if (i == needle.size()) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// Whether the folded needle occurs at `start`: bounded by the field's width
+// and its text's end.
+bool FoldedAt(const uint8_t* field, size_t width, size_t start, std::string_view folded) {
+  if (width - start < folded.size()) return false;
+  for (size_t i = 1; i < folded.size(); ++i) {
+    const uint8_t c = field[start + i];
+    if (c == 0 || Fold(c) != static_cast<unsigned char>(folded[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ContainsFoldedText(const uint8_t* field, int width, std::string_view folded) {
+  if (folded.empty()) return true;
+  const auto w = static_cast<size_t>(width);
+  if (w < folded.size()) return false;
+  const auto first = static_cast<unsigned char>(folded[0]);
+  // A letter's two cases differ only in bit 0x20, so one OR finds both; any
+  // other byte folds to itself.
+  const uint8_t mask = (first >= 'a' && first <= 'z') ? 0x20 : 0x00;
+  size_t start = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: where the first letter may start a match, and
+  // where the text ends.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i fold = _mm_set1_epi8(static_cast<char>(mask));
+  const __m128i want = _mm_set1_epi8(static_cast<char>(first));
+  for (; start + 16 <= w; start += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field + start));
+    const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
+    auto hits =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(v, fold), want)));
+    if (ends != 0) hits &= (ends & (0u - ends)) - 1;  // only before the text's end
+    while (hits != 0) {
+      if (FoldedAt(field, w, start + static_cast<size_t>(__builtin_ctz(hits)), folded)) return true;
+      hits &= hits - 1;
+    }
+    if (ends != 0) return false;
+  }
+#endif
+  for (; start < w; ++start) {
+    const uint8_t c = field[start];
+    if (c == 0) return false;  // the text ended
+    if ((c | mask) == first && FoldedAt(field, w, start, folded)) return true;
   }
   return false;
 }

@@ -38,7 +38,22 @@ std::string_view FieldText(const uint8_t* field, int width);
 
 // The integer value of a ColChar, ColShort, ColLong, ColDate or ColTime field
 // (a date as year * 65536 + month * 256 + day, a time as its 24-bit value).
-int32_t FieldInt(const uint8_t* field, int type);
+inline int32_t FieldInt(const uint8_t* field, int type) {
+  switch (type) {
+    case ColChar:
+      return static_cast<int8_t>(field[0]);
+    case ColShort:
+      return LoadI16(field);
+    case ColLong:
+    case ColDate:
+      return LoadI32(field);
+    case ColTime:
+      return static_cast<int32_t>(field[0]) | static_cast<int32_t>(field[1]) << 8 |
+             static_cast<int32_t>(field[2]) << 16;
+    default:
+      return 0;
+  }
+}
 float FieldFloat(const uint8_t* field);
 
 // A query's value word read as the column's type requires.
@@ -49,9 +64,50 @@ struct QueryValue {
 };
 QueryValue ReadQueryValue(int type, const std::string& word);
 
-// Whether the field (of `type` and `width`) satisfies `op` with `value`.
-// `max_width` is the table's widest column: a "contains" value that long or
-// longer matches nothing.
+// One query condition, prepared once for a pass over many records: an
+// integer comparison becomes a range of accepted values, a "contains" text
+// is folded once. Matches is inline for the integer types, which a query
+// tests in every record.
+class FieldCondition {
+ public:
+  // `max_width` is the table's widest column: a "contains" value that long
+  // or longer matches nothing.
+  FieldCondition(int type, int width, int op, const QueryValue& value, int max_width);
+
+  // Whether the field (of the condition's type and width) satisfies it.
+  bool Matches(const uint8_t* field) const {
+    switch (type_) {
+      case ColChar:
+      case ColShort:
+      case ColLong:
+      case ColDate:
+      case ColTime: {
+        const int64_t v = FieldInt(field, type_);
+        return (v >= low_ && v <= high_) != outside_;
+      }
+      default:
+        return MatchesOther(field);
+    }
+  }
+
+ private:
+  bool MatchesOther(const uint8_t* field) const;  // text and float
+
+  int type_;
+  int width_;
+  int op_;
+  QueryValue value_;
+  std::string folded_;  // the "contains" text, A-Z folded
+  bool never_ = false;  // a "contains" text too long to occur
+  // Integer types: the condition holds for values in [low_, high_], or,
+  // with outside_, for the values outside it.
+  int64_t low_ = 1;
+  int64_t high_ = 0;
+  bool outside_ = false;
+};
+
+// Whether the field (of `type` and `width`) satisfies `op` with `value`:
+// FieldCondition for one field.
 bool TestField(const uint8_t* field, int type, int width, int op, const QueryValue& value,
                int max_width);
 
@@ -60,6 +116,9 @@ int CompareFolded(std::string_view a, std::string_view b);
 bool EqualFolded(std::string_view a, std::string_view b);
 // Whether `needle` occurs in `haystack`, A-Z folded.
 bool ContainsFolded(std::string_view haystack, std::string_view needle);
+// Whether the already folded `folded` occurs in the field's text (up to its
+// first NUL, never past `width` bytes), A-Z folded: one pass over the field.
+bool ContainsFoldedText(const uint8_t* field, int width, std::string_view folded);
 
 // The sort's order of two keys of a column: <0, 0, >0. A strict weak order
 // for every type: for ColFloat every NaN is below every number (NaNs are

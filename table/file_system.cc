@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -79,6 +80,13 @@ class PosixFile : public File {
     if (::fstat(fd_, &st) != 0) return false;
     *size = static_cast<int64_t>(st.st_size);
     return true;
+  }
+
+  // The size is checked first, so the map never starts out past the end.
+  std::unique_ptr<FileMap> Map(int64_t limit) override {
+    struct stat st;
+    if (::fstat(fd_, &st) != 0) return nullptr;
+    return FileMap::Create(fd_, std::min<int64_t>(limit, static_cast<int64_t>(st.st_size)));
   }
 
  private:

@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+#include "table/file_map.h"
+
 namespace mindwick {
 
 class File {
@@ -32,6 +34,14 @@ class File {
   // Forces written data to stable storage (fsync).
   virtual bool Sync() = 0;
   virtual bool Size(int64_t* size) = 0;
+  // A read-only map (see file_map.h) of the file's first bytes: as many as
+  // the file holds now, at most `limit`. nullptr when the file cannot be
+  // mapped: callers then use ReadAt. Files that are not real files (the
+  // tests' wrappers) map nothing.
+  virtual std::unique_ptr<FileMap> Map(int64_t limit) {
+    static_cast<void>(limit);
+    return nullptr;
+  }
 };
 
 // Result of Remove: kRemoved, kMissing (no such file: no failure for callers

@@ -74,11 +74,28 @@ TableHeader DecodeHeader(const uint8_t in[kHeaderSize]);
 void EncodeColumn(const ColumnDesc& column, uint8_t out[kColumnDescSize]);
 ColumnDesc DecodeColumn(const uint8_t in[kColumnDescSize]);
 
-// Little-endian helpers used by every codec in the engine.
-int16_t LoadI16(const uint8_t* p);
-int32_t LoadI32(const uint8_t* p);
-void StoreI16(uint8_t* p, int16_t v);
-void StoreI32(uint8_t* p, int32_t v);
+// Little-endian helpers used by every codec in the engine; inline, since
+// queries and sorts decode a field of every record with them.
+inline int16_t LoadI16(const uint8_t* p) {
+  return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+}
+
+inline int32_t LoadI32(const uint8_t* p) {
+  const uint32_t v = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                     (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+  return static_cast<int32_t>(v);
+}
+
+inline void StoreI16(uint8_t* p, int16_t v) {
+  const auto u = static_cast<uint16_t>(v);
+  p[0] = static_cast<uint8_t>(u & 0xff);
+  p[1] = static_cast<uint8_t>(u >> 8);
+}
+
+inline void StoreI32(uint8_t* p, int32_t v) {
+  const auto u = static_cast<uint32_t>(v);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>((u >> (8 * i)) & 0xff);
+}
 
 }  // namespace mindwick
 

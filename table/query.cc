@@ -16,6 +16,15 @@
 
 namespace mindwick {
 
+namespace {
+
+// Passes over the map ask for the record this far ahead: the pages of a
+// file are scattered in memory, and the processor's own prefetching stops
+// at each page's end.
+constexpr size_t kPrefetchAhead = 16;
+
+}  // namespace
+
 int TableFile::QueryReset() {
   ReleaseResultSet();
   const int32_t count = std::max<int32_t>(header_.record_count, 0);
@@ -26,6 +35,28 @@ int TableFile::QueryReset() {
   live_count_ = count;
   walk_pos_ = 0;
   if (header_.deleted_count > 0) {
+    if (const uint8_t* base = MappedForPass(count)) {
+      // Only the flags are looked at, in place.
+      const auto rs = static_cast<size_t>(header_.record_size);
+      ReadTally tally;
+      for (int32_t n = 0; n < count; ++n) {
+        __builtin_prefetch(base + static_cast<size_t>(n + kPrefetchAhead) * rs);
+        if (base[static_cast<size_t>(n) * rs] != kDeletedFlag) {
+          tally.last_live = n;
+          continue;
+        }
+        tally.met_deleted = true;
+        result_[n] = -1;
+        --live_count_;
+      }
+      if (MapLost()) {
+        ReleaseResultSet();
+        return Fail(kErrReadIo);
+      }
+      Settle(tally);
+      last_query_.clear();
+      return live_count_;
+    }
     auto row = TryAllocArray<uint8_t>(static_cast<size_t>(header_.record_size));
     if (!row) return Fail(kErrQueryResetNoMemRow);
     for (int32_t n = 0; n < count; ++n) {
@@ -88,7 +119,42 @@ int TableFile::Query(const char* text, int mode) {
     sorted_ = false;
   }
 
-  const QueryValue value = ReadQueryValue(column->type, words.value);
+  const FieldCondition condition(column->type, column->width, op,
+                                 ReadQueryValue(column->type, words.value), max_width_);
+  if (const uint8_t* base = MappedForPass(result_size_)) {
+    // The fields are tested in place; a record is read as Read would.
+    const auto rs = static_cast<size_t>(header_.record_size);
+    const uint8_t* field_base = base + 1 + column->offset;
+    ReadTally tally;
+    for (int32_t n = 0; n < result_size_; ++n) {
+      const bool member = result_[n] != -1;
+      if (mode == QueryAnd ? !member : member) continue;
+      const size_t at = static_cast<size_t>(n) * rs;
+      __builtin_prefetch(base + at + kPrefetchAhead * rs);
+      __builtin_prefetch(field_base + at + kPrefetchAhead * rs);
+      if (base[at] == kDeletedFlag) {
+        tally.met_deleted = true;
+        continue;
+      }
+      tally.last_live = n;
+      const bool match = condition.Matches(field_base + at);
+      if (match && mode != QueryAnd) {
+        result_[n] = n;
+        ++live_count_;
+      } else if (!match && mode == QueryAnd) {
+        result_[n] = -1;
+        --live_count_;
+      }
+    }
+    if (MapLost()) {
+      ReleaseResultSet();
+      return Fail(kErrReadIo);
+    }
+    Settle(tally);
+    walk_pos_ = 0;
+    last_query_ = text;
+    return live_count_;
+  }
   for (int32_t n = 0; n < result_size_; ++n) {
     const bool member = result_[n] != -1;
     if (mode == QueryAnd ? !member : member) continue;
@@ -97,8 +163,7 @@ int TableFile::Query(const char* text, int mode) {
       ReleaseResultSet();
       return -1;
     }
-    const bool match =
-        TestField(row.get() + column->offset, column->type, column->width, op, value, max_width_);
+    const bool match = condition.Matches(row.get() + column->offset);
     if (match && mode != QueryAnd) {
       result_[n] = n;
       ++live_count_;
@@ -129,6 +194,14 @@ const uint8_t* TableFile::Walk(int32_t start, int32_t* record) {
     if (pos >= result_size_) return nullptr;
     const int32_t n = result_[pos];
     if (n == -1) continue;
+    if (map_records_ > 0 && pos + kPrefetchAhead < static_cast<size_t>(result_size_)) {
+      const int32_t ahead = result_[pos + kPrefetchAhead];
+      if (ahead >= 0 && ahead < map_records_) {
+        const uint8_t* stored = map_->Data() + RecordOffset(ahead);
+        __builtin_prefetch(stored);
+        __builtin_prefetch(stored + header_.record_size - 1);
+      }
+    }
     if (Read(n, record_buf_.get()) == 1) {
       if (record != nullptr) *record = n;
       return record_buf_.get();

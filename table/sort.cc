@@ -33,22 +33,49 @@ int TableFile::Sort(const char* column_name) {
   auto keys = TryAllocArray<uint8_t>(members * width);
   if (!keys) return Fail(kErrSortNoMemKeys);
 
+  // Keys are taken in place from the map when the file is mapped, else from
+  // each record as Read hands it out.
+  const uint8_t* mapped = nullptr;
+  int32_t max_record = -1;
+  for (int32_t pos = 0; pos < result_size_; ++pos) max_record = std::max(max_record, result_[pos]);
+  if (max_record >= 0) mapped = MappedForPass(max_record + 1);
+  const auto rs = static_cast<size_t>(header_.record_size);
+  ReadTally tally;
   int32_t count = 0;
   for (int32_t pos = 0; pos < result_size_; ++pos) {
     if (result_[pos] == -1) continue;
     if (count == live_count_) break;  // never more members than counted
-    if (Read(result_[pos], row.get()) != 1) {
-      if (last_error_ != kErrReadDeleted) return -1;
-      result_[pos] = -1;
-      --live_count_;
-      continue;
+    const uint8_t* field;
+    if (mapped != nullptr) {
+      const uint8_t* stored = mapped + static_cast<size_t>(result_[pos]) * rs;
+      if (stored[0] == kDeletedFlag) {
+        tally.met_deleted = true;
+        result_[pos] = -1;
+        --live_count_;
+        continue;
+      }
+      tally.last_live = result_[pos];
+      field = stored + 1 + column->offset;
+    } else {
+      if (Read(result_[pos], row.get()) != 1) {
+        if (last_error_ != kErrReadDeleted) return -1;
+        result_[pos] = -1;
+        --live_count_;
+        continue;
+      }
+      field = row.get() + column->offset;
     }
     uint8_t* key = keys.get() + static_cast<size_t>(count) * width;
-    std::memcpy(key, row.get() + column->offset, width);
+    std::memcpy(key, field, width);
     if (column->type == ColString) FoldTextKey(key, column->width);
     entries[count] = result_[pos];
     order[count] = count;
     ++count;
+  }
+
+  if (mapped != nullptr) {
+    if (MapLost()) return Fail(kErrReadIo);
+    Settle(tally);
   }
 
   const int type = column->type;

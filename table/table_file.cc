@@ -52,6 +52,7 @@ void TableFile::ReleaseResultSet() {
 // produces, so that later record operations fail cleanly instead of touching
 // buffers that were never sized.
 int TableFile::Refuse(int code, int os_error) {
+  DropMap();
   file_.reset();
   header_ = TableHeader{};
   columns_.reset();
@@ -70,6 +71,7 @@ int TableFile::FailOs(int code) { return Fail(code, errno); }
 
 int TableFile::Open(const std::string& path) {
   path_ = path;
+  DropMap();
   file_.reset();
   current_ = -1;
   DropCache();
@@ -143,6 +145,7 @@ int TableFile::Open(const std::string& path) {
 }
 
 void TableFile::Close() {
+  DropMap();
   file_.reset();
   ReleaseResultSet();
   record_buf_.reset();
@@ -160,14 +163,18 @@ void TableFile::Close() {
   current_ = -1;
 }
 
-int64_t TableFile::RecordOffset(int32_t record) const {
-  return data_offset_ + int64_t{header_.record_size} * record;
-}
-
 int TableFile::Read(int32_t record, uint8_t* row) {
   if (record < 0 || record >= header_.record_count || !file_) return Fail(kErrReadNumber);
   const int rs = header_.record_size;
   size_t got = 0;
+
+  if (const uint8_t* mapped = MappedRecord(record)) {
+    if (mapped[0] == kDeletedFlag) return Fail(kErrReadDeleted);  // a lost page reads 0
+    std::memmove(row, mapped + 1, static_cast<size_t>(rs - 1));
+    if (MapLost()) return Fail(kErrReadIo);
+    current_ = record;
+    return 1;
+  }
 
   if (CacheCapacity() == 0) {
     uint8_t flag = 0;

@@ -8,7 +8,8 @@
 // (LastOsError); success never clears either.
 //
 // The record operations live in table_file.cc, the read cache in
-// read_cache.cc, the query engine in query.cc,
+// read_cache.cc, reads in place from a map of the file in mapped_reads.cc,
+// the query engine in query.cc,
 // sorting in sort.cc, set statements in query_update.cc and compaction in
 // compress.cc.
 #ifndef MINDWICK_TABLE_TABLE_FILE_H_
@@ -112,7 +113,9 @@ class TableFile {
   int FailOs(int code);
   // Empties the handle (no file, no columns, record count 0) and fails.
   int Refuse(int code, int os_error = 0);
-  int64_t RecordOffset(int32_t record) const;
+  int64_t RecordOffset(int32_t record) const {
+    return data_offset_ + int64_t{header_.record_size} * record;
+  }
   // Writes the flag byte and the row at offset; -1 when either write fails.
   int WriteRecord(int64_t offset, uint8_t flag, const uint8_t* row);
   void DropFromResultSet(int32_t record);
@@ -151,6 +154,38 @@ class TableFile {
   // went through): counts the write for the other handles, and drops the
   // cache if one of them wrote since this one last looked.
   void NoteWrite();
+
+  // The map of the file (mapped_reads.cc): records 0..map_records_-1 are
+  // read in place from it when the file can be mapped.
+  // The records [0, count) in the map, mapping the file (again) when it
+  // grew; nullptr when they cannot be mapped (callers then read).
+  const uint8_t* MappedRecords(int32_t count);
+  const uint8_t* MappedRecord(int32_t record) {
+    if (record >= 0 && record < map_records_) return map_->Data() + RecordOffset(record);
+    return MapRecordPastMap(record);
+  }
+  const uint8_t* MapRecordPastMap(int32_t record);
+  // MappedRecords for a pass over them: their pages are set up at once.
+  const uint8_t* MappedForPass(int32_t count);
+  // True when the file shrank under the map since it was made: what was
+  // read from it is not the file, and the map is dropped.
+  bool MapLost() {
+    if (!map_ || !map_->Lost()) return false;
+    DropMap();
+    return true;
+  }
+  void DropMap();
+  // What a run of Reads over records would have left behind: the last live
+  // record as current, and the deleted-record code if one was met.
+  struct ReadTally {
+    int32_t last_live = -1;
+    bool met_deleted = false;
+  };
+  void Settle(const ReadTally& tally);
+
+  std::unique_ptr<FileMap> map_;
+  int32_t map_records_ = 0;
+  int32_t map_tried_count_ = -1;  // record count at the last try to map
 
   std::unique_ptr<uint8_t[]> cache_;
   int cache_kb_ = 0;

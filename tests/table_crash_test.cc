@@ -101,6 +101,12 @@ class ExitingFileSystem : public FileSystem {
       fs_->Step();
       return base_->Size(size);
     }
+    // Reads from the map are no calls, so the loop stops the process
+    // between them only at the calls around them.
+    std::unique_ptr<FileMap> Map(int64_t limit) override {
+      fs_->Step();
+      return base_->Map(limit);
+    }
 
    private:
     std::unique_ptr<File> base_;

@@ -6,8 +6,10 @@
 // walk position, the last query text, the sorted mark, the current record and
 // the file's bytes must all agree. The model sorts with literal passes of
 // neighbour exchanges, so it also checks that the engine's stable sort gives
-// exactly their order. A failure names its seed; MINDWICK_MODEL_SEED=n runs
-// that seed alone.
+// exactly their order. The seeds run on a memory file system (reads through
+// the read cache) and some again on disk (reads in place through the map of
+// the file). A failure names its seed; MINDWICK_MODEL_SEED=n runs that seed
+// alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include "tests/query_fixture.h"
 #include "tests/support/mem_file_system.h"
 #include "tests/support/table_image.h"
+#include "tests/support/temp_dir.h"
 
 namespace mindwick::testing {
 namespace {
@@ -716,17 +719,23 @@ Bytes CanonicalImage(Bytes image) {
 const std::vector<std::string> kColumnWords = {"Text", "Small", "Mid",  "Big", "Real",
                                                "Day",  "Clock", "text", "Nope"};
 
-void RunSeed(uint32_t seed, int steps) {
-  SCOPED_TRACE("seed " + std::to_string(seed) + " (MINDWICK_MODEL_SEED=" + std::to_string(seed) +
-               " repeats it)");
-  MemFileSystem fs;
+// On disk, the engine reads the real file in place through its map; in
+// memory, through its read cache.
+void RunSeed(uint32_t seed, int steps, bool on_disk) {
+  SCOPED_TRACE("seed " + std::to_string(seed) + (on_disk ? " on disk" : "") +
+               " (MINDWICK_MODEL_SEED=" + std::to_string(seed) + " repeats it)");
+  MemFileSystem mem;
+  TempDir dir;
+  FileSystem* fs = on_disk ? FileSystem::Default() : &mem;
+  const std::string path = on_disk ? dir.File("model.db") : kPath;
+  auto image = [&] { return on_disk ? ReadFileBytes(path) : mem.GetFile(path); };
   {
-    TableFile maker(&fs);
-    ASSERT_EQ(maker.Create(kPath, AllTypeColumns()), 0);
+    TableFile maker(fs);
+    ASSERT_EQ(maker.Create(path, AllTypeColumns()), 0);
   }
-  TableFile table(kPath, &fs);
+  TableFile table(path, fs);
   ASSERT_EQ(table.RowSize(), kRowSize);
-  Model model(fs.GetFile(kPath));
+  Model model(image());
   Generator gen(seed);
   const int cache_kb = gen.Chance(30) ? gen.Pick<int>({0, 1}) : TableFile::kDefaultCacheKb;
   ASSERT_EQ(table.SetReadCache(cache_kb), 0);  // tiny windows and none too
@@ -838,17 +847,23 @@ void RunSeed(uint32_t seed, int steps) {
     ASSERT_EQ(table.CurrentRecord(), model.current);
     ASSERT_EQ(table.RecordCount(), model.Count());
     ASSERT_EQ(table.DeletedCount(), model.DeletedCount());
-    ASSERT_EQ(CanonicalImage(fs.GetFile(kPath)), CanonicalImage(model.Image()));
+    ASSERT_EQ(CanonicalImage(image()), CanonicalImage(model.Image()));
   }
 }
 
 TEST(QueryModelTest, RandomSequencesAgreeWithTheModel) {
   if (const char* only = std::getenv("MINDWICK_MODEL_SEED")) {
-    RunSeed(static_cast<uint32_t>(std::strtoul(only, nullptr, 10)), 400);
+    const auto seed = static_cast<uint32_t>(std::strtoul(only, nullptr, 10));
+    RunSeed(seed, 400, false);
+    if (!::testing::Test::HasFatalFailure()) RunSeed(seed, 400, true);
     return;
   }
   for (uint32_t seed = 1; seed <= 120; ++seed) {
-    RunSeed(seed, 250);
+    RunSeed(seed, 250, false);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    RunSeed(seed, 250, true);
     if (::testing::Test::HasFatalFailure()) return;
   }
 }
