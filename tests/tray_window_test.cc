@@ -49,22 +49,7 @@ class TrayWindowTest : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     table_path_ = dir_.filePath("mindwick.db").toStdString();
     ASSERT_TRUE(PrepareTable(table_path_));
-    TrayWindow::Services services;
-    services.settings = &settings_;
-    services.busy_flag = &flag_;
-    services.block = &block_;
-    services.sound = &sound_;
-    services.table_path = table_path_;
-    services.clock = &clock_;
-    services.ini_path = IniPath();
-    services.start_scheduler = false;
-    tray_ = std::make_unique<TrayWindow>(services);
-    tray_->show_message = [this](const QString& text) { messages_.push_back(text); };
-    tray_->confirm_exit = [this] {
-      ++questions_;
-      return answer_yes_;
-    };
-    tray_->Init();
+    Restart();
   }
 
   void TearDown() override {
@@ -72,7 +57,7 @@ class TrayWindowTest : public ::testing::Test {
     for (AlarmPopup* popup : OpenPopups()) delete popup;
   }
 
-  // A new window over the same files, as a restart makes it.
+  // A new window over the same files, as a restart makes it (and SetUp).
   void Restart(FileSystem* fs = FileSystem::Default()) {
     tray_.reset();
     TrayWindow::Services services;
@@ -82,10 +67,15 @@ class TrayWindowTest : public ::testing::Test {
     services.sound = &sound_;
     services.table_path = table_path_;
     services.clock = &clock_;
+    services.ini_path = IniPath();
     services.start_scheduler = false;
     services.fs = fs;
     tray_ = std::make_unique<TrayWindow>(services);
     tray_->show_message = [this](const QString& text) { messages_.push_back(text); };
+    tray_->confirm_exit = [this] {
+      ++questions_;
+      return answer_yes_;
+    };
     tray_->Init();
   }
   void AddSnoozeDue(const char* due, const std::string& message) {
