@@ -21,7 +21,7 @@ namespace {
 // Passes over the map ask for the record this far ahead: the pages of a
 // file are scattered in memory, and the processor's own prefetching stops
 // at each page's end.
-constexpr size_t kPrefetchAhead = 16;
+constexpr size_t kPrefetchAhead = 32;
 
 }  // namespace
 
@@ -125,13 +125,18 @@ int TableFile::Query(const char* text, int mode) {
     // The fields are tested in place; a record is read as Read would.
     const auto rs = static_cast<size_t>(header_.record_size);
     const uint8_t* field_base = base + 1 + column->offset;
+    // AND tests the members, the other modes the non-members.
+    const bool visit_members = mode == QueryAnd;
+    const auto ahead = static_cast<int32_t>(kPrefetchAhead);
     ReadTally tally;
     for (int32_t n = 0; n < result_size_; ++n) {
-      const bool member = result_[n] != -1;
-      if (mode == QueryAnd ? !member : member) continue;
+      if (n + ahead < result_size_ && (result_[n + ahead] != -1) == visit_members) {
+        const size_t later = static_cast<size_t>(n + ahead) * rs;
+        __builtin_prefetch(base + later);
+        __builtin_prefetch(field_base + later);
+      }
+      if ((result_[n] != -1) != visit_members) continue;
       const size_t at = static_cast<size_t>(n) * rs;
-      __builtin_prefetch(base + at + kPrefetchAhead * rs);
-      __builtin_prefetch(field_base + at + kPrefetchAhead * rs);
       if (base[at] == kDeletedFlag) {
         tally.met_deleted = true;
         continue;
