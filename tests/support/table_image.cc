@@ -1,5 +1,6 @@
 #include "tests/support/table_image.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -51,8 +52,11 @@ Bytes BuildImage(const ImageSpec& image_def) {
 }
 
 Bytes StoredRecord(uint8_t flag, const Bytes& row) {
-  Bytes r{flag};
-  r.insert(r.end(), row.begin(), row.end());
+  // Sized once and filled: growing a one-byte vector by insert trips g++ 12's
+  // false array-bounds warning in Release builds.
+  Bytes r(row.size() + 1);
+  r[0] = flag;
+  std::copy(row.begin(), row.end(), r.begin() + 1);
   return r;
 }
 
