@@ -19,7 +19,7 @@ AwayWindow::AwayWindow(const std::vector<Alarm>& missed, const Settings* setting
   setWindowTitle(QString::fromLatin1(kAppTitle));
   setModal(false);
   auto* layout = new QVBoxLayout(this);
-  auto* heading = new QLabel(QString::fromLatin1(kAwayTitle), this);
+  auto* heading = new QLabel(tr(kAwayTitle), this);
   QFont bold = heading->font();
   bold.setBold(true);
   heading->setFont(bold);
@@ -27,7 +27,7 @@ AwayWindow::AwayWindow(const std::vector<Alarm>& missed, const Settings* setting
 
   list_ = new QTreeWidget(this);
   list_->setColumnCount(2);
-  list_->setHeaderLabels({QStringLiteral("Due"), QStringLiteral("Message")});
+  list_->setHeaderLabels({tr("Due"), tr("Message")});
   list_->setRootIsDecorated(false);
   list_->setSelectionMode(QAbstractItemView::NoSelection);
   list_->setWordWrap(true);

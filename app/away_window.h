@@ -17,7 +17,8 @@ class QTreeWidget;
 
 namespace mindwick {
 
-inline constexpr char kAwayTitle[] = "While you were away";
+inline constexpr char kAwayTitle[] =
+    QT_TRANSLATE_NOOP("mindwick::AwayWindow", "While you were away");
 
 class AwayWindow : public QDialog {
   Q_OBJECT

@@ -1,5 +1,6 @@
 #include "app/calendar_menu.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -19,21 +20,19 @@ constexpr int kListedInBox = 12;
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-QString Count(size_t n, const char* one, const char* many) {
-  return QString::number(n) + ' ' + QString::fromLatin1(n == 1 ? one : many);
-}
+int Count(size_t n) { return static_cast<int>(n); }
 
 // The skipped lines in the box (the first ones) and in its details (all).
 void ListSkipped(const std::vector<std::string>& skipped, QString* text, QString* details) {
   if (skipped.empty()) return;
-  *text += QStringLiteral("\n\nSkipped:");
+  *text += QStringLiteral("\n\n") + CalendarMenu::tr("Skipped:");
   for (size_t i = 0; i < skipped.size(); ++i) {
     if (i < static_cast<size_t>(kListedInBox)) *text += '\n' + Text(skipped[i]);
     *details += Text(skipped[i]) + '\n';
   }
   if (skipped.size() > static_cast<size_t>(kListedInBox)) {
-    *text += QStringLiteral("\n\u2026 and %1 more (see the details)")
-                 .arg(skipped.size() - static_cast<size_t>(kListedInBox));
+    *text += '\n' + CalendarMenu::tr("\u2026 and %n more (see the details)", nullptr,
+                                     Count(skipped.size() - static_cast<size_t>(kListedInBox)));
   } else {
     details->clear();
   }
@@ -46,11 +45,11 @@ CalendarMenu::CalendarMenu(TableBusyFlag* busy_flag, std::string table_path, Clo
       table_path_(std::move(table_path)),
       clock_(clock != nullptr ? clock : &system_clock_) {
   choose_file = [](bool save) {
-    const QString filter = QStringLiteral("iCalendar files (*.ics *.ical *.ifb);;All files (*)");
-    return save ? QFileDialog::getSaveFileName(nullptr, QStringLiteral("Export reminders"),
+    const QString filter =
+        tr("iCalendar files (*.ics *.ical *.ifb)") + QStringLiteral(";;") + tr("All files (*)");
+    return save ? QFileDialog::getSaveFileName(nullptr, tr("Export reminders"),
                                                QStringLiteral("reminders.ics"), filter)
-                : QFileDialog::getOpenFileName(nullptr, QStringLiteral("Import events"), QString(),
-                                               filter);
+                : QFileDialog::getOpenFileName(nullptr, tr("Import events"), QString(), filter);
   };
   show_result = [](const QString& title, const QString& text, const QString& details) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
@@ -62,7 +61,7 @@ CalendarMenu::CalendarMenu(TableBusyFlag* busy_flag, std::string table_path, Clo
 
 bool CalendarMenu::TakeTable() {
   if (busy_flag_->RequestTable(kRequestTake) == kGranted) return true;
-  show_message(QString::fromLatin1(kBusyMessage));
+  show_message(QCoreApplication::translate("mindwick::TrayWindow", kBusyMessage));
   return false;
 }
 
@@ -75,23 +74,22 @@ void CalendarMenu::Import() {
     QString text;
     switch (result.outcome) {
       case ImportOutcome::kUnreadable:
-        text = QStringLiteral("Nothing was imported.\n") + Text(result.error);
+        text = tr("Nothing was imported.") + '\n' + Text(result.error);
         break;
       case ImportOutcome::kTableFailed:
-        text = QStringLiteral("The import stopped after %1: the table failed.\n")
-                   .arg(Count(result.added.size(), "reminder", "reminders")) +
-               Text(result.error);
+        text = tr("The import stopped after %n reminders: the table failed.", nullptr,
+                  Count(result.added.size())) +
+               '\n' + Text(result.error);
         break;
       default:
-        text = QStringLiteral("%1 from %2.")
-                   .arg(result.added.empty() ? QStringLiteral("No reminder added")
-                                             : Count(result.added.size(), "reminder", "reminders") +
-                                                   QStringLiteral(" added"),
-                        name);
+        text =
+            result.added.empty()
+                ? tr("No reminder added from %1.").arg(name)
+                : tr("%n reminders added from %1.", nullptr, Count(result.added.size())).arg(name);
     }
     QString details;
     ListSkipped(result.skipped, &text, &details);
-    show_result(QStringLiteral("Import"), text, details);
+    show_result(tr("Import"), text, details);
   }
   busy_flag_->RequestTable(kRequestRelease);
 }
@@ -105,17 +103,16 @@ void CalendarMenu::Export() {
     std::string why;
     QString text;
     if (!ExportTable(&table, clock_->Now(), std::time(nullptr), &result)) {
-      text = QStringLiteral("Nothing was exported: the reminder table cannot be read.");
+      text = tr("Nothing was exported: the reminder table cannot be read.");
     } else if (!WriteCalendarFile(path.toStdString(), result.text, &why)) {
-      text = QStringLiteral("Nothing was exported: %1 %2.").arg(path, Text(why));
+      text = tr("Nothing was exported: %1 %2.").arg(path, Text(why));
     } else {
-      text = QStringLiteral("%1 exported to %2.")
-                 .arg(Count(static_cast<size_t>(result.exported), "reminder", "reminders"),
-                      QFileInfo(path).fileName());
+      text = tr("%n reminders exported to %1.", nullptr, result.exported)
+                 .arg(QFileInfo(path).fileName());
     }
     QString details;
     ListSkipped(result.skipped, &text, &details);
-    show_result(QStringLiteral("Export"), text, details);
+    show_result(tr("Export"), text, details);
   }
   busy_flag_->RequestTable(kRequestRelease);
 }

@@ -8,6 +8,7 @@
 #ifndef MINDWICK_APP_CALENDAR_MENU_H_
 #define MINDWICK_APP_CALENDAR_MENU_H_
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <string>
@@ -23,6 +24,8 @@ inline constexpr char kExportMenuText[] =
     QT_TRANSLATE_NOOP("mindwick::TrayWindow", "Ex&port\u2026");
 
 class CalendarMenu {
+  Q_DECLARE_TR_FUNCTIONS(mindwick::CalendarMenu)
+
  public:
   CalendarMenu(TableBusyFlag* busy_flag, std::string table_path, Clock* clock);
 

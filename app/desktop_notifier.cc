@@ -88,9 +88,9 @@ void DesktopNotifier::Send(const QString& summary, const QString& body, Kind kin
   const bool actions = alarm && (!caps_known_ || caps_.contains(QStringLiteral("actions")));
   QStringList action_list;
   if (actions && kind == Kind::kAlarm) {
-    action_list << QLatin1String(kSnoozeAction) << QStringLiteral("Snooze");
+    action_list << QLatin1String(kSnoozeAction) << tr("Snooze");
   }
-  if (actions) action_list << QLatin1String(kDismissAction) << QStringLiteral("Dismiss");
+  if (actions) action_list << QLatin1String(kDismissAction) << tr("Dismiss");
   QVariantMap hints;
   hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("mindwick"));
   if (alarm) {

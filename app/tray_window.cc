@@ -241,7 +241,7 @@ void TrayWindow::ShowTrouble() {
   if (trouble == trouble_) return;
   trouble_ = trouble;
   if (tray_icon_ != nullptr) {
-    tray_icon_->setToolTip(trouble_.isEmpty() ? QString::fromLatin1(kTrayTip) : trouble_);
+    tray_icon_->setToolTip(trouble_.isEmpty() ? tr(kTrayTip) : trouble_);
     if (!showing_scan_icon_) tray_icon_->setIcon(trouble_.isEmpty() ? normal_icon_ : trouble_icon_);
   }
 }
@@ -285,7 +285,7 @@ void TrayWindow::StoreSnooze(const std::string& line, const std::string& message
   std::string reason;
   if (!AddSnooze(snooze_path_, snooze, &reason, services_.fs)) {
     // The alarm is not lost: it comes back at once rather than never.
-    show_message(QString::fromStdString("The snooze could not be stored (" + reason + ")."));
+    show_message(tr("The snooze could not be stored (%1).").arg(QString::fromStdString(reason)));
     ShowAlarm(line, message);
     return;
   }

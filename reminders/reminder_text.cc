@@ -60,6 +60,12 @@ ReminderWords MakeEnglishWords() {
   w.am = "AM";
   w.pm = "PM";
   w.alarm_line = "%1  %2 %3, %4 %5";
+  w.missed_line = "Missed: %1";
+  w.snoozed_line = "(snoozed) %1";
+  w.cannot_read = "Mindwick cannot read %1: %2";
+  w.cannot_write = "Mindwick cannot write %1: %2";
+  w.no_reminder_rows = "it holds no reminder rows";
+  w.not_snooze_table = "it is no snooze table";
   return w;
 }
 
@@ -182,19 +188,29 @@ std::string FormatAlarmLine(const ReminderRow& row, const SystemTime& now,
        std::to_string(now.wDay), std::to_string(now.wYear), FormatReminderTime(row, words)});
 }
 
-namespace {
-constexpr char kMissedMark[] = "Missed: ";
-}  // namespace
-
-std::string FormatMissedLine(const ReminderRow& row, const SystemTime& due) {
-  return MarkMissed(FormatAlarmLine(row, due));
+std::string FormatMissedLine(const ReminderRow& row, const SystemTime& due,
+                             const ReminderWords& words) {
+  return FillPattern(words.missed_line, {FormatAlarmLine(row, due, words)});
 }
 
-std::string MarkMissed(const std::string& line) { return kMissedMark + UnmarkMissed(line); }
+std::string MarkMissed(const std::string& line) {
+  return FillPattern(CurrentReminderWords().missed_line, {UnmarkMissed(line)});
+}
 
 std::string UnmarkMissed(const std::string& line) {
-  const size_t n = sizeof kMissedMark - 1;
-  return line.compare(0, n, kMissedMark) == 0 ? line.substr(n) : line;
+  return UnwrapPattern(CurrentReminderWords().missed_line, line);
+}
+
+std::string UnwrapPattern(const std::string& pattern, const std::string& text) {
+  const size_t at = pattern.find("%1");
+  if (at == std::string::npos) return text;
+  const std::string before = FillPattern(pattern.substr(0, at), {});
+  const std::string after = FillPattern(pattern.substr(at + 2), {});
+  if (text.size() < before.size() + after.size() || text.compare(0, before.size(), before) != 0 ||
+      text.compare(text.size() - after.size(), after.size(), after) != 0) {
+    return text;
+  }
+  return text.substr(before.size(), text.size() - before.size() - after.size());
 }
 
 int ReminderListIcon(const ReminderRow& row) {

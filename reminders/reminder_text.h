@@ -45,6 +45,14 @@ struct ReminderWords {
   std::string pm;  // "PM"
   // "%1  %2 %3, %4 %5": weekday, month, day number, year, time of day.
   std::string alarm_line;
+  std::string missed_line;   // "Missed: %1": the alarm line of the day it was due
+  std::string snoozed_line;  // "(snoozed) %1": the alarm line of a snoozed alarm
+  // The tray's trouble text: "Mindwick cannot read %1: %2" (and "write"),
+  // %1 the table's file name, %2 why.
+  std::string cannot_read;
+  std::string cannot_write;
+  std::string no_reminder_rows;  // a why: "it holds no reminder rows"
+  std::string not_snooze_table;  // a why: "it is no snooze table"
 };
 
 const ReminderWords& EnglishReminderWords();
@@ -72,13 +80,18 @@ std::string FormatReminderTime(const ReminderRow& row,
                                const ReminderWords& words = CurrentReminderWords());
 std::string FormatAlarmLine(const ReminderRow& row, const SystemTime& now,
                             const ReminderWords& words = CurrentReminderWords());
-// The alarm line of a missed alarm: "Missed: " and the alarm line of the day
-// it was due, e.g. "Missed: Sun  Dec 13, 2026 11:59 PM" (at most 39 characters).
-std::string FormatMissedLine(const ReminderRow& row, const SystemTime& due);
+// The alarm line of a missed alarm: the alarm line of the day it was due in
+// the missed pattern, e.g. "Missed: Sun  Dec 13, 2026 11:59 PM".
+std::string FormatMissedLine(const ReminderRow& row, const SystemTime& due,
+                             const ReminderWords& words = CurrentReminderWords());
 // Any alarm line with the missed mark in front, and without it (a line
 // without the mark comes back unchanged).
 std::string MarkMissed(const std::string& line);
 std::string UnmarkMissed(const std::string& line);
+// What the pattern's %1 stands for in text made from it, e.g. "x" of
+// "Missed: x" for "Missed: %1"; text not made from the pattern comes back
+// unchanged.
+std::string UnwrapPattern(const std::string& pattern, const std::string& text);
 int ReminderListIcon(const ReminderRow& row);  // 0 green, 1 red, 2 blue
 
 }  // namespace mindwick

@@ -26,8 +26,6 @@ constexpr int kLineAt = 7;
 constexpr int kMessageAt = kLineAt + kSnoozeLineWidth;
 static_assert(kMessageAt + kSnoozeMessageWidth == kSnoozeRowSize);
 
-constexpr char kSnoozedMark[] = "(snoozed) ";
-
 using Row = std::array<uint8_t, kSnoozeRowSize>;
 
 void PutText(uint8_t* at, int width, const std::string& text) {
@@ -132,16 +130,18 @@ std::string FormatSnoozeDue(const SystemTime& due) {
 
 bool EarlierThan(const SystemTime& a, const SystemTime& b) { return Key(a) < Key(b); }
 
-std::string MarkSnoozed(const std::string& line) { return kSnoozedMark + UnmarkSnoozed(line); }
+std::string MarkSnoozed(const std::string& line) {
+  return FillPattern(CurrentReminderWords().snoozed_line, {UnmarkSnoozed(line)});
+}
 
 std::string UnmarkSnoozed(const std::string& line) {
-  const size_t n = std::strlen(kSnoozedMark);
+  const std::string& snoozed = CurrentReminderWords().snoozed_line;
   std::string plain = line;
   for (;;) {
-    if (plain.compare(0, n, kSnoozedMark) == 0) {
-      plain.erase(0, n);
-    } else if (std::string unmarked = UnmarkMissed(plain); unmarked != plain) {
+    if (std::string unmarked = UnwrapPattern(snoozed, plain); unmarked != plain) {
       plain = std::move(unmarked);
+    } else if (std::string unmissed = UnmarkMissed(plain); unmissed != plain) {
+      plain = std::move(unmissed);
     } else {
       return plain;
     }
@@ -158,7 +158,8 @@ bool AddSnooze(const std::string& path, const Snooze& snooze, std::string* reaso
     return false;
   }
   if (!OpenSnoozeTable(path, &table)) {
-    *reason = table.IsOpen() ? "it is no snooze table" : ErrorText(table.LastError());
+    *reason = table.IsOpen() ? CurrentReminderWords().not_snooze_table
+                             : std::string(ErrorText(table.LastError()));
     return false;
   }
   const Row row = Encode(snooze);

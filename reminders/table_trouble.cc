@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "reminders/reminder_text.h"
+
 namespace mindwick {
 
 TableTrouble TroubleOf(const TableFile& table, TableTrouble::Kind kind) {
@@ -12,7 +14,8 @@ TableTrouble TroubleOf(const TableFile& table, TableTrouble::Kind kind) {
   return trouble;
 }
 
-std::string DescribeTrouble(const TableTrouble& trouble, const std::string& table_path) {
+std::string DescribeTrouble(const TableTrouble& trouble, const std::string& table_path,
+                            const ReminderWords& words) {
   if (!trouble.Any()) return std::string();
   const size_t slash = table_path.find_last_of('/');
   const std::string name = slash == std::string::npos ? table_path : table_path.substr(slash + 1);
@@ -21,12 +24,13 @@ std::string DescribeTrouble(const TableTrouble& trouble, const std::string& tabl
     // The category's message is strerror's text without its thread hazard.
     why = std::error_code(trouble.os_error, std::generic_category()).message();
   } else if (trouble.not_reminders) {
-    why = "it holds no reminder rows";
+    why = words.no_reminder_rows;
   } else {
     why = ErrorText(trouble.error);
   }
-  const char* verb = trouble.kind == TableTrouble::kCannotWrite ? "write" : "read";
-  return std::string("Mindwick cannot ") + verb + ' ' + name + ": " + why;
+  return FillPattern(
+      trouble.kind == TableTrouble::kCannotWrite ? words.cannot_write : words.cannot_read,
+      {name, why});
 }
 
 }  // namespace mindwick

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "reminders/reminder_text.h"
 #include "table/table_file.h"
 
 namespace mindwick {
@@ -25,10 +26,12 @@ struct TableTrouble {
 // The trouble of the table's last failed operation, with its reasons.
 TableTrouble TroubleOf(const TableFile& table, TableTrouble::Kind kind);
 
-// "Mindwick cannot read mindwick.db: <why>" (or "cannot write"), naming the
-// file by its last path element; the why is the operating system's reason
-// when known, else the table's own error text. Empty for kNone.
-std::string DescribeTrouble(const TableTrouble& trouble, const std::string& table_path);
+// "Mindwick cannot read mindwick.db: <why>" (or "cannot write") in the
+// words' pattern, naming the file by its last path element; the why is the
+// operating system's reason when known, else the table's own error text.
+// Empty for kNone.
+std::string DescribeTrouble(const TableTrouble& trouble, const std::string& table_path,
+                            const ReminderWords& words = CurrentReminderWords());
 
 }  // namespace mindwick
 

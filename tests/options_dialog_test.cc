@@ -228,7 +228,7 @@ TEST_F(OptionsDialogTest, OkWritesTheSettingsFileAtOnceOrSaysWhyNot) {
   EXPECT_FALSE(again->isVisible());
   EXPECT_EQ(settings_.SleepInterval.load(), 100);
   ASSERT_EQ(host_.messages.size(), 1u);
-  EXPECT_EQ(host_.messages[0].text, QString::fromLatin1(kSettingsNotWrittenText) + "\n" +
+  EXPECT_EQ(host_.messages[0].text, "The settings could not be written to\n" +
                                         QString::fromStdString(context_.ini_path) +
                                         ": No such file or directory");
 }

@@ -11,6 +11,7 @@
 
 #include "app/app_info.h"
 #include "platform/sound_player.h"
+#include "ui/translations.h"
 
 namespace mindwick {
 
@@ -23,6 +24,8 @@ inline void EnsureTestApp() {
   new QApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   InitAppResources();
+  // English with its plural forms, as the program starts in an English locale.
+  InstallTranslations(QStringLiteral("en"));
 }
 
 class FakeSoundPlayer : public SoundPlayer {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The translation sources are complete: lupdate, run over the code into a
 # copy of each .ts file, finds no text that the file lacks, and no message
-# is left unfinished (lupdate marks new and changed texts "unfinished").
+# is left unfinished (lupdate marks new and changed texts "unfinished"),
+# English's plural forms included.
 #   translations_complete.sh <lupdate> <source directory>
 set -euo pipefail
 LUPDATE="$1"
@@ -12,7 +13,11 @@ status=0
 for ts in "$SRC"/res/translations/mindwick_*.ts; do
   copy="$work/$(basename "$ts")"
   cp "$ts" "$copy"
-  "$LUPDATE" -silent -locations none -no-obsolete -I "$SRC" "$SRC/ui" "$SRC/app" -ts "$copy" >/dev/null
+  # English is the source language: its file holds only the plural forms.
+  only=()
+  [ "$(basename "$ts")" = mindwick_en.ts ] && only=(-pluralonly)
+  "$LUPDATE" -silent -locations none -no-obsolete "${only[@]}" -I "$SRC" "$SRC/ui" "$SRC/app" \
+    -ts "$copy" >/dev/null
   unfinished="$(grep -c 'type="unfinished"' "$copy" || true)"
   if [ "$unfinished" -ne 0 ]; then
     echo "FAIL: $(basename "$ts"): $unfinished untranslated texts:" >&2

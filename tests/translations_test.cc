@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTranslator>
@@ -18,7 +19,11 @@
 #include <vector>
 
 #include "app/about_dialog.h"
+#include "app/away_window.h"
+#include "app/calendar_menu.h"
 #include "app/exit_confirm_dialog.h"
+#include "reminders/snooze_store.h"
+#include "reminders/table_trouble.h"
 #include "tests/qt_test_app.h"
 #include "tests/ui_test_support.h"
 #include "ui/date_picker_dialog.h"
@@ -26,6 +31,7 @@
 #include "ui/options_dialog.h"
 #include "ui/reminder_edit_dialog.h"
 #include "ui/reminder_list_dialog.h"
+#include "ui/table_failure.h"
 #include "ui/text_fit.h"
 #include "ui/translations.h"
 
@@ -134,6 +140,51 @@ class TranslationsTest : public ReminderTableFixture {
     ExitConfirmDialog exit_confirm;
     exit_confirm.show();
     check("exit", &exit_confirm);
+    FakeSoundPlayer sound;
+    AwayWindow away({}, &settings_, &sound);
+    away.show();
+    check("away", &away);
+  }
+
+  // The texts of the message boxes, the tray's tooltip and the alarm lines
+  // in the installed language, in a fixed order.
+  QStringList Messages() {
+    QStringList texts;
+    TableFile table(path_);
+    for (const char* what : {kSaveFailedText, kDeleteFailedText, kCompactFailedText,
+                             kIncrementFailedText, kIncrementPartialText}) {
+      texts << TableFailureText(what, table);
+    }
+    texts << TableUnreadableText(path_, table);
+    TableTrouble trouble;
+    trouble.kind = TableTrouble::kCannotRead;
+    trouble.not_reminders = true;
+    texts << QString::fromStdString(DescribeTrouble(trouble, path_));
+    trouble.kind = TableTrouble::kCannotWrite;
+    texts << QString::fromStdString(DescribeTrouble(trouble, path_));
+    const ReminderRow row = MakeRow(EveryDay, "x", 40, 0, 0, 21, 5);
+    texts << QString::fromStdString(FormatMissedLine(row, At(2026, 12, 13, 21, 5)))
+          << QString::fromStdString(MarkSnoozed("x"));
+
+    TableBusyFlag busy(path_);
+    CalendarMenu menu(&busy, path_, &clock_);
+    const QString exported = QString::fromStdString((dir_ / "out.ics").string());
+    menu.choose_file = [&](bool) { return exported; };
+    menu.show_result = [&](const QString& title, const QString& text, const QString&) {
+      texts << title << text;
+    };
+    menu.Export();
+    // The same reminders again: none is added twice, each is listed skipped.
+    menu.Import();
+
+    context_.ini_path = (dir_ / "missing" / "mindwick.ini").string();
+    int years = 0;
+    OptionsDialog options(nullptr, &years, context_);
+    host_.messages.clear();
+    options.accept();
+    for (const auto& message : host_.messages) texts << message.text;
+    context_.ini_path.clear();
+    return texts;
   }
 
   std::map<std::string, Snapshot> Snap() {
@@ -143,13 +194,14 @@ class TranslationsTest : public ReminderTableFixture {
       s.texts.push_back(TextsOf(dialog));
       s.names.push_back(QStringLiteral("window"));
       for (QWidget* w : dialog->findChildren<QWidget*>()) {
-        // The calendar's own parts are Qt's, named by the locale.
-        bool in_calendar = false;
+        // The calendar's own parts and the standard buttons are Qt's,
+        // named by the locale and Qt's own translation.
+        bool qts_own = qobject_cast<QDialogButtonBox*>(w->parentWidget()) != nullptr;
         for (QWidget* up = w->parentWidget(); up != nullptr && up != dialog;
              up = up->parentWidget()) {
-          if (qobject_cast<QCalendarWidget*>(up) != nullptr) in_calendar = true;
+          if (qobject_cast<QCalendarWidget*>(up) != nullptr) qts_own = true;
         }
-        s.texts.push_back(in_calendar ? QStringList() : TextsOf(w));
+        s.texts.push_back(qts_own ? QStringList() : TextsOf(w));
         s.names.push_back(w->objectName() + QStringLiteral(" ") +
                           QString::fromLatin1(w->metaObject()->className()));
       }
@@ -233,6 +285,38 @@ TEST_F(TranslationsTest, NothingIsLeftUntranslated) {
       }
     }
   }
+}
+
+// The texts outside the dialogs: failures, the tooltip, the alarm line's
+// marks, the import and export reports with their plural counts.
+TEST_F(TranslationsTest, MessagesAreTranslatedWithTheirCounts) {
+  ASSERT_TRUE(InstallTranslations(QStringLiteral("en")));
+  const QStringList english = Messages();
+  EXPECT_TRUE(english.contains(QStringLiteral("6 reminders exported to out.ics.")));
+  EXPECT_TRUE(english.contains(
+      QStringLiteral("Mindwick cannot read mindwick.db: it holds no reminder rows")));
+  for (const QString& language : ShippedLanguages()) {
+    ASSERT_TRUE(InstallTranslations(language));
+    RecordingTranslator recorder(language);
+    QCoreApplication::installTranslator(&recorder);
+    MakeTranslatedReminderWords();
+    const QStringList translated = Messages();
+    QCoreApplication::removeTranslator(&recorder);
+    for (const QString& text : recorder.missing) {
+      ADD_FAILURE() << language.toStdString() << ": no translation of " << text.toStdString();
+    }
+    ASSERT_EQ(translated.size(), english.size()) << language.toStdString();
+    for (qsizetype i = 0; i < english.size(); ++i) {
+      // The same as in English only where the translation says so
+      // ("Export" in German).
+      if (recorder.translated.count(translated[i]) != 0) continue;
+      EXPECT_NE(translated[i], english[i]) << language.toStdString() << ": still English";
+    }
+  }
+  ASSERT_TRUE(InstallTranslations(QStringLiteral("de")));
+  const QStringList german = Messages();
+  EXPECT_TRUE(german.contains(QStringLiteral("6 Erinnerungen nach out.ics exportiert.")));
+  EXPECT_EQ(german.filter(QStringLiteral("Keine Erinnerung aus out.ics hinzugefügt.")).size(), 1);
 }
 
 TEST_F(TranslationsTest, LanguageComesFromTheSettingThenTheEnvironment) {

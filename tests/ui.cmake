@@ -18,7 +18,7 @@ if(MINDWICK_GUI)
 
   # Every dialog in every language: texts fit, nothing left in English.
   mindwick_test(translations_test SOURCES translations_test.cc
-                LIBS ${MINDWICK_UI_TEST_LIBS} mindwick_app_widgets LABELS ui)
+                LIBS ${MINDWICK_UI_TEST_LIBS} mindwick_app LABELS ui)
   # The .ts sources hold every text of the code, all translated.
   add_test(NAME translations_complete
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/translations_complete.sh

@@ -151,9 +151,11 @@ void OptionsDialog::accept() {
     errno = 0;
     if (!SaveSettings(context_.ini_path, *settings_)) {
       const int error = errno;
-      QString text = QString::fromLatin1(kSettingsNotWrittenText) + QStringLiteral("\n") +
-                     QString::fromStdString(context_.ini_path);
-      if (error != 0) text += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+      const QString path = QString::fromStdString(context_.ini_path);
+      const QString text =
+          error != 0 ? tr("The settings could not be written to\n%1: %2", "%1 the file, %2 why")
+                           .arg(path, QString::fromLocal8Bit(std::strerror(error)))
+                     : tr("The settings could not be written to\n%1").arg(path);
       HostOf(context_)->ShowMessage(this, text, MessageIcon::kExclamation, MessageButtons::kOk);
     }
   }

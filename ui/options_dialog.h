@@ -24,9 +24,6 @@ namespace mindwick {
 class ColorButton;
 class TableFile;
 
-// Shown when Ok cannot write the settings file; the path and the reason follow.
-inline constexpr const char* kSettingsNotWrittenText = "The settings could not be written to";
-
 // In English; shown through tr().
 inline constexpr const char* kSoundPathTooLongText =
     QT_TRANSLATE_NOOP("mindwick::OptionsDialog",

@@ -1,5 +1,6 @@
 #include "ui/table_failure.h"
 
+#include <QCoreApplication>
 #include <filesystem>
 
 #include "table/error_text.h"
@@ -9,13 +10,14 @@
 namespace mindwick {
 
 QString TableFailureText(const char* what, const TableFile& table) {
-  return QString::fromUtf8(what) + QStringLiteral("\n") +
+  return QCoreApplication::translate("mindwick::TableFailure", what) + QStringLiteral("\n") +
          QString::fromLocal8Bit(FailureText(table).c_str());
 }
 
 QString TableUnreadableText(const std::string& table_path, const TableFile& table) {
   const std::string name = std::filesystem::path(table_path).filename().string();
-  return QStringLiteral("Mindwick cannot read %1:\n%2")
+  return QCoreApplication::translate("mindwick::TableFailure", "Mindwick cannot read %1:\n%2",
+                                     "%1 the file name, %2 why")
       .arg(QString::fromStdString(name), QString::fromLocal8Bit(FailureText(table).c_str()));
 }
 

@@ -14,14 +14,19 @@ namespace mindwick {
 
 class TableFile;
 
-inline constexpr const char* kSaveFailedText = "The reminder could not be saved.";
-inline constexpr const char* kDeleteFailedText = "The reminder could not be deleted.";
-inline constexpr const char* kCompactFailedText = "The reminder table could not be tidied up.";
-inline constexpr const char* kIncrementFailedText = "The years could not be incremented.";
-inline constexpr const char* kIncrementPartialText =
-    "The years were incremented only in part; please try again.";
+// In English; TableFailureText shows them through the translation.
+inline constexpr const char* kSaveFailedText =
+    QT_TRANSLATE_NOOP("mindwick::TableFailure", "The reminder could not be saved.");
+inline constexpr const char* kDeleteFailedText =
+    QT_TRANSLATE_NOOP("mindwick::TableFailure", "The reminder could not be deleted.");
+inline constexpr const char* kCompactFailedText =
+    QT_TRANSLATE_NOOP("mindwick::TableFailure", "The reminder table could not be tidied up.");
+inline constexpr const char* kIncrementFailedText =
+    QT_TRANSLATE_NOOP("mindwick::TableFailure", "The years could not be incremented.");
+inline constexpr const char* kIncrementPartialText = QT_TRANSLATE_NOOP(
+    "mindwick::TableFailure", "The years were incremented only in part; please try again.");
 
-// "<what>\n<error text>: <reason>".
+// "<what, translated>\n<error text>: <reason>".
 QString TableFailureText(const char* what, const TableFile& table);
 // "Mindwick cannot read <file name>:\n<error text>: <reason>".
 QString TableUnreadableText(const std::string& table_path, const TableFile& table);

@@ -11,6 +11,8 @@
 namespace mindwick {
 namespace {
 
+constexpr char kTranslationsDir[] = ":/i18n";
+
 struct Installed {
   std::unique_ptr<QTranslator> qt;
   std::unique_ptr<QTranslator> own;
@@ -71,7 +73,7 @@ bool InstallTranslations(const QString& language) {
   bool found = base == QLatin1String("en");
   if (ShippedLanguages().contains(base)) {
     auto own = std::make_unique<QTranslator>();
-    if (own->load(QStringLiteral("mindwick_") + base, QStringLiteral(":/i18n"))) {
+    if (own->load(QStringLiteral("mindwick_") + base, QString::fromLatin1(kTranslationsDir))) {
       auto qt = std::make_unique<QTranslator>();
       // Qt's own texts (standard buttons, the colour and file choosers); a
       // system without them shows those few texts in English.
@@ -84,6 +86,14 @@ bool InstallTranslations(const QString& language) {
       state.own = std::move(own);
       state.language = base;
       found = true;
+    }
+  }
+  if (!state.own) {
+    // English: its plural forms ("1 reminder", "2 reminders").
+    auto english = std::make_unique<QTranslator>();
+    if (english->load(QStringLiteral("mindwick_en"), QString::fromLatin1(kTranslationsDir))) {
+      QCoreApplication::installTranslator(english.get());
+      state.own = std::move(english);
     }
   }
   QLocale::setDefault(state.language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates)
@@ -196,6 +206,21 @@ ReminderWords MakeTranslatedReminderWords() {
                                                  "alarm line: %1 weekday, %2 month, %3 day, %4 "
                                                  "year, %5 time of day")
                          .toStdString();
+  words.missed_line = QCoreApplication::translate("ReminderWords", "Missed: %1",
+                                                  "alarm line of a missed alarm; %1 the alarm line")
+                          .toStdString();
+  words.snoozed_line =
+      QCoreApplication::translate("ReminderWords", "(snoozed) %1",
+                                  "alarm line of a snoozed alarm; %1 the alarm line")
+          .toStdString();
+  words.cannot_read = QCoreApplication::translate("ReminderWords", "Mindwick cannot read %1: %2",
+                                                  "tray tooltip; %1 the file name, %2 why")
+                          .toStdString();
+  words.cannot_write = QCoreApplication::translate("ReminderWords", "Mindwick cannot write %1: %2",
+                                                   "tray tooltip; %1 the file name, %2 why")
+                           .toStdString();
+  words.no_reminder_rows = TrStd(QT_TRANSLATE_NOOP("ReminderWords", "it holds no reminder rows"));
+  words.not_snooze_table = TrStd(QT_TRANSLATE_NOOP("ReminderWords", "it is no snooze table"));
   return words;
 }
 

@@ -5,7 +5,8 @@
 // translation (built from res/translations/*.ts and compiled in), makes the
 // language the default locale (the calendar's month and day names), and
 // publishes the reminder words of that language to the reminders layer.
-// English is the source language: it needs no file and always works.
+// English is the source language: its file holds only the plural forms of
+// the texts with a count, and English works even without it.
 // UI thread only; call before the scheduler thread starts.
 #ifndef MINDWICK_UI_TRANSLATIONS_H_
 #define MINDWICK_UI_TRANSLATIONS_H_

@@ -322,6 +322,34 @@
         <comment>alarm line: %1 weekday, %2 month, %3 day, %4 year, %5 time of day</comment>
         <translation>%1  %3. %2 %4, %5</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <comment>alarm line of a missed alarm; %1 the alarm line</comment>
+        <translation>Verpasst: %1</translation>
+    </message>
+    <message>
+        <source>(snoozed) %1</source>
+        <comment>alarm line of a snoozed alarm; %1 the alarm line</comment>
+        <translation>(geschlummert) %1</translation>
+    </message>
+    <message>
+        <source>Mindwick cannot read %1: %2</source>
+        <comment>tray tooltip; %1 the file name, %2 why</comment>
+        <translation>Mindwick kann %1 nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>Mindwick cannot write %1: %2</source>
+        <comment>tray tooltip; %1 the file name, %2 why</comment>
+        <translation>Mindwick kann %1 nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>it holds no reminder rows</source>
+        <translation>sie enthält keine Erinnerungszeilen</translation>
+    </message>
+    <message>
+        <source>it is no snooze table</source>
+        <translation>sie ist keine Schlummertabelle</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::AboutDialog</name>
@@ -370,6 +398,96 @@
     </message>
 </context>
 <context>
+    <name>mindwick::AwayWindow</name>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>While you were away</source>
+        <translation>Während Sie weg waren</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::CalendarMenu</name>
+    <message>
+        <source>Skipped:</source>
+        <translation>Übersprungen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more (see the details)</source>
+        <translation>
+            <numerusform>… und %n weiterer (siehe Details)</numerusform>
+            <numerusform>… und %n weitere (siehe Details)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics *.ical *.ifb)</source>
+        <translation>iCalendar-Dateien (*.ics *.ical *.ifb)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export reminders</source>
+        <translation>Erinnerungen exportieren</translation>
+    </message>
+    <message>
+        <source>Import events</source>
+        <translation>Termine importieren</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The import stopped after %n reminders: the table failed.</source>
+        <translation>
+            <numerusform>Der Import brach nach %n Erinnerung ab: die Tabelle versagte.</numerusform>
+            <numerusform>Der Import brach nach %n Erinnerungen ab: die Tabelle versagte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No reminder added from %1.</source>
+        <translation>Keine Erinnerung aus %1 hinzugefügt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminders added from %1.</source>
+        <translation>
+            <numerusform>%n Erinnerung aus %1 hinzugefügt.</numerusform>
+            <numerusform>%n Erinnerungen aus %1 hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the reminder table cannot be read.</source>
+        <translation>Es wurde nichts exportiert: die Erinnerungstabelle kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1 %2.</source>
+        <translation>Es wurde nichts exportiert: %1 %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminders exported to %1.</source>
+        <translation>
+            <numerusform>%n Erinnerung nach %1 exportiert.</numerusform>
+            <numerusform>%n Erinnerungen nach %1 exportiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::ColorButton</name>
     <message>
         <source>Color</source>
@@ -396,6 +514,17 @@
     </message>
 </context>
 <context>
+    <name>mindwick::DesktopNotifier</name>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::DialogHost</name>
     <message>
         <source>wav files (*.wav)</source>
@@ -411,11 +540,17 @@
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation><numerusform>%n Sekunde</numerusform><numerusform>%n Sekunden</numerusform></translation>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation><numerusform>%n Minute</numerusform><numerusform>%n Minuten</numerusform></translation>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 min %2 sec</source>
@@ -425,7 +560,7 @@
 <context>
     <name>mindwick::ExitConfirmDialog</name>
     <message>
-        <source>The program needs to be running in order to perform properly.  Are you sure you want to exit? It is recommended that you choose 'No'.</source>
+        <source>The program needs to be running in order to perform properly.  Are you sure you want to exit? It is recommended that you choose &apos;No&apos;.</source>
         <translation>Das Programm muss laufen, um richtig zu arbeiten. Wirklich beenden? Es wird empfohlen, „Nein“ zu wählen.</translation>
     </message>
     <message>
@@ -486,7 +621,7 @@ Please choose a file whose full path has at most 127 characters.</source>
 Bitte wählen Sie eine Datei, deren voller Pfad höchstens 127 Zeichen hat.</translation>
     </message>
     <message>
-        <source>Moves this year's dated reminders that have come up to the same day next year</source>
+        <source>Moves this year&apos;s dated reminders that have come up to the same day next year</source>
         <translation>Verschiebt die schon gezeigten Erinnerungen dieses Jahres mit Datum auf denselben Tag im nächsten Jahr</translation>
     </message>
     <message>
@@ -508,6 +643,19 @@ Bitte wählen Sie eine Datei, deren voller Pfad höchstens 127 Zeichen hat.</tra
     <message>
         <source>Show desktop &amp;notifications</source>
         <translation>Desktop-&amp;Benachrichtigungen zeigen</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to
+%1: %2</source>
+        <comment>%1 the file, %2 why</comment>
+        <translation>Die Einstellungen konnten nicht geschrieben werden in
+%1: %2</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to
+%1</source>
+        <translation>Die Einstellungen konnten nicht geschrieben werden in
+%1</translation>
     </message>
 </context>
 <context>
@@ -636,6 +784,36 @@ Felder richtig ausgefüllt sind</translation>
     </message>
 </context>
 <context>
+    <name>mindwick::TableFailure</name>
+    <message>
+        <source>Mindwick cannot read %1:
+%2</source>
+        <comment>%1 the file name, %2 why</comment>
+        <translation>Mindwick kann %1 nicht lesen:
+%2</translation>
+    </message>
+    <message>
+        <source>The reminder could not be saved.</source>
+        <translation>Die Erinnerung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The reminder could not be deleted.</source>
+        <translation>Die Erinnerung konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The reminder table could not be tidied up.</source>
+        <translation>Die Erinnerungstabelle konnte nicht aufgeräumt werden.</translation>
+    </message>
+    <message>
+        <source>The years could not be incremented.</source>
+        <translation>Die Jahre konnten nicht erhöht werden.</translation>
+    </message>
+    <message>
+        <source>The years were incremented only in part; please try again.</source>
+        <translation>Die Jahre wurden nur zum Teil erhöht; bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::TrayWindow</name>
     <message>
         <source>&amp;File</source>
@@ -682,6 +860,10 @@ Bitte versuchen Sie es in einigen Sekunden erneut</translation>
     <message>
         <source>There is no system tray here. Alarms still pop up. To edit your reminders, start Mindwick again from the applications menu, or run mindwick --edit.</source>
         <translation>Hier gibt es keinen Infobereich. Erinnerungen erscheinen trotzdem. Um Ihre Erinnerungen zu bearbeiten, starten Sie Mindwick erneut aus dem Anwendungsmenü oder führen Sie mindwick --edit aus.</translation>
+    </message>
+    <message>
+        <source>The snooze could not be stored (%1).</source>
+        <translation>Das Schlummern konnte nicht gespeichert werden (%1).</translation>
     </message>
 </context>
 </TS>

@@ -322,6 +322,34 @@
         <comment>alarm line: %1 weekday, %2 month, %3 day, %4 year, %5 time of day</comment>
         <translation>%1  %3 %2 %4, %5</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <comment>alarm line of a missed alarm; %1 the alarm line</comment>
+        <translation>Perdido: %1</translation>
+    </message>
+    <message>
+        <source>(snoozed) %1</source>
+        <comment>alarm line of a snoozed alarm; %1 the alarm line</comment>
+        <translation>(pospuesto) %1</translation>
+    </message>
+    <message>
+        <source>Mindwick cannot read %1: %2</source>
+        <comment>tray tooltip; %1 the file name, %2 why</comment>
+        <translation>Mindwick no puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Mindwick cannot write %1: %2</source>
+        <comment>tray tooltip; %1 the file name, %2 why</comment>
+        <translation>Mindwick no puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>it holds no reminder rows</source>
+        <translation>no contiene filas de avisos</translation>
+    </message>
+    <message>
+        <source>it is no snooze table</source>
+        <translation>no es una tabla de aplazamientos</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::AboutDialog</name>
@@ -370,6 +398,96 @@
     </message>
 </context>
 <context>
+    <name>mindwick::AwayWindow</name>
+    <message>
+        <source>Due</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>While you were away</source>
+        <translation>Mientras no estaba</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::CalendarMenu</name>
+    <message>
+        <source>Skipped:</source>
+        <translation>Omitidos:</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more (see the details)</source>
+        <translation>
+            <numerusform>… y %n más (vea los detalles)</numerusform>
+            <numerusform>… y %n más (vea los detalles)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics *.ical *.ifb)</source>
+        <translation>Archivos iCalendar (*.ics *.ical *.ifb)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Export reminders</source>
+        <translation>Exportar avisos</translation>
+    </message>
+    <message>
+        <source>Import events</source>
+        <translation>Importar eventos</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>No se importó nada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The import stopped after %n reminders: the table failed.</source>
+        <translation>
+            <numerusform>La importación se detuvo tras %n aviso: la tabla falló.</numerusform>
+            <numerusform>La importación se detuvo tras %n avisos: la tabla falló.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No reminder added from %1.</source>
+        <translation>No se añadió ningún aviso de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminders added from %1.</source>
+        <translation>
+            <numerusform>%n aviso añadido de %1.</numerusform>
+            <numerusform>%n avisos añadidos de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the reminder table cannot be read.</source>
+        <translation>No se exportó nada: no se puede leer la tabla de avisos.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1 %2.</source>
+        <translation>No se exportó nada: %1 %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminders exported to %1.</source>
+        <translation>
+            <numerusform>%n aviso exportado a %1.</numerusform>
+            <numerusform>%n avisos exportados a %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::ColorButton</name>
     <message>
         <source>Color</source>
@@ -396,6 +514,17 @@
     </message>
 </context>
 <context>
+    <name>mindwick::DesktopNotifier</name>
+    <message>
+        <source>Snooze</source>
+        <translation>Posponer</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::DialogHost</name>
     <message>
         <source>wav files (*.wav)</source>
@@ -411,11 +540,17 @@
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation><numerusform>%n segundo</numerusform><numerusform>%n segundos</numerusform></translation>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation><numerusform>%n minuto</numerusform><numerusform>%n minutos</numerusform></translation>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 min %2 sec</source>
@@ -425,7 +560,7 @@
 <context>
     <name>mindwick::ExitConfirmDialog</name>
     <message>
-        <source>The program needs to be running in order to perform properly.  Are you sure you want to exit? It is recommended that you choose 'No'.</source>
+        <source>The program needs to be running in order to perform properly.  Are you sure you want to exit? It is recommended that you choose &apos;No&apos;.</source>
         <translation>El programa debe estar en marcha para funcionar bien. ¿Seguro que quiere salir? Se recomienda elegir «No».</translation>
     </message>
     <message>
@@ -486,7 +621,7 @@ Please choose a file whose full path has at most 127 characters.</source>
 Elija un archivo cuya ruta completa tenga como máximo 127 caracteres.</translation>
     </message>
     <message>
-        <source>Moves this year's dated reminders that have come up to the same day next year</source>
+        <source>Moves this year&apos;s dated reminders that have come up to the same day next year</source>
         <translation>Pasa al mismo día del año próximo los avisos con fecha de este año que ya se mostraron</translation>
     </message>
     <message>
@@ -508,6 +643,19 @@ Elija un archivo cuya ruta completa tenga como máximo 127 caracteres.</translat
     <message>
         <source>Show desktop &amp;notifications</source>
         <translation>Mostrar &amp;notificaciones del escritorio</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to
+%1: %2</source>
+        <comment>%1 the file, %2 why</comment>
+        <translation>No se pudo escribir la configuración en
+%1: %2</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to
+%1</source>
+        <translation>No se pudo escribir la configuración en
+%1</translation>
     </message>
 </context>
 <context>
@@ -636,6 +784,36 @@ los campos estén bien rellenados</translation>
     </message>
 </context>
 <context>
+    <name>mindwick::TableFailure</name>
+    <message>
+        <source>Mindwick cannot read %1:
+%2</source>
+        <comment>%1 the file name, %2 why</comment>
+        <translation>Mindwick no puede leer %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The reminder could not be saved.</source>
+        <translation>No se pudo guardar el aviso.</translation>
+    </message>
+    <message>
+        <source>The reminder could not be deleted.</source>
+        <translation>No se pudo eliminar el aviso.</translation>
+    </message>
+    <message>
+        <source>The reminder table could not be tidied up.</source>
+        <translation>No se pudo ordenar la tabla de avisos.</translation>
+    </message>
+    <message>
+        <source>The years could not be incremented.</source>
+        <translation>No se pudieron incrementar los años.</translation>
+    </message>
+    <message>
+        <source>The years were incremented only in part; please try again.</source>
+        <translation>Los años solo se incrementaron en parte; inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::TrayWindow</name>
     <message>
         <source>&amp;File</source>
@@ -682,6 +860,10 @@ Vuelva a intentarlo en unos segundos</translation>
     <message>
         <source>There is no system tray here. Alarms still pop up. To edit your reminders, start Mindwick again from the applications menu, or run mindwick --edit.</source>
         <translation>Aquí no hay bandeja del sistema. Los avisos siguen apareciendo. Para editar sus avisos, vuelva a iniciar Mindwick desde el menú de aplicaciones o ejecute mindwick --edit.</translation>
+    </message>
+    <message>
+        <source>The snooze could not be stored (%1).</source>
+        <translation>No se pudo guardar el aplazamiento (%1).</translation>
     </message>
 </context>
 </TS>

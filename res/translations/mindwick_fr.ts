@@ -322,6 +322,34 @@
         <comment>alarm line: %1 weekday, %2 month, %3 day, %4 year, %5 time of day</comment>
         <translation>%1  %3 %2 %4, %5</translation>
     </message>
+    <message>
+        <source>Missed: %1</source>
+        <comment>alarm line of a missed alarm; %1 the alarm line</comment>
+        <translation>Manqué : %1</translation>
+    </message>
+    <message>
+        <source>(snoozed) %1</source>
+        <comment>alarm line of a snoozed alarm; %1 the alarm line</comment>
+        <translation>(répété) %1</translation>
+    </message>
+    <message>
+        <source>Mindwick cannot read %1: %2</source>
+        <comment>tray tooltip; %1 the file name, %2 why</comment>
+        <translation>Mindwick ne peut pas lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Mindwick cannot write %1: %2</source>
+        <comment>tray tooltip; %1 the file name, %2 why</comment>
+        <translation>Mindwick ne peut pas écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>it holds no reminder rows</source>
+        <translation>il ne contient aucune ligne de rappel</translation>
+    </message>
+    <message>
+        <source>it is no snooze table</source>
+        <translation>ce n’est pas une table de répétitions</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::AboutDialog</name>
@@ -370,6 +398,96 @@
     </message>
 </context>
 <context>
+    <name>mindwick::AwayWindow</name>
+    <message>
+        <source>Due</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>While you were away</source>
+        <translation>Pendant votre absence</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::CalendarMenu</name>
+    <message>
+        <source>Skipped:</source>
+        <translation>Ignorés :</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more (see the details)</source>
+        <translation>
+            <numerusform>… et %n autre (voir les détails)</numerusform>
+            <numerusform>… et %n autres (voir les détails)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics *.ical *.ifb)</source>
+        <translation>Fichiers iCalendar (*.ics *.ical *.ifb)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export reminders</source>
+        <translation>Exporter les rappels</translation>
+    </message>
+    <message>
+        <source>Import events</source>
+        <translation>Importer des événements</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Rien n’a été importé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The import stopped after %n reminders: the table failed.</source>
+        <translation>
+            <numerusform>L’importation s’est arrêtée après %n rappel : la table a échoué.</numerusform>
+            <numerusform>L’importation s’est arrêtée après %n rappels : la table a échoué.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No reminder added from %1.</source>
+        <translation>Aucun rappel ajouté depuis %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminders added from %1.</source>
+        <translation>
+            <numerusform>%n rappel ajouté depuis %1.</numerusform>
+            <numerusform>%n rappels ajoutés depuis %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importation</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the reminder table cannot be read.</source>
+        <translation>Rien n’a été exporté : la table des rappels ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1 %2.</source>
+        <translation>Rien n’a été exporté : %1 %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminders exported to %1.</source>
+        <translation>
+            <numerusform>%n rappel exporté vers %1.</numerusform>
+            <numerusform>%n rappels exportés vers %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportation</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::ColorButton</name>
     <message>
         <source>Color</source>
@@ -396,6 +514,17 @@
     </message>
 </context>
 <context>
+    <name>mindwick::DesktopNotifier</name>
+    <message>
+        <source>Snooze</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::DialogHost</name>
     <message>
         <source>wav files (*.wav)</source>
@@ -411,11 +540,17 @@
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation><numerusform>%n seconde</numerusform><numerusform>%n secondes</numerusform></translation>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation><numerusform>%n minute</numerusform><numerusform>%n minutes</numerusform></translation>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 min %2 sec</source>
@@ -425,8 +560,8 @@
 <context>
     <name>mindwick::ExitConfirmDialog</name>
     <message>
-        <source>The program needs to be running in order to perform properly.  Are you sure you want to exit? It is recommended that you choose 'No'.</source>
-        <translation>Le programme doit rester ouvert pour bien fonctionner. Voulez-vous vraiment quitter ? Il est conseillé de choisir « Non ».</translation>
+        <source>The program needs to be running in order to perform properly.  Are you sure you want to exit? It is recommended that you choose &apos;No&apos;.</source>
+        <translation>Le programme doit rester ouvert pour bien fonctionner. Voulez-vous vraiment quitter ? Il est conseillé de choisir «&#xa0;Non&#xa0;».</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -486,7 +621,7 @@ Please choose a file whose full path has at most 127 characters.</source>
 Veuillez choisir un fichier dont le chemin complet a au plus 127 caractères.</translation>
     </message>
     <message>
-        <source>Moves this year's dated reminders that have come up to the same day next year</source>
+        <source>Moves this year&apos;s dated reminders that have come up to the same day next year</source>
         <translation>Reporte au même jour de l’an prochain les rappels datés de cette année déjà affichés</translation>
     </message>
     <message>
@@ -508,6 +643,19 @@ Veuillez choisir un fichier dont le chemin complet a au plus 127 caractères.</t
     <message>
         <source>Show desktop &amp;notifications</source>
         <translation>Afficher les &amp;notifications du bureau</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to
+%1: %2</source>
+        <comment>%1 the file, %2 why</comment>
+        <translation>Les paramètres n’ont pas pu être écrits dans
+%1 : %2</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to
+%1</source>
+        <translation>Les paramètres n’ont pas pu être écrits dans
+%1</translation>
     </message>
 </context>
 <context>
@@ -636,6 +784,36 @@ les champs sont bien remplis</translation>
     </message>
 </context>
 <context>
+    <name>mindwick::TableFailure</name>
+    <message>
+        <source>Mindwick cannot read %1:
+%2</source>
+        <comment>%1 the file name, %2 why</comment>
+        <translation>Mindwick ne peut pas lire %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>The reminder could not be saved.</source>
+        <translation>Le rappel n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The reminder could not be deleted.</source>
+        <translation>Le rappel n’a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>The reminder table could not be tidied up.</source>
+        <translation>La table des rappels n’a pas pu être rangée.</translation>
+    </message>
+    <message>
+        <source>The years could not be incremented.</source>
+        <translation>Les années n’ont pas pu être avancées.</translation>
+    </message>
+    <message>
+        <source>The years were incremented only in part; please try again.</source>
+        <translation>Les années n’ont été avancées qu’en partie ; veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::TrayWindow</name>
     <message>
         <source>&amp;File</source>
@@ -682,6 +860,10 @@ Veuillez réessayer dans quelques secondes</translation>
     <message>
         <source>There is no system tray here. Alarms still pop up. To edit your reminders, start Mindwick again from the applications menu, or run mindwick --edit.</source>
         <translation>Il n’y a pas de zone de notification ici. Les rappels s’affichent quand même. Pour modifier vos rappels, relancez Mindwick depuis le menu des applications, ou lancez mindwick --edit.</translation>
+    </message>
+    <message>
+        <source>The snooze could not be stored (%1).</source>
+        <translation>La répétition n’a pas pu être enregistrée (%1).</translation>
     </message>
 </context>
 </TS>

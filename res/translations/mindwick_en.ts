@@ -1,0 +1,52 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>mindwick::CalendarMenu</name>
+    <message numerus="yes">
+        <source>… and %n more (see the details)</source>
+        <translation>
+            <numerusform>… and %n more (see the details)</numerusform>
+            <numerusform>… and %n more (see the details)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The import stopped after %n reminders: the table failed.</source>
+        <translation>
+            <numerusform>The import stopped after %n reminder: the table failed.</numerusform>
+            <numerusform>The import stopped after %n reminders: the table failed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminders added from %1.</source>
+        <translation>
+            <numerusform>%n reminder added from %1.</numerusform>
+            <numerusform>%n reminders added from %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminders exported to %1.</source>
+        <translation>
+            <numerusform>%n reminder exported to %1.</numerusform>
+            <numerusform>%n reminders exported to %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::EditingText</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconds</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minutes</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
