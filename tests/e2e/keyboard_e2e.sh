@@ -3,9 +3,8 @@
 # event is sent. `mindwick --edit` (what a desktop shortcut runs) opens the
 # list; Escape adds a reminder, typed and saved with Alt+D and Alt+Y; Space
 # and F2 open it again and it is changed; Return closes the list; the
-# reminder's popup opens and Escape closes it. (Deleting from a list opened
-# a second time does not work yet here: the Delete key reaches no line.)
-# Without a window manager nobody moves the
+# reminder's popup opens and Escape closes it; the list opened again deletes
+# it with Space and the Delete key. Without a window manager nobody moves the
 # keyboard focus between windows, so xdotool hands it to each new window, as
 # a window manager would.
 #   keyboard_e2e.sh <mindwick> <e2e_table>
@@ -52,10 +51,27 @@ focus_newest() {
   sleep 0.3
 }
 count_is() { [ "$(mindwick_windows | wc -l)" -eq "$1" ]; }
+window_size() { xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/^ *Geometry: //p'; }
+# While the scheduler reads the table (a pass runs every 2 seconds here) the
+# list is refused with "Sorry, the database is currently in use!"; as a user
+# would, Return closes that box and the list is asked for again. The box is
+# told from the list by its size, noted when the first list opened an edit
+# dialog.
+LIST_SIZE=""
 open_list() {
-  "$MINDWICK" --edit >>"$work/mindwick.log" 2>&1 || fail "mindwick --edit failed"
-  wait_for 50 count_is 1 || fail "no reminder list"
-  focus_newest
+  local attempt w
+  for attempt in 1 2 3 4 5 6; do
+    "$MINDWICK" --edit >>"$work/mindwick.log" 2>&1 || fail "mindwick --edit failed"
+    wait_for 50 count_is 1 || fail "no reminder list"
+    focus_newest
+    w="$(mindwick_windows | tail -1)"
+    [ -z "$LIST_SIZE" ] || [ "$(window_size "$w")" = "$LIST_SIZE" ] && return 0
+    echo "the table was busy; asking again" >&2
+    xdotool key Return
+    wait_for 50 count_is 0 || fail "Return did not close the busy message"
+    sleep 1
+  done
+  fail "the list was refused six times"
 }
 # Done, then Yes to "Do you want to save reminder?".
 done_and_save() {
@@ -69,9 +85,17 @@ done_and_save() {
 
 # 1. Add: Escape in the list; the message has the focus; Tab reaches the
 # checked kind, Down four times checks "Every day"; the time stays now.
-open_list
-xdotool key Escape
-wait_for 50 count_is 2 || fail "Escape opened no edit dialog"
+# Escape closes the busy message instead, if that came first.
+for attempt in 1 2 3 4 5 6; do
+  open_list
+  list="$(mindwick_windows | tail -1)"
+  xdotool key Escape
+  wait_for 50 count_is 2 && break
+  count_is 0 || fail "Escape opened no edit dialog"
+  sleep 1
+done
+count_is 2 || fail "the list was refused six times"
+LIST_SIZE="$(window_size "$list")"
 focus_newest
 xdotool type --delay 20 "Stretch"
 xdotool key Tab Down Down Down Down
@@ -103,6 +127,22 @@ focus_newest
 xdotool key Escape
 wait_for 50 count_is 0 || fail "Escape did not close the popup"
 echo "ok: popup closed"
+
+# 4. Delete: the list opened again has the keyboard focus on its first
+# line; Space selects it, Delete deletes it (at once, as the Delete button
+# does), Return closes the list and tidies the table up.
+open_list
+xdotool key space
+sleep 0.3
+xdotool key Delete
+table_is() { [ "$("$TABLE_TOOL" describe "$work/mindwick.db")" = "$1" ]; }
+wait_for 50 table_is "1 records; 0: deleted" ||
+  fail "Delete left '$("$TABLE_TOOL" describe "$work/mindwick.db")'"
+xdotool key Return
+wait_for 50 count_is 0 || fail "Return did not close the list"
+# Ok tidied the table up: the deleted line is gone from the file.
+table_is "0 records" || fail "after Ok, '$("$TABLE_TOOL" describe "$work/mindwick.db")'"
+echo "ok: deleted"
 
 kill -TERM "$APP_PID"
 for i in $(seq 1 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
