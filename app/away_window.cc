@@ -31,6 +31,8 @@ AwayWindow::AwayWindow(const std::vector<Alarm>& missed, const Settings* setting
   list_->setRootIsDecorated(false);
   list_->setSelectionMode(QAbstractItemView::NoSelection);
   list_->setWordWrap(true);
+  // A screen reader names the list by its heading.
+  list_->setAccessibleName(heading->text());
   for (const Alarm& alarm : missed) {
     auto* item = new QTreeWidgetItem(list_);
     item->setText(0,

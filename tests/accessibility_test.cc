@@ -17,6 +17,7 @@
 
 #include "app/about_dialog.h"
 #include "app/alarm_popup.h"
+#include "app/away_window.h"
 #include "app/exit_confirm_dialog.h"
 #include "tests/qt_test_app.h"
 #include "tests/ui_test_support.h"
@@ -74,6 +75,10 @@ class AccessibilityTest : public ReminderTableFixture {
     ExitConfirmDialog exit_confirm;
     exit_confirm.show();
     check("exit", &exit_confirm);
+    FakeSoundPlayer sound;
+    AwayWindow away({Alarm("Sun  Dec 13, 2026 7:00 PM", "Bins")}, &settings_, &sound);
+    away.show();
+    check("away", &away);
   }
 };
 

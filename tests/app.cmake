@@ -10,7 +10,7 @@ if(MINDWICK_GUI)
                 LABELS app)
   # The accessible tree of every dialog and the popup, offscreen.
   mindwick_test(accessibility_test SOURCES accessibility_test.cc
-                LIBS mindwick_app_widgets mindwick_ui mindwick_reminders mindwick_table Qt6::Test
+                LIBS mindwick_app mindwick_ui mindwick_reminders mindwick_table Qt6::Test
                 LABELS app)
   mindwick_test(tray_window_test SOURCES tray_window_test.cc
                 LIBS mindwick_app mindwick_test_support Qt6::Test LABELS app)
