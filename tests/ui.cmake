@@ -24,6 +24,13 @@ if(MINDWICK_GUI)
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/translations_complete.sh
                    $<TARGET_FILE:Qt6::lupdate> ${PROJECT_SOURCE_DIR})
   set_tests_properties(translations_complete PROPERTIES LABELS ui TIMEOUT 120)
+  # The translated help pages have the English pages' outline: no paragraph,
+  # heading, link or <code> text left behind when an English page changes.
+  find_program(MINDWICK_SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+  add_test(NAME help_pages_match
+           COMMAND ${MINDWICK_SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/help_pages_match.py
+                   ${PROJECT_SOURCE_DIR}/res/help)
+  set_tests_properties(help_pages_match PROPERTIES LABELS ui TIMEOUT 30)
 
   # Pictures of the dialogs for the README (not a test):
   #   build/dev/tests/mindwick_ui_screenshots docs/images
