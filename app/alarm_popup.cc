@@ -18,6 +18,7 @@
 #include "app/app_info.h"
 #include "reminders/snooze_store.h"
 #include "ui/dialog_units.h"
+#include "ui/painting.h"
 
 namespace mindwick {
 namespace {
@@ -69,12 +70,6 @@ QRect PanelInside(const QRect& frame) { return frame.adjusted(1, 1, -1, -1); }
 QRect WrapArea(const QRect& frame) { return PanelInside(frame).adjusted(1, 0, -1, 0); }
 
 }  // namespace
-
-QColor ColorFromColorRef(int32_t value) {
-  const auto v = static_cast<uint32_t>(value);
-  return QColor(static_cast<int>(v & 0xffu), static_cast<int>((v >> 8) & 0xffu),
-                static_cast<int>((v >> 16) & 0xffu));
-}
 
 AlarmPopup::AlarmPopup(const std::string& alarm_line, const std::string& alarm_message,
                        const Settings* settings, SoundPlayer* sound, QWidget* parent)
@@ -173,21 +168,14 @@ QStringList AlarmPopup::MessageLines() const {
 
 void AlarmPopup::PaintPanel(QPainter* painter) const {
   const QRect frame = TextFrameRect();
-  const int x = frame.x();
-  const int y = frame.y();
-  const int cx = frame.width();
-  const int cy = frame.height();
-  // The three-dimensional frame, one pixel wide, with the pixel rows and
-  // columns a Windows 3D rectangle uses: the light edges own the corners.
-  painter->fillRect(x, y, cx - 1, 1, QColor(kPopupFrameDark));
-  painter->fillRect(x, y, 1, cy - 1, QColor(kPopupFrameDark));
-  painter->fillRect(x + cx - 1, y, 1, cy, QColor(kPopupFrameLight));
-  painter->fillRect(x, y + cy - 1, cx, 1, QColor(kPopupFrameLight));
+  // A sunken frame: dark top and left, light bottom and right edges, the
+  // light ones owning the far corners.
+  DrawTwoColorFrame(painter, frame, QColor(kPopupFrameDark), QColor(kPopupFrameLight));
 
   // The panel: a one-pixel black outline filled with BGColor.
   const QRect inner = PanelInside(frame);
   painter->fillRect(inner, Qt::black);
-  painter->fillRect(inner.adjusted(1, 1, -1, -1), ColorFromColorRef(settings_->BGColor.load()));
+  painter->fillRect(inner.adjusted(1, 1, -1, -1), ColorRefToQColor(settings_->BGColor.load()));
 
   // Texts in navy on a transparent background, cut at the panel's edges.
   painter->save();

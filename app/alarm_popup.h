@@ -33,9 +33,6 @@ class QMenu;
 
 namespace mindwick {
 
-// A Windows colour value (red in the low byte) as a QColor.
-QColor ColorFromColorRef(int32_t value);
-
 inline constexpr QRgb kPopupFrameDark = 0xff323232;   // top and left edges
 inline constexpr QRgb kPopupFrameLight = 0xffffffff;  // bottom and right edges
 inline constexpr QRgb kPopupTextColor = 0xff000080;   // navy

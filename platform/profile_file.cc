@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "text/ascii_case.h"
+
 namespace mindwick {
 namespace {
 
@@ -17,16 +19,6 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
   return s;
-}
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
 }
 
 bool IsQuote(char c) { return c == '"' || c == '\''; }
@@ -174,8 +166,8 @@ std::optional<std::string> ProfileFile::Get(std::string_view section, std::strin
   for (const Line& line : lines_) {
     const Classified c = Classify(line.text);
     if (c.kind == Kind::kSection) {
-      in_section = EqualNoCase(c.name, section);
-    } else if (c.kind == Kind::kKey && in_section && EqualNoCase(c.name, key)) {
+      in_section = EqualFolded(c.name, section);
+    } else if (c.kind == Kind::kKey && in_section && EqualFolded(c.name, key)) {
       std::string_view v = c.value;
       if (HasOuterQuotes(v)) v = v.substr(1, v.size() - 2);
       const size_t nul = v.find('\0');
@@ -218,13 +210,13 @@ bool ProfileFile::Set(std::string_view section, std::string_view key, std::strin
     const Classified c = Classify(lines_[i].text);
     if (c.kind == Kind::kSection) {
       if (first == 1) first = 2;
-      in_section = EqualNoCase(c.name, section);
+      in_section = EqualFolded(c.name, section);
       if (in_section && first == 0) {
         first = 1;
         insert_at = i + 1;
       }
     } else if (c.kind == Kind::kKey && in_section) {
-      if (EqualNoCase(c.name, key)) {
+      if (EqualFolded(c.name, key)) {
         lines_[i].text = std::string(c.name) + "=" + stored;
         return true;
       }

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <string_view>
 
+#include "text/ascii_case.h"
+
 namespace mindwick {
 namespace {
 
@@ -14,16 +16,6 @@ constexpr const char* kMonthAbbrevs[13] = {"",    "Jan", "Feb", "Mar", "Apr", "M
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 std::atomic<const ReminderWords*> g_words{nullptr};
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
 
 // An empty name for a number outside the table, so a damaged row shows a
 // gap rather than stale text.
@@ -129,7 +121,7 @@ int WeekdayPlural(int weekday, std::string* out) {
 
 int WeekdayFromAbbrev(const std::string& text) {
   for (int i = 0; i < 7; ++i) {
-    if (EqualNoCase(text, kWeekdayAbbrevs[i])) return i;
+    if (EqualFolded(text, kWeekdayAbbrevs[i])) return i;
   }
   return -1;
 }

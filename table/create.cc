@@ -13,7 +13,6 @@ namespace mindwick {
 
 namespace {
 
-constexpr int kTypeWidth[kColumnTypeCount] = {0, 1, 2, 4, 4, 4, 3};
 constexpr int kMaxRecordSize = 32767;  // the header's int16
 
 bool ValidName(const std::string& name) {
@@ -29,9 +28,7 @@ int TableFile::Create(const std::string& path, const std::vector<ColumnDef>& col
   int record_size = 1;
   for (const ColumnDef& c : columns) {
     if (!ValidName(c.name) || !names.insert(c.name).second) return Fail(1101);
-    if (c.type >= kColumnTypeCount) return Fail(kErrCreateBadColumn);
-    const int fixed = kTypeWidth[c.type];
-    if (fixed != 0 ? c.width != fixed : c.width < 1) return Fail(kErrCreateBadColumn);
+    if (!WidthFitsType(c.type, c.width)) return Fail(kErrCreateBadColumn);
     if (c.width > kMaxRecordSize - record_size) return Fail(kErrCreateBadColumn);
     record_size += c.width;
   }

@@ -12,10 +12,6 @@
 namespace mindwick {
 namespace {
 
-unsigned char Fold(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-}
-
 template <typename T>
 int Order(T a, T b) {
   return a < b ? -1 : (b < a ? 1 : 0);
@@ -49,23 +45,6 @@ int FindQueryOperator(const std::string& word) {
     if (EqualFolded(word, kWords[i])) return i;
   }
   return -1;
-}
-
-int StoredWidth(int type) {
-  switch (type) {
-    case ColChar:
-      return 1;
-    case ColShort:
-      return 2;
-    case ColLong:
-    case ColFloat:
-    case ColDate:
-      return 4;
-    case ColTime:
-      return 3;
-    default:
-      return 0;
-  }
 }
 
 std::string_view FieldText(const uint8_t* field, int width) {
@@ -115,7 +94,7 @@ FieldCondition::FieldCondition(int type, int width, int op, const QueryValue& va
   if (type == ColString && op == OpContains) {
     never_ = value.text.size() >= static_cast<size_t>(max_width);
     folded_ = value.text;
-    for (char& c : folded_) c = static_cast<char>(Fold(static_cast<unsigned char>(c)));
+    for (char& c : folded_) c = static_cast<char>(FoldAscii(static_cast<unsigned char>(c)));
     return;
   }
   const int64_t v = value.integer;
@@ -165,26 +144,12 @@ bool TestField(const uint8_t* field, int type, int width, int op, const QueryVal
   return FieldCondition(type, width, op, value, max_width).Matches(field);
 }
 
-int CompareFolded(std::string_view a, std::string_view b) {
-  const size_t n = a.size() < b.size() ? a.size() : b.size();
-  for (size_t i = 0; i < n; ++i) {
-    const unsigned char x = Fold(static_cast<unsigned char>(a[i]));
-    const unsigned char y = Fold(static_cast<unsigned char>(b[i]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return Order(a.size(), b.size());
-}
-
-bool EqualFolded(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && CompareFolded(a, b) == 0;
-}
-
 bool ContainsFolded(std::string_view haystack, std::string_view needle) {
   std::string folded(needle);
-  for (char& c : folded) c = static_cast<char>(Fold(static_cast<unsigned char>(c)));
+  for (char& c : folded) c = static_cast<char>(FoldAscii(static_cast<unsigned char>(c)));
   for (size_t start = 0; start + needle.size() <= haystack.size(); ++start) {
     size_t i = 0;
-    while (i < needle.size() && Fold(static_cast<unsigned char>(haystack[start + i])) ==
+    while (i < needle.size() && FoldAscii(static_cast<unsigned char>(haystack[start + i])) ==
                                     static_cast<unsigned char>(folded[i])) {
       ++i;
     }
@@ -201,7 +166,7 @@ bool FoldedAt(const uint8_t* field, size_t width, size_t start, std::string_view
   if (width - start < folded.size()) return false;
   for (size_t i = 1; i < folded.size(); ++i) {
     const uint8_t c = field[start + i];
-    if (c == 0 || Fold(c) != static_cast<unsigned char>(folded[i])) return false;
+    if (c == 0 || FoldAscii(c) != static_cast<unsigned char>(folded[i])) return false;
   }
   return true;
 }
@@ -249,8 +214,8 @@ int CompareKeys(int type, const uint8_t* a, const uint8_t* b, int width) {
     // One pass, as CompareFolded on the two field texts: the NUL that ends
     // the shorter text is the smallest byte, so a prefix sorts first.
     for (int i = 0; i < width; ++i) {
-      const unsigned char x = Fold(a[i]);
-      const unsigned char y = Fold(b[i]);
+      const unsigned char x = FoldAscii(a[i]);
+      const unsigned char y = FoldAscii(b[i]);
       if (x != y) return x < y ? -1 : 1;
       if (x == 0) return 0;
     }
@@ -269,7 +234,7 @@ int CompareKeys(int type, const uint8_t* a, const uint8_t* b, int width) {
 
 void FoldTextKey(uint8_t* key, int width) {
   int i = 0;
-  for (; i < width && key[i] != 0; ++i) key[i] = Fold(key[i]);
+  for (; i < width && key[i] != 0; ++i) key[i] = FoldAscii(key[i]);
   for (; i < width; ++i) key[i] = 0;
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "table/format.h"
+#include "text/ascii_case.h"
 
 namespace mindwick {
 
@@ -28,10 +29,6 @@ enum QueryOperator {
 
 // The operator a word names, ignoring letter case; -1 for none.
 int FindQueryOperator(const std::string& word);
-
-// Bytes a value of the type occupies in a record (the text types: 0, the
-// column's width decides).
-int StoredWidth(int type);
 
 // The field's text: up to its first NUL, and never past `width` bytes.
 std::string_view FieldText(const uint8_t* field, int width);
@@ -111,9 +108,6 @@ class FieldCondition {
 bool TestField(const uint8_t* field, int type, int width, int op, const QueryValue& value,
                int max_width);
 
-// Texts compared with A-Z folded, as unsigned bytes; a prefix is smaller.
-int CompareFolded(std::string_view a, std::string_view b);
-bool EqualFolded(std::string_view a, std::string_view b);
 // Whether `needle` occurs in `haystack`, A-Z folded.
 bool ContainsFolded(std::string_view haystack, std::string_view needle);
 // Whether the already folded `folded` occurs in the field's text (up to its

@@ -29,7 +29,8 @@ class File {
   virtual bool ReadAt(int64_t offset, void* buf, size_t n, size_t* got) = 0;
   // Writes all n bytes at offset or returns false.
   virtual bool WriteAt(int64_t offset, const void* buf, size_t n) = 0;
-  // Hands written data to the operating system (the stream flush of the design).
+  // Hands written data to the operating system; the table flushes after
+  // every write, so a crash of the program loses nothing it has written.
   virtual bool Flush() = 0;
   // Forces written data to stable storage (fsync).
   virtual bool Sync() = 0;

@@ -11,11 +11,17 @@ namespace {
 constexpr const char* kTypeNames[kColumnTypeCount] = {
     "ColString", "ColChar", "ColShort", "ColLong", "ColFloat", "ColDate", "ColTime",
 };
+constexpr int kTypeWidths[kColumnTypeCount] = {0, 1, 2, 4, 4, 4, 3};
 }  // namespace
 
 const char* ColumnTypeName(int type) {
   if (type < 0 || type >= kColumnTypeCount) return "?";
   return kTypeNames[type];
+}
+
+bool WidthFitsType(int type, int width) {
+  if (type < 0 || type >= kColumnTypeCount) return false;
+  return type == ColString ? width >= 1 : width == kTypeWidths[type];
 }
 
 void EncodeHeader(const TableHeader& header, uint8_t out[kHeaderSize]) {

@@ -51,6 +51,10 @@ inline constexpr int kColumnTypeCount = 7;
 // Name of a column type as tools print it ("ColString", ...); "?" outside 0..6.
 const char* ColumnTypeName(int type);
 
+// Whether a column of the type may have this width: exactly the stored
+// width, or at least 1 byte of text. False for a code outside 0..6.
+bool WidthFitsType(int type, int width);
+
 struct TableHeader {
   std::array<uint8_t, 36> reserved_front{};
   int32_t record_count = 0;

@@ -1,6 +1,8 @@
 #include "table/set_operation.h"
 
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 #include "table/date_time_math.h"
 #include "table/field_value.h"
@@ -10,9 +12,11 @@
 namespace mindwick {
 namespace {
 
-// field op value in 64 bits (exact for operands of at most 32 bits), or the
-// field itself for an operator that does not apply.
-int64_t Combine(int64_t field, int op, int64_t value) {
+// field op value, or the field itself for an operator that does not apply.
+// Integers are combined in 64 bits (exact for operands of at most 32 bits)
+// and keep the field when divided by zero; reals divide as floats do.
+template <typename T>
+T Combine(T field, int op, T value) {
   switch (op) {
     case SetAssign:
       return value;
@@ -23,23 +27,9 @@ int64_t Combine(int64_t field, int op, int64_t value) {
     case SetMultiply:
       return field * value;
     case SetDivide:
-      return value == 0 ? field : field / value;
-    default:
-      return field;
-  }
-}
-
-float CombineReal(float field, int op, float value) {
-  switch (op) {
-    case SetAssign:
-      return value;
-    case SetAdd:
-      return field + value;
-    case SetSubtract:
-      return field - value;
-    case SetMultiply:
-      return field * value;
-    case SetDivide:
+      if constexpr (std::is_integral_v<T>) {
+        if (value == 0) return field;
+      }
       return field / value;
     default:
       return field;
@@ -50,28 +40,16 @@ float CombineReal(float field, int op, float value) {
 
 SetValue ReadSetValue(int type, const std::string& word) {
   SetValue value;
-  switch (type) {
-    case ColString:
-      value.text = word;
-      break;
-    case ColChar:
-      value.integer = static_cast<int8_t>(ParseDecimalWord(word));
-      break;
-    case ColShort:
-      value.integer = static_cast<int16_t>(ParseDecimalWord(word));
-      break;
-    case ColLong:
-    case ColDate:
-      value.integer = static_cast<int32_t>(ParseDecimalWord(word));
-      break;
-    case ColTime:
-      value.integer = static_cast<int32_t>(ParseDecimalWord(word) & 0xFFFFFF);
-      break;
-    case ColFloat:
-      value.real = ParseFloatWord(word);
-      break;
-    default:
-      break;
+  if (type == ColDate) {
+    value.integer = static_cast<int32_t>(ParseDecimalWord(word));  // a packed date
+  } else if (type == ColTime) {
+    value.integer = static_cast<int32_t>(ParseDecimalWord(word) & 0xFFFFFF);  // a packed time
+  } else {
+    // Text and numbers are read as a query reads them.
+    QueryValue read = ReadQueryValue(type, word);
+    value.integer = read.integer;
+    value.real = read.real;
+    value.text = std::move(read.text);
   }
   return value;
 }
@@ -92,16 +70,18 @@ void ApplySetOperator(uint8_t* field, int type, int width, int op, const SetValu
       return;
     }
     case ColChar:
-      field[0] = static_cast<uint8_t>(Combine(FieldInt(field, type), op, value.integer));
+      field[0] = static_cast<uint8_t>(Combine<int64_t>(FieldInt(field, type), op, value.integer));
       return;
     case ColShort:
-      StoreI16(field, static_cast<int16_t>(Combine(FieldInt(field, type), op, value.integer)));
+      StoreI16(field,
+               static_cast<int16_t>(Combine<int64_t>(FieldInt(field, type), op, value.integer)));
       return;
     case ColLong:
-      StoreI32(field, static_cast<int32_t>(Combine(FieldInt(field, type), op, value.integer)));
+      StoreI32(field,
+               static_cast<int32_t>(Combine<int64_t>(FieldInt(field, type), op, value.integer)));
       return;
     case ColFloat: {
-      const float result = CombineReal(FieldFloat(field), op, value.real);
+      const float result = Combine(FieldFloat(field), op, value.real);
       std::memcpy(field, &result, sizeof result);
       return;
     }

@@ -17,13 +17,8 @@ namespace mindwick {
 
 namespace {
 
-// The stored width of each fixed-size type; 0 for ColString (any width >= 1).
-constexpr int kTypeWidth[kColumnTypeCount] = {0, 1, 2, 4, 4, 4, 3};
-
 bool ColumnFits(const ColumnDesc& c, int record_size) {
-  if (c.type >= kColumnTypeCount) return false;
-  const int fixed = kTypeWidth[c.type];
-  if (fixed != 0 ? c.width != fixed : c.width < 1) return false;
+  if (!WidthFitsType(c.type, c.width)) return false;
   if (c.offset < 0) return false;
   if (std::memchr(c.name.data(), 0, c.name.size()) == nullptr) return false;
   return c.offset + c.width <= record_size - 1;

@@ -13,6 +13,7 @@
 #include "reminders/snooze_store.h"
 #include "tests/qt_test_app.h"
 #include "ui/dialog_units.h"
+#include "ui/painting.h"
 
 namespace mindwick {
 namespace {
@@ -310,10 +311,10 @@ TEST_F(AlarmPopupTest, SnoozeMenuAndKeysSnoozeOnceAndClose) {
 }
 
 TEST_F(AlarmPopupTest, ColorRefConversion) {
-  EXPECT_EQ(ColorFromColorRef(65535), QColor(255, 255, 0));
-  EXPECT_EQ(ColorFromColorRef(0x00800000), QColor(0, 0, 128));
-  EXPECT_EQ(ColorFromColorRef(0x00123456), QColor(0x56, 0x34, 0x12));
-  EXPECT_EQ(ColorFromColorRef(-1), QColor(255, 255, 255));  // high byte ignored
+  EXPECT_EQ(ColorRefToQColor(65535), QColor(255, 255, 0));
+  EXPECT_EQ(ColorRefToQColor(0x00800000), QColor(0, 0, 128));
+  EXPECT_EQ(ColorRefToQColor(0x00123456), QColor(0x56, 0x34, 0x12));
+  EXPECT_EQ(ColorRefToQColor(-1), QColor(255, 255, 255));  // high byte ignored
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "reminders/reminder_row.h"
+#include "tests/reminder_table_fixture.h"
 
 namespace mindwick {
 
@@ -23,18 +24,10 @@ struct EntryCase {
   std::optional<ReminderRow> stored;  // nothing: refused
 };
 
+// The fields in the order the cases read best: the day fields, then the time.
 inline ReminderRow StoredRow(int kind, const std::string& message, int day, int month, int year,
                              int day_number, int hour, int minute) {
-  ReminderRow row;
-  row.frequency = static_cast<int8_t>(kind);
-  row.SetMessage(message);
-  row.day = static_cast<int8_t>(day);
-  row.month = static_cast<int8_t>(month);
-  row.year = static_cast<int16_t>(year);
-  row.day_number = static_cast<int8_t>(day_number);
-  row.hour = static_cast<int8_t>(hour);
-  row.minute = static_cast<int8_t>(minute);
-  return row;
+  return MakeRow(kind, message, day, month, year, hour, minute, day_number);
 }
 
 inline std::vector<uint8_t> RowBytes(const ReminderRow& row) {

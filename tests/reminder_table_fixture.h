@@ -1,4 +1,4 @@
-// Builds small reminder tables on disk for the scheduler and scan tests.
+// Builds reminder rows and small reminder tables on disk for the tests.
 #ifndef MINDWICK_TESTS_REMINDER_TABLE_FIXTURE_H_
 #define MINDWICK_TESTS_REMINDER_TABLE_FIXTURE_H_
 
@@ -11,17 +11,26 @@
 
 namespace mindwick {
 
+// A row with every field given; LastDayDone 0 unless given.
+inline ReminderRow MakeRow(int frequency, const std::string& message, int day, int month, int year,
+                           int hour, int minute, int day_number = 0, int last_day_done = 0) {
+  ReminderRow row;
+  row.frequency = static_cast<int8_t>(frequency);
+  row.SetMessage(message);
+  row.day = static_cast<int8_t>(day);
+  row.month = static_cast<int8_t>(month);
+  row.year = static_cast<int16_t>(year);
+  row.hour = static_cast<int8_t>(hour);
+  row.minute = static_cast<int8_t>(minute);
+  row.day_number = static_cast<int8_t>(day_number);
+  row.last_day_done = static_cast<int8_t>(last_day_done);
+  return row;
+}
+
 // An every-day reminder at hour:minute, or another kind when given.
 inline ReminderRow Reminder(const std::string& message, int hour, int minute,
                             int frequency = EveryDay, int day = 40, int day_number = 0) {
-  ReminderRow r;
-  r.frequency = static_cast<int8_t>(frequency);
-  r.SetMessage(message);
-  r.day = static_cast<int8_t>(day);
-  r.hour = static_cast<int8_t>(hour);
-  r.minute = static_cast<int8_t>(minute);
-  r.day_number = static_cast<int8_t>(day_number);
-  return r;
+  return MakeRow(frequency, message, day, 0, 0, hour, minute, day_number);
 }
 
 // Creates the table with the reminder columns and the rows; true on success.

@@ -4,21 +4,14 @@
 
 #include <string>
 
+#include "tests/reminder_table_fixture.h"
+
 namespace mindwick {
 namespace {
 
 ReminderRow Row(int frequency, int day, int month, int year, int hour, int minute,
                 int day_number = 0, int last = 0) {
-  ReminderRow r;
-  r.frequency = static_cast<int8_t>(frequency);
-  r.day = static_cast<int8_t>(day);
-  r.month = static_cast<int8_t>(month);
-  r.year = static_cast<int16_t>(year);
-  r.hour = static_cast<int8_t>(hour);
-  r.minute = static_cast<int8_t>(minute);
-  r.day_number = static_cast<int8_t>(day_number);
-  r.last_day_done = static_cast<int8_t>(last);
-  return r;
+  return MakeRow(frequency, "", day, month, year, hour, minute, day_number, last);
 }
 
 TEST(OrdinalSuffixTest, EnglishSuffixForEveryDay) {

@@ -21,6 +21,7 @@
 #include "app/app_info.h"
 #include "reminders/reminder_row.h"
 #include "table/table_file.h"
+#include "tests/reminder_table_fixture.h"
 #include "ui/date_picker_dialog.h"
 #include "ui/dialog_units.h"
 #include "ui/options_dialog.h"
@@ -30,21 +31,6 @@
 
 namespace mindwick {
 namespace {
-
-ReminderRow Row(int frequency, const char* message, int day, int month, int year, int hour,
-                int minute, int day_number = 0, int last_day_done = 0) {
-  ReminderRow row;
-  row.frequency = static_cast<int8_t>(frequency);
-  row.SetMessage(message);
-  row.day = static_cast<int8_t>(day);
-  row.month = static_cast<int8_t>(month);
-  row.year = static_cast<int16_t>(year);
-  row.hour = static_cast<int8_t>(hour);
-  row.minute = static_cast<int8_t>(minute);
-  row.day_number = static_cast<int8_t>(day_number);
-  row.last_day_done = static_cast<int8_t>(last_day_done);
-  return row;
-}
 
 QString g_suffix;  // "-de" with a language, else empty
 
@@ -83,12 +69,12 @@ int Run(const QDir& out, bool german) {
                                     "Blumen gießen"};
     const char* const* text = german ? deutsch : english;
     for (const ReminderRow& row : {
-             Row(SpecificDate, text[0], 14, 3, 2027, 14, 0),
-             Row(SpecificDate, text[1], 31, 1, 2026, 9, 0, 0, 31),
-             Row(DayOfMonth, text[2], 1, 0, 0, 8, 30, 1),
-             Row(DayOfWeek, text[3], 34, 0, 0, 19, 0, 2),
-             Row(EveryWeekday, text[4], 41, 0, 0, 9, 15),
-             Row(EveryDay, text[5], 40, 0, 0, 7, 45),
+             MakeRow(SpecificDate, text[0], 14, 3, 2027, 14, 0),
+             MakeRow(SpecificDate, text[1], 31, 1, 2026, 9, 0, 0, 31),
+             MakeRow(DayOfMonth, text[2], 1, 0, 0, 8, 30, 1),
+             MakeRow(DayOfWeek, text[3], 34, 0, 0, 19, 0, 2),
+             MakeRow(EveryWeekday, text[4], 41, 0, 0, 9, 15),
+             MakeRow(EveryDay, text[5], 40, 0, 0, 7, 45),
          }) {
       EncodeRow(row, data);
       if (table.Append(data) < 0) return 1;

@@ -19,6 +19,7 @@
 #include "reminders/reminder_row.h"
 #include "reminders/settings.h"
 #include "table/table_file.h"
+#include "tests/reminder_table_fixture.h"
 #include "ui/dialog_context.h"
 #include "ui/dialog_host.h"
 #include "ui/dialog_units.h"
@@ -131,21 +132,6 @@ T* Control(QWidget* dialog, int id) {
 inline void Click(QWidget* dialog, int id) {
   auto* button = Control<QAbstractButton>(dialog, id);
   if (button != nullptr) button->click();
-}
-
-inline ReminderRow MakeRow(int frequency, const std::string& message, int day, int month, int year,
-                           int hour, int minute, int day_number = 0, int last_day_done = 0) {
-  ReminderRow row;
-  row.frequency = static_cast<int8_t>(frequency);
-  row.SetMessage(message);
-  row.day = static_cast<int8_t>(day);
-  row.month = static_cast<int8_t>(month);
-  row.year = static_cast<int16_t>(year);
-  row.hour = static_cast<int8_t>(hour);
-  row.minute = static_cast<int8_t>(minute);
-  row.day_number = static_cast<int8_t>(day_number);
-  row.last_day_done = static_cast<int8_t>(last_day_done);
-  return row;
 }
 
 // A temporary directory with a reminder table in it, and a context on it.

@@ -1,8 +1,8 @@
 // ColorButton: the options dialog's owner-drawn "Color" button. It fills
 // itself with its colour, draws a two-pixel frame (white top-left and black
 // bottom-right, swapped while pressed) and the fixed word "Color" in black.
-// The colour is a Windows COLORREF (red in the low byte), as Settings holds
-// it; it is turned into a QColor only when drawing. UI thread only.
+// The colour is kept as Settings holds it (red in the low byte) and turned
+// into a QColor only when drawing. UI thread only.
 #ifndef MINDWICK_UI_COLOR_BUTTON_H_
 #define MINDWICK_UI_COLOR_BUTTON_H_
 
@@ -10,10 +10,9 @@
 #include <QPushButton>
 #include <cstdint>
 
-namespace mindwick {
+#include "ui/painting.h"
 
-QColor ColorRefToQColor(int32_t colorref);
-int32_t QColorToColorRef(const QColor& color);
+namespace mindwick {
 
 class ColorButton : public QPushButton {
   Q_OBJECT
