@@ -17,6 +17,7 @@
 #include "app/edit_command.h"
 #include "app/exit_confirm_dialog.h"
 #include "app/help_window.h"
+#include "app/tray_menu_ids.h"
 #include "reminders/command_ids.h"
 #include "reminders/snooze_store.h"
 

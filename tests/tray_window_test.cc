@@ -18,6 +18,7 @@
 #include "app/away_window.h"
 #include "app/help_window.h"
 #include "app/reminder_app.h"
+#include "app/tray_menu_ids.h"
 #include "reminders/command_ids.h"
 #include "reminders/last_pass.h"
 #include "reminders/reminder_entry.h"
