@@ -136,15 +136,4 @@ int SchedulerThread::PutBackUnshown() {
   return put_back;
 }
 
-std::deque<Alarm> SchedulerThread::ScanOnce(const std::string& table_path,
-                                            const ScanOptions& options) {
-  std::deque<Alarm> alarms;
-  TableFile table(table_path);
-  ScanReminders(&table, options, [&alarms](Alarm alarm) {
-    alarms.push_back(std::move(alarm));
-    return true;
-  });
-  return alarms;
-}
-
 }  // namespace mindwick

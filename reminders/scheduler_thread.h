@@ -123,9 +123,6 @@ class SchedulerThread {
 
   void Start();  // sets running to 1, starts the thread at the lowest priority
   void Stop();   // running := 0, wakes the sleeper, joins
-  // One walk with the given options, on the calling thread, without
-  // sleeping and without taking the flag. Returns the alarms that fired.
-  static std::deque<Alarm> ScanOnce(const std::string& table_path, const ScanOptions& options);
   // One pass exactly as the thread makes it (ticks, flag, sleeps). The walk
   // goes on only while running is 1.
   void RunPass();

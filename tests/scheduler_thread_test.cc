@@ -166,23 +166,6 @@ TEST_F(SchedulerTest, AStopDuringAPassLeavesTheUntestedRowsAloneAndPutsTheUnshow
   EXPECT_EQ(ReadReminders(TablePath())[0].last_day_done, 5);
 }
 
-TEST_F(SchedulerTest, ScanOnceWritesMarkersUnlessDryRun) {
-  ASSERT_TRUE(MakeReminderTable(TablePath(), {Reminder("a", 9, 0), Reminder("b", 11, 0)}));
-  ScanOptions options;
-  options.now = Wednesday(9, 5);
-  options.dry_run = true;
-  std::deque<Alarm> alarms = SchedulerThread::ScanOnce(TablePath(), options);
-  ASSERT_EQ(alarms.size(), 1u);
-  EXPECT_EQ(alarms[0].message, "a");
-  EXPECT_EQ(ReadReminders(TablePath())[0].last_day_done, 0);
-  options.dry_run = false;
-  alarms = SchedulerThread::ScanOnce(TablePath(), options);
-  ASSERT_EQ(alarms.size(), 1u);
-  EXPECT_EQ(ReadReminders(TablePath())[0].last_day_done, 5);
-  options.now = Wednesday(9, 6);
-  EXPECT_TRUE(SchedulerThread::ScanOnce(TablePath(), options).empty());
-}
-
 TEST_F(SchedulerTest, ATableWithOtherRowsIsNotWalkedAndIsTrouble) {
   TableFile maker;
   ASSERT_EQ(maker.Create(TablePath(), {{"Name", ColString, 20}}), 0);
