@@ -1,5 +1,7 @@
 #include "app/help_window.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -11,33 +13,47 @@ namespace mindwick {
 
 namespace {
 
-QString BundledPage(int context) {
+QString PageName(int context) {
   switch (context) {
     case 102:
-      return QStringLiteral("qrc") + HelpPagePath(QStringLiteral("edit.html"));
+      return QStringLiteral("edit.html");
     case 103:
-      return QStringLiteral("qrc") + HelpPagePath(QStringLiteral("options.html"));
+      return QStringLiteral("options.html");
     default:
-      return QStringLiteral("qrc") + HelpPagePath(QStringLiteral("list.html"));
+      return QStringLiteral("list.html");
   }
 }
 
 }  // namespace
 
-QUrl HelpSourceFor(int context, const std::string& help_file) {
+QString InstalledHelpDir() {
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                         QStringLiteral(MINDWICK_HELP_DIR_FROM_BINDIR));
+}
+
+QUrl HelpSourceFor(int context, const std::string& help_file, const QString& installed_dir) {
   if (!help_file.empty()) {
     const QFileInfo info(
         QString::fromLocal8Bit(help_file.data(), static_cast<qsizetype>(help_file.size())));
     const QString suffix = info.suffix().toLower();
-    // Only an HTML file replaces the bundled help; an old Windows help file
-    // named in the settings is ignored.
+    // Only an HTML file replaces the help pages; any other file named in the
+    // settings (a .hlp, say) cannot be shown here and is ignored.
     if (info.isFile() && info.isReadable() && (suffix == "html" || suffix == "htm")) {
       QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
       url.setFragment(QStringLiteral("context%1").arg(context));
       return url;
     }
   }
-  return QUrl(BundledPage(context));
+  // The language's page when the program has one, else the English page;
+  // the installed tree has the same layout as the bundled one.
+  InitAppResources();
+  const QString bundled = HelpPagePath(PageName(context));
+  if (!installed_dir.isEmpty()) {
+    const QString relative = bundled.mid(QStringLiteral(":/help/").size());
+    const QFileInfo page(installed_dir + QLatin1Char('/') + relative);
+    if (page.isFile() && page.isReadable()) return QUrl::fromLocalFile(page.absoluteFilePath());
+  }
+  return QUrl(QStringLiteral("qrc") + bundled);
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {

@@ -1,6 +1,7 @@
 // The about box, the exit question and the help window.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include "app/help_window.h"
 #include "tests/qt_test_app.h"
 #include "ui/dialog_units.h"
+#include "ui/translations.h"
 
 namespace mindwick {
 namespace {
@@ -127,6 +129,37 @@ TEST_F(AppDialogsTest, HelpSourceChoosesBundledPageOrUserHtml) {
     EXPECT_EQ(HelpSourceFor(c.context, c.help_file.toStdString()), c.expected)
         << c.context << " " << c.help_file.toStdString();
   }
+}
+
+TEST_F(AppDialogsTest, InstalledPagesComeBeforeTheBundledOnesInTheUsersLanguage) {
+  QTemporaryDir installed;
+  ASSERT_TRUE(installed.isValid());
+  for (const QString name : {"edit.html", "de/options.html"}) {
+    ASSERT_TRUE(QDir(installed.path()).mkpath(QFileInfo(name).path()));
+    QFile page(installed.filePath(name));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body>edited by the administrator</body></html>");
+  }
+  const struct {
+    const char* language;
+    int context;
+    QUrl expected;
+  } cases[] = {
+      {"en", 102, QUrl::fromLocalFile(installed.filePath("edit.html"))},
+      {"en", 103, QUrl("qrc:/help/options.html")},  // not installed: the program's own
+      {"de", 103, QUrl::fromLocalFile(installed.filePath("de/options.html"))},
+      // The installed English page does not stand in for the German one.
+      {"de", 102, QUrl("qrc:/help/de/edit.html")},
+      {"de", 101, QUrl("qrc:/help/de/list.html")},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(InstallTranslations(QString::fromLatin1(c.language)));
+    EXPECT_EQ(HelpSourceFor(c.context, "", installed.path()), c.expected)
+        << c.language << " " << c.context;
+  }
+  ASSERT_TRUE(InstallTranslations(QStringLiteral("en")));
+  // The test programs run from the build tree, where nothing is installed.
+  EXPECT_TRUE(InstalledHelpDir().endsWith("share/mindwick/help"));
 }
 
 TEST_F(AppDialogsTest, BundledPagesExistAndQuitClosesTheWindow) {

@@ -15,7 +15,8 @@ for f in bin/mindwick bin/mindwick-table; do
 done
 for f in share/icons/hicolor/scalable/apps/mindwick.svg share/applications/mindwick.desktop \
          share/mindwick/help/list.html share/mindwick/help/edit.html \
-         share/mindwick/help/options.html; do
+         share/mindwick/help/options.html share/mindwick/help/de/edit.html \
+         share/mindwick/help/fr/edit.html share/mindwick/help/es/edit.html; do
   [ -s "$prefix/$f" ] || fail "$f is not installed"
 done
 desktop="$prefix/share/applications/mindwick.desktop"
