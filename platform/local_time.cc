@@ -16,7 +16,7 @@ SystemTime SystemClock::Now() {
   t.wDay = static_cast<uint16_t>(local.tm_mday);
   t.wHour = static_cast<uint16_t>(local.tm_hour);
   t.wMinute = static_cast<uint16_t>(local.tm_min);
-  // A leap second (tm_sec 60) is shown as 59, as SYSTEMTIME has no room for it.
+  // A leap second (tm_sec 60) is shown as 59: the seconds run 0..59 here.
   t.wSecond = static_cast<uint16_t>(local.tm_sec > 59 ? 59 : local.tm_sec);
   t.wMilliseconds = static_cast<uint16_t>(ts.tv_nsec / 1000000);
   return t;

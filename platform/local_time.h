@@ -1,7 +1,7 @@
-// The local date and time as the scheduler and the dialogs see it, with the
-// fields of the Windows SYSTEMTIME the reminder rules are written against,
-// and the Clock seam that hands it out. SystemClock reads localtime_r and is
-// safe on any thread; tests pass their own Clock.
+// The local date and time as the scheduler and the dialogs see it, split
+// into the fields the reminder rules compare (year, month, weekday, day,
+// hour, minute, second), and the Clock seam that hands it out. SystemClock
+// reads localtime_r and is safe on any thread; tests pass their own Clock.
 #ifndef MINDWICK_PLATFORM_LOCAL_TIME_H_
 #define MINDWICK_PLATFORM_LOCAL_TIME_H_
 

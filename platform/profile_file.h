@@ -1,4 +1,4 @@
-// ProfileFile: a settings file in the Windows private-profile (INI) format,
+// ProfileFile: a settings file in the INI format ([section], key=value),
 // read and written by the same rules: section and key names are matched
 // without regard to letter case, names and values are trimmed of blanks, tabs
 // and stray carriage returns, the first matching key (in the first section that has it) wins, a

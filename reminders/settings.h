@@ -14,7 +14,7 @@ namespace mindwick {
 inline constexpr int kMaxSettingPath = 127;  // SoundFile, HelpFile
 
 struct Settings {
-  std::atomic<int32_t> BGColor{65535};  // Windows colour value: red in the low byte
+  std::atomic<int32_t> BGColor{65535};  // red in the low byte, green, then blue
   std::atomic<int32_t> SleepInterval{30};
   std::atomic<int32_t> PlaySoundFile{0};
   std::atomic<int32_t> Notify{1};           // also send alarms to the desktop's notifications

@@ -22,7 +22,7 @@ class DialogUnitsTest : public ::testing::Test {
   }
 };
 
-TEST_F(DialogUnitsTest, ConversionRoundsLikeMulDiv) {
+TEST_F(DialogUnitsTest, ConversionRoundsHalfAwayFromZero) {
   // A base of 6 x 13 (a common 8-point base) and 7 x 16.
   struct Case {
     int width, height, dlu, x, y;

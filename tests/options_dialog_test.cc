@@ -254,7 +254,7 @@ TEST_F(OptionsDialogTest, HelpShowsTopic103) {
 }
 
 TEST_F(OptionsDialogTest, ColorButtonDrawsItsColourAndATwoPixelFrameThatSwapsWhenPressed) {
-  settings_.BGColor = 0x00FFFF;  // COLORREF yellow: red 255, green 255, blue 0
+  settings_.BGColor = 0x00FFFF;  // yellow: red 255, green 255, blue 0
   auto d = Open();
   auto* button = Control<ColorButton>(d.get(), Dialog::kColorId);
   QImage up = button->grab().toImage();

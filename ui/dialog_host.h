@@ -21,7 +21,7 @@ namespace mindwick {
 
 enum class MessageIcon { kExclamation, kQuestion };
 enum class MessageButtons { kOk, kYesNo };
-// The answers as Windows numbers them (IDOK, IDYES, IDNO).
+// The answers, with fixed numbers that tests and callers compare.
 enum MessageAnswer { kAnswerOk = 1, kAnswerYes = 6, kAnswerNo = 7 };
 
 inline constexpr const char* kMessageCaption = "Mindwick!";

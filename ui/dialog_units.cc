@@ -6,8 +6,8 @@ namespace mindwick {
 
 namespace {
 
-// MulDiv: a * b / c, rounded half away from zero.
-int MulDiv(int a, int b, int c) {
+// a * b / c, rounded half away from zero.
+int ScaleRounded(int a, int b, int c) {
   const long long product = static_cast<long long>(a) * b;
   const long long half = c / 2;
   return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
@@ -25,9 +25,9 @@ DialogBaseUnits BaseUnitsOf(const QFont& font) {
   return base;
 }
 
-int DluToPixelsX(int dlu, const DialogBaseUnits& base) { return MulDiv(dlu, base.width, 4); }
+int DluToPixelsX(int dlu, const DialogBaseUnits& base) { return ScaleRounded(dlu, base.width, 4); }
 
-int DluToPixelsY(int dlu, const DialogBaseUnits& base) { return MulDiv(dlu, base.height, 8); }
+int DluToPixelsY(int dlu, const DialogBaseUnits& base) { return ScaleRounded(dlu, base.height, 8); }
 
 DialogLayout::DialogLayout(QWidget* dialog) : dialog_(dialog), base_(BaseUnitsOf(dialog->font())) {}
 

@@ -1,9 +1,10 @@
 // Dialog units: the layout measure of the dialog templates. A dialog unit is
 // a quarter of the font's base width horizontally and an eighth of its height
-// vertically; the base width is the average advance of "A-Z a-z" rounded as
-// Windows rounds it. DialogLayout places controls at template positions, and
-// every control carries its template id as its object name ("id1015"), so
-// FindControl finds it again in code and tests. UI thread only.
+// vertically; the base width is the average advance of "A-Z a-z", rounded
+// half up, so a dialog grows with its font. DialogLayout places controls at
+// template positions, and every control carries its template id as its
+// object name ("id1015"), so FindControl finds it again in code and tests.
+// UI thread only.
 #ifndef MINDWICK_UI_DIALOG_UNITS_H_
 #define MINDWICK_UI_DIALOG_UNITS_H_
 
@@ -17,13 +18,14 @@ namespace mindwick {
 
 // The two base units in pixels of a font.
 struct DialogBaseUnits {
-  int width = 0;   // average character width, rounded as Windows does
+  int width = 0;   // average character width, rounded half up
   int height = 0;  // the font's line height
 };
 
 DialogBaseUnits BaseUnitsOf(const QFont& font);
 
-// Dialog units to pixels, rounded like MulDiv.
+// Dialog units to pixels, rounded half away from zero, so a control
+// neither shrinks nor grows by a pixel against its neighbours.
 int DluToPixelsX(int dlu, const DialogBaseUnits& base);
 int DluToPixelsY(int dlu, const DialogBaseUnits& base);
 

@@ -2,9 +2,11 @@
 // of the reminder table, with Add, Delete, Options, Help, a sort on each
 // column heading and double click to edit. It owns an open TableFile for its
 // whole life, lends it to the edit and options dialogs, and compacts and
-// closes it when it ends (Ok, the close box or Alt+F4). Escape issues Add,
-// as the template's Cancel id does. Each line keeps the record number of its
-// row as item data, so every command acts on the record whatever the order.
+// closes it when it ends (Ok, the close box or Alt+F4). Escape issues Add
+// (the Add button takes the dialog's cancel role), so a new reminder is one
+// key away and Escape never throws the list away. Each line keeps the record
+// number of its row as item data, so every command acts on the record
+// whatever the order.
 //
 // When the table does not open, a message box says why (the table's error
 // text and the operating system's reason) instead of showing an empty list
