@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "table/format.h"
+#include "table/date_time_math.h"
 
 namespace mindwick {
 namespace {
@@ -11,16 +11,12 @@ namespace {
 // Byte offsets within the record data; see the table in the header.
 constexpr int kFrequencyAt = 0;
 constexpr int kMessageAt = 1;
-constexpr int kDayAt = 129;
-constexpr int kMonthAt = 130;
-constexpr int kYearAt = 131;
-constexpr int kSecondAt = 133;
-constexpr int kMinuteAt = 134;
-constexpr int kHourAt = 135;
+constexpr int kDateAt = 129;
+constexpr int kTimeAt = 133;
 constexpr int kDayNumberAt = 136;
 constexpr int kLastDayDoneAt = 137;
 static_assert(kLastDayDoneAt + 1 == kReminderRowSize);
-static_assert(kMessageAt + kMessageWidth == kDayAt);
+static_assert(kMessageAt + kMessageWidth == kDateAt);
 
 uint8_t U8(int8_t v) { return static_cast<uint8_t>(v); }
 int8_t I8(uint8_t v) { return static_cast<int8_t>(v); }
@@ -42,12 +38,8 @@ void ReminderRow::SetMessage(const std::string& text) {
 void EncodeRow(const ReminderRow& row, uint8_t out[kReminderRowSize]) {
   out[kFrequencyAt] = U8(row.frequency);
   std::memcpy(out + kMessageAt, row.message.data(), kMessageWidth);
-  out[kDayAt] = U8(row.day);
-  out[kMonthAt] = U8(row.month);
-  StoreI16(out + kYearAt, row.year);  // little-endian, as every table integer
-  out[kSecondAt] = U8(row.second);
-  out[kMinuteAt] = U8(row.minute);
-  out[kHourAt] = U8(row.hour);
+  StoreDate(DateParts{row.day, row.month, row.year}, out + kDateAt);
+  StoreTime(TimeParts{row.second, row.minute, row.hour}, out + kTimeAt);
   out[kDayNumberAt] = U8(row.day_number);
   out[kLastDayDoneAt] = U8(row.last_day_done);
 }
@@ -56,12 +48,14 @@ ReminderRow DecodeRow(const uint8_t in[kReminderRowSize]) {
   ReminderRow row;
   row.frequency = I8(in[kFrequencyAt]);
   std::memcpy(row.message.data(), in + kMessageAt, kMessageWidth);
-  row.day = I8(in[kDayAt]);
-  row.month = I8(in[kMonthAt]);
-  row.year = LoadI16(in + kYearAt);
-  row.second = I8(in[kSecondAt]);
-  row.minute = I8(in[kMinuteAt]);
-  row.hour = I8(in[kHourAt]);
+  const DateParts date = LoadDate(in + kDateAt);
+  row.day = date.day;
+  row.month = date.month;
+  row.year = date.year;
+  const TimeParts time = LoadTime(in + kTimeAt);
+  row.second = time.second;
+  row.minute = time.minute;
+  row.hour = time.hour;
   row.day_number = I8(in[kDayNumberAt]);
   row.last_day_done = I8(in[kLastDayDoneAt]);
   return row;

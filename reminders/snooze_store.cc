@@ -12,16 +12,14 @@
 
 #include "reminders/reminder_text.h"
 
+#include "table/date_time_math.h"
+
 namespace mindwick {
 namespace {
 
 // Byte offsets within the record data; see the table in the header.
-constexpr int kDayAt = 0;
-constexpr int kMonthAt = 1;
-constexpr int kYearAt = 2;
-constexpr int kSecondAt = 4;
-constexpr int kMinuteAt = 5;
-constexpr int kHourAt = 6;
+constexpr int kDateAt = 0;  // day, month, year, as the table stores a date
+constexpr int kTimeAt = 4;  // second, minute, hour
 constexpr int kLineAt = 7;
 constexpr int kMessageAt = kLineAt + kSnoozeLineWidth;
 static_assert(kMessageAt + kSnoozeMessageWidth == kSnoozeRowSize);
@@ -41,13 +39,13 @@ std::string GetText(const uint8_t* at, int width) {
 
 Row Encode(const Snooze& snooze) {
   Row row{};
-  row[kDayAt] = static_cast<uint8_t>(snooze.due.wDay);
-  row[kMonthAt] = static_cast<uint8_t>(snooze.due.wMonth);
-  row[kYearAt] = static_cast<uint8_t>(snooze.due.wYear & 0xFF);  // little-endian
-  row[kYearAt + 1] = static_cast<uint8_t>(snooze.due.wYear >> 8);
-  row[kSecondAt] = static_cast<uint8_t>(snooze.due.wSecond);
-  row[kMinuteAt] = static_cast<uint8_t>(snooze.due.wMinute);
-  row[kHourAt] = static_cast<uint8_t>(snooze.due.wHour);
+  const SystemTime& due = snooze.due;
+  StoreDate(DateParts{static_cast<int8_t>(due.wDay), static_cast<int8_t>(due.wMonth),
+                      static_cast<int16_t>(due.wYear)},
+            row.data() + kDateAt);
+  StoreTime(TimeParts{static_cast<int8_t>(due.wSecond), static_cast<int8_t>(due.wMinute),
+                      static_cast<int8_t>(due.wHour)},
+            row.data() + kTimeAt);
   PutText(row.data() + kLineAt, kSnoozeLineWidth, snooze.line);
   PutText(row.data() + kMessageAt, kSnoozeMessageWidth, snooze.message);
   return row;
@@ -57,12 +55,15 @@ Row Encode(const Snooze& snooze) {
 
 Snooze DecodeSnooze(const uint8_t* row) {
   Snooze snooze;
-  snooze.due.wDay = row[kDayAt];
-  snooze.due.wMonth = row[kMonthAt];
-  snooze.due.wYear = static_cast<uint16_t>(row[kYearAt] | (row[kYearAt + 1] << 8));
-  snooze.due.wSecond = row[kSecondAt];
-  snooze.due.wMinute = row[kMinuteAt];
-  snooze.due.wHour = row[kHourAt];
+  // The bytes are read back unsigned, as they were written.
+  const DateParts date = LoadDate(row + kDateAt);
+  snooze.due.wDay = static_cast<uint8_t>(date.day);
+  snooze.due.wMonth = static_cast<uint8_t>(date.month);
+  snooze.due.wYear = static_cast<uint16_t>(date.year);
+  const TimeParts time = LoadTime(row + kTimeAt);
+  snooze.due.wSecond = static_cast<uint8_t>(time.second);
+  snooze.due.wMinute = static_cast<uint8_t>(time.minute);
+  snooze.due.wHour = static_cast<uint8_t>(time.hour);
   snooze.line = GetText(row + kLineAt, kSnoozeLineWidth);
   snooze.message = GetText(row + kMessageAt, kSnoozeMessageWidth);
   return snooze;
