@@ -1,30 +1,15 @@
 // Replays every committed input of the profile-file fuzz target through the
-// same checks, so each seed and each input that ever failed runs under
-// ASan/UBSan in the ordinary tests.
+// same checks in the ordinary tests.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-
 #include "fuzz/profile_file_check.h"
+#include "tests/support/corpus_replay.h"
 
 namespace mindwick {
 namespace {
 
 TEST(ProfileFileCorpusTest, EveryInputPassesTheChecks) {
-  const std::filesystem::path dir =
-      std::filesystem::path(MINDWICK_SOURCE_DIR) / "fuzz/corpus/profile_file_fuzzer";
-  int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (!entry.is_regular_file()) continue;
-    SCOPED_TRACE(entry.path().filename().string());
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ProfileFileCheck(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    ++files;
-  }
+  const int files = testing::ReplayCorpus("profile_file_fuzzer", ProfileFileCheck);
   EXPECT_GE(files, 5);
 }
 
