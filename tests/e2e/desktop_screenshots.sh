@@ -12,27 +12,13 @@ here="$(cd "$(dirname "$0")" && pwd)"
 need_tools Xvfb trayer xdotool xwininfo xdpyinfo import dbus-daemon dbus-monitor dunst
 
 work="$(mktemp -d /tmp/mindwick-dshots.XXXXXX)"
-cleanup() {
-  # Nothing here may fail under set -e, or the display would be left running.
-  if [ -n "${APP_PID:-}" ]; then
-    kill "$APP_PID" 2>/dev/null || true
-    wait "$APP_PID" 2>/dev/null || true
-  fi
-  if [ -n "${DUNST_PID:-}" ]; then
-    kill "$DUNST_PID" 2>/dev/null || true
-    wait "$DUNST_PID" 2>/dev/null || true
-  fi
-  stop_session_bus
-  stop_x_session
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_session EXIT
 start_x_session "$work"
 start_session_bus "$work"
 cd "$work"
 printf '[global]\n    geometry = "360x5-10+10"\n    font = Sans 10\n' >"$work/dunstrc"
 dunst -config "$work/dunstrc" >"$work/dunst.log" 2>&1 &
-DUNST_PID=$!
+HELPER_PIDS+=($!)
 wait_for 100 bus_has_owner org.freedesktop.Notifications
 "$TABLE_TOOL" create-due "$work/mindwick.db"
 "$MINDWICK" >"$work/mindwick.log" 2>&1 &

@@ -23,20 +23,10 @@ FAKETIME_LIB="$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime.so.1$' | he
 [ -n "$FAKETIME_LIB" ] || { echo "SKIP: libfaketime is not installed" >&2; exit 77; }
 
 work="$(mktemp -d /tmp/mindwick-notify.XXXXXX)"
-cleanup() {
-  [ -n "${APP_PID:-}" ] && kill -9 "$APP_PID" 2>/dev/null
-  [ -n "${DUNST_PID:-}" ] && kill "$DUNST_PID" 2>/dev/null
-  stop_session_bus
-  stop_x_session
-  rm -rf "$work"
-}
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/mindwick.log" ] && grep -v '^ALSA' "$work/mindwick.log" | sed 's/^/  mindwick: /' >&2
+# What fail prints besides the program's log: the notification calls.
+fail_details() {
   [ -f "$work/monitor.log" ] && grep -A4 'member=Notify$\|member=CloseNotification' \
-    "$work/monitor.log" | sed 's/^/  bus: /' >&2
-  cleanup
-  exit 1
+    "$work/monitor.log" | sed 's/^/  bus: /'
 }
 trap 'fail "interrupted"' INT TERM
 start_x_session "$work"
@@ -46,6 +36,7 @@ cd "$work" || fail "no work directory"
 printf '[global]\n    dmenu = %s/pick_action.sh Snooze\n' "$here" >"$work/dunstrc"
 dunst -config "$work/dunstrc" >"$work/dunst.log" 2>&1 &
 DUNST_PID=$!
+HELPER_PIDS+=("$DUNST_PID")
 wait_for 100 bus_has_owner org.freedesktop.Notifications || fail "dunst did not start"
 
 "$E2E_TABLE" create-due "$work/mindwick.db" || fail "could not make the table"
@@ -162,7 +153,7 @@ stop_app
 # 7. No notification server: the popup alone, and nothing waits.
 kill "$DUNST_PID"
 wait "$DUNST_PID" 2>/dev/null
-DUNST_PID=""
+HELPER_PIDS=()
 wait_for 50 eval '! bus_has_owner org.freedesktop.Notifications' || fail "dunst did not end"
 rm -f "$work/mindwick.db" "$work/mindwick-snooze.db"
 "$E2E_TABLE" create-due "$work/mindwick.db" || fail "could not make the table"
@@ -171,5 +162,5 @@ wait_for 150 has_mindwick_window || fail "no popup without a notification server
 stop_app
 echo "ok: without a notification server the popup came and SIGTERM ended the run"
 
-cleanup
+end_session KILL
 echo "PASS"

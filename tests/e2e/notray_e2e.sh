@@ -18,25 +18,12 @@ here="$(cd "$(dirname "$0")" && pwd)"
 need_tools Xvfb xdotool xwininfo xdpyinfo dbus-daemon dbus-monitor dbus-send dunst
 
 work="$(mktemp -d /tmp/mindwick-notray.XXXXXX)"
-cleanup() {
-  [ -n "${APP_PID:-}" ] && kill -9 "$APP_PID" 2>/dev/null
-  [ -n "${DUNST_PID:-}" ] && kill "$DUNST_PID" 2>/dev/null
-  stop_session_bus
-  stop_x_session
-  rm -rf "$work"
-}
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/mindwick.log" ] && grep -v '^ALSA' "$work/mindwick.log" | sed 's/^/  mindwick: /' >&2
-  cleanup
-  exit 1
-}
 trap 'fail "interrupted"' INT TERM
 NO_TRAY_HOST=1 start_x_session "$work"
 start_session_bus "$work" || fail "no session bus: $(cat "$work/bus.log")"
 cd "$work" || fail "no work directory"
 dunst -config /dev/null >"$work/dunst.log" 2>&1 &
-DUNST_PID=$!
+HELPER_PIDS+=($!)
 wait_for 100 bus_has_owner org.freedesktop.Notifications || fail "dunst did not start"
 
 app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
@@ -121,5 +108,5 @@ notices_are $((before + 1)) || fail "a second notice in the same run"
 echo "ok: no second notice in the run"
 stop_app
 
-cleanup
+end_session KILL
 echo "PASS"

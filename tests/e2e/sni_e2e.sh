@@ -18,26 +18,16 @@ need_tools Xvfb xdotool xwininfo xdpyinfo dbus-daemon dbus-monitor dbus-send
   { echo "SKIP: python3-dbus or python3-gi is not installed" >&2; exit 77; }
 
 work="$(mktemp -d /tmp/mindwick-sni.XXXXXX)"
-cleanup() {
-  [ -n "${APP_PID:-}" ] && kill -9 "$APP_PID" 2>/dev/null
-  [ -n "${WATCHER_PID:-}" ] && kill "$WATCHER_PID" 2>/dev/null
-  stop_session_bus
-  stop_x_session
-  rm -rf "$work"
-}
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/mindwick.log" ] && grep -v '^ALSA' "$work/mindwick.log" | sed 's/^/  mindwick: /' >&2
-  [ -f "$work/watcher.log" ] && sed 's/^/  watcher: /' "$work/watcher.log" >&2
-  cleanup
-  exit 1
+# What fail prints besides the program's log: the watcher's.
+fail_details() {
+  [ -f "$work/watcher.log" ] && sed 's/^/  watcher: /' "$work/watcher.log"
 }
 trap 'fail "interrupted"' INT TERM
 NO_TRAY_HOST=1 start_x_session "$work"
 start_session_bus "$work" || fail "no session bus: $(cat "$work/bus.log")"
 cd "$work" || fail "no work directory"
 /usr/bin/python3 "$here/sni_watcher.py" "$work/items.log" >"$work/watcher.log" 2>&1 &
-WATCHER_PID=$!
+HELPER_PIDS+=($!)
 wait_for 100 bus_has_owner org.kde.StatusNotifierWatcher || fail "the watcher did not start"
 
 "$E2E_TABLE" create-empty "$work/mindwick.db" || fail "could not make the table"
@@ -111,5 +101,5 @@ wait "$APP_PID"
 status=$?
 APP_PID=""
 [ "$status" = 0 ] || fail "SIGTERM ended with status $status"
-cleanup
+end_session KILL
 echo "PASS"

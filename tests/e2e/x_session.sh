@@ -3,6 +3,10 @@
 # start_x_session <workdir>; end_session and fail end it. Needs Xvfb, trayer,
 # xdotool, xwininfo and xdpyinfo.
 
+# What a script starts beside the program (a notification server, a tray
+# watcher): end_session ends these too.
+HELPER_PIDS=()
+
 need_tools() {
   local tool
   for tool in "$@"; do
@@ -70,26 +74,34 @@ stop_x_session() {
 }
 
 # Ends what a script started: the program in APP_PID (signal $1, TERM when
-# not given), the X session and the work directory $work. Nothing in it
-# fails, so it serves as an EXIT trap under set -e and no display is left
-# running.
+# not given), the HELPER_PIDS, the session bus of session_bus.sh when there
+# is one, the X session and the work directory $work. Nothing in it fails,
+# so it serves as an EXIT trap under set -e and no display is left running.
 end_session() {
-  local signal="${1:-TERM}"
+  local signal="${1:-TERM}" pid
   if [ -n "${APP_PID:-}" ]; then
     kill -s "$signal" "$APP_PID" 2>/dev/null || true
     wait "$APP_PID" 2>/dev/null || true
   fi
   APP_PID=""
+  for pid in "${HELPER_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  HELPER_PIDS=()
+  if declare -F stop_session_bus >/dev/null; then stop_session_bus; fi
   stop_x_session
   if [ -n "${work:-}" ]; then rm -rf "$work"; fi
   return 0
 }
 
-# Reports a failure with the program's log ($work/mindwick.log), kills the
-# program, ends the session and exits 1.
+# Reports a failure with the program's log ($work/mindwick.log, without the
+# sound system's ALSA lines) and whatever the script's own fail_details
+# prints, kills the program, ends the session and exits 1.
 fail() {
   echo "FAIL: $*" >&2
-  [ -f "$work/mindwick.log" ] && sed 's/^/  mindwick: /' "$work/mindwick.log" >&2
+  [ -f "$work/mindwick.log" ] && grep -v '^ALSA' "$work/mindwick.log" | sed 's/^/  mindwick: /' >&2
+  if declare -F fail_details >/dev/null; then fail_details >&2; fi
   end_session KILL
   exit 1
 }
