@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <cerrno>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -416,35 +417,49 @@ TEST_F(TrayWindowTest, DialogContextCarriesSettingsTableAndHelp) {
   tray_->Help()->Quit();
 }
 
-// An unreadable table at start, through the file system's fault seam: the
-// first pass shows the trouble icon, and the tip says what and why.
-TEST(TrayWindowSchedulerTest, AnUnreadableTableAtStartShowsTheTroubleState) {
-  EnsureTestApp();
+// A tray window with its own scheduler (sleeping 300 s between passes) on a
+// fresh reminder table. Start reads the table through fs when given and
+// returns once the first pass has ticked its pair of ticks or five seconds
+// have passed.
+struct TrayWithScheduler {
+  void Start(FileSystem* fs = nullptr) {
+    EnsureTestApp();
+    ASSERT_TRUE(PrepareTable(table));
+    settings.SleepInterval = 300;
+    TrayWindow::Services services;
+    services.settings = &settings;
+    services.busy_flag = &flag;
+    services.block = &block;
+    services.sound = &sound;
+    services.clock = &clock;
+    services.table_path = table;
+    if (fs != nullptr) services.fs = fs;
+    tray = std::make_unique<TrayWindow>(services);
+    tray->Init();
+    for (int i = 0; i < 500 && tray->BlinkCounter() < 2; ++i) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+
   QTemporaryDir dir;
   const std::string table = dir.filePath("mindwick.db").toStdString();
-  ASSERT_TRUE(PrepareTable(table));
-  testing::FaultFileSystem fs;
-  fs.FailAt(testing::FsOp::kOpen, 0, -1, EACCES);
   Settings settings;
-  settings.SleepInterval = 300;
   TableBusyFlag flag;
   SchedulerBlock block;
   FakeSoundPlayer sound;
   SystemClock clock;
-  TrayWindow::Services services;
-  services.settings = &settings;
-  services.busy_flag = &flag;
-  services.block = &block;
-  services.sound = &sound;
-  services.clock = &clock;
-  services.table_path = table;
-  services.fs = &fs;
-  TrayWindow tray(services);
-  tray.Init();
-  for (int i = 0; i < 500 && tray.BlinkCounter() < 2; ++i) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  std::unique_ptr<TrayWindow> tray;
+};
+
+// An unreadable table at start, through the file system's fault seam: the
+// first pass shows the trouble icon, and the tip says what and why.
+TEST(TrayWindowSchedulerTest, AnUnreadableTableAtStartShowsTheTroubleState) {
+  testing::FaultFileSystem fs;
+  fs.FailAt(testing::FsOp::kOpen, 0, -1, EACCES);
+  TrayWithScheduler started;
+  ASSERT_NO_FATAL_FAILURE(started.Start(&fs));
+  TrayWindow& tray = *started.tray;
   ASSERT_EQ(tray.BlinkCounter(), 2);
   const QString why = QStringLiteral("Mindwick cannot read mindwick.db: Permission denied");
   EXPECT_EQ(tray.TroubleText(), why);
@@ -454,35 +469,14 @@ TEST(TrayWindowSchedulerTest, AnUnreadableTableAtStartShowsTheTroubleState) {
 }
 
 TEST(TrayWindowSchedulerTest, DestroyStopsTheRunningScheduler) {
-  EnsureTestApp();
-  QTemporaryDir dir;
-  const std::string table = dir.filePath("mindwick.db").toStdString();
-  ASSERT_TRUE(PrepareTable(table));
-  Settings settings;
-  settings.SleepInterval = 300;
-  TableBusyFlag flag;
-  SchedulerBlock block;
-  FakeSoundPlayer sound;
-  SystemClock clock;
-  TrayWindow::Services services;
-  services.settings = &settings;
-  services.busy_flag = &flag;
-  services.block = &block;
-  services.sound = &sound;
-  services.clock = &clock;
-  services.table_path = table;
-  TrayWindow tray(services);
-  tray.Init();
-  // The first pass ticks at once; wait for its pair of ticks.
-  for (int i = 0; i < 500 && tray.BlinkCounter() < 2; ++i) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_EQ(tray.BlinkCounter(), 2);
-  EXPECT_EQ(block.running.load(), 1);
-  tray.DestroyWindow();  // wakes the 300 s sleep and joins
-  EXPECT_EQ(block.running.load(), 0);
-  EXPECT_FALSE(flag.IsTaken());
+  TrayWithScheduler started;
+  ASSERT_NO_FATAL_FAILURE(started.Start());
+  // The first pass ticks at once; its pair of ticks came.
+  EXPECT_EQ(started.tray->BlinkCounter(), 2);
+  EXPECT_EQ(started.block.running.load(), 1);
+  started.tray->DestroyWindow();  // wakes the 300 s sleep and joins
+  EXPECT_EQ(started.block.running.load(), 0);
+  EXPECT_FALSE(started.flag.IsTaken());
 }
 
 TEST_F(TrayWindowTest, ASnoozedAlarmComesBackMarkedAndOutlivesTheWindow) {
