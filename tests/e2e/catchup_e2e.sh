@@ -18,27 +18,10 @@ here="$(cd "$(dirname "$0")" && pwd)"
 need_tools Xvfb trayer xdotool xwininfo xdpyinfo import
 
 work="$(mktemp -d /tmp/mindwick-catchup-e2e.XXXXXX)"
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/mindwick.log" ] && sed 's/^/  mindwick: /' "$work/mindwick.log" >&2
-  [ -n "${APP_PID:-}" ] && kill -9 "$APP_PID" 2>/dev/null
-  stop_x_session
-  rm -rf "$work"
-  exit 1
-}
 trap 'fail "interrupted"' INT TERM
 start_x_session "$work"
 cd "$work" || fail "no work directory"
 
-stop_app() {
-  kill -TERM "$APP_PID"
-  for i in $(seq 1 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$APP_PID" 2>/dev/null && fail "SIGTERM did not end the program"
-  wait "$APP_PID"
-  local status=$?
-  APP_PID=""
-  [ "$status" = 0 ] || fail "SIGTERM ended with status $status"
-}
 
 # Pixels of the dial colour $1 (hex, as ImageMagick's txt: format prints
 # it) in the 16 x 16 square at the tray icon's centre.
@@ -91,6 +74,5 @@ wait_for 100 has_trouble_icon || fail "no trouble icon (grey pixels: $(icon_pixe
 echo "ok: the trouble icon shows for an unreadable table"
 stop_app
 
-stop_x_session
-rm -rf "$work"
+end_session
 echo "PASS"

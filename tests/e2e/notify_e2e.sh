@@ -51,18 +51,9 @@ notify_count() { grep -c 'member=Notify$' "$work/monitor.log"; }
 notify_count_is() { [ "$(notify_count)" = "$1" ]; }
 displayed_is() { [ "$(dunstctl count displayed 2>/dev/null)" = "$1" ]; }
 no_mindwick_window() { [ -z "$(mindwick_windows)" ]; }
-app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
 start_app() {
   "$@" >>"$work/mindwick.log" 2>&1 &
   APP_PID=$!
-}
-stop_app() {
-  kill -TERM "$APP_PID"
-  wait_for 100 app_ended || fail "SIGTERM did not end the program"
-  wait "$APP_PID"
-  local status=$?
-  APP_PID=""
-  [ "$status" = 0 ] || fail "SIGTERM ended with status $status"
 }
 
 # 1. One popup and one notification with the alarm line and the message.

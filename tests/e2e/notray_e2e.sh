@@ -26,16 +26,7 @@ dunst -config /dev/null >"$work/dunst.log" 2>&1 &
 HELPER_PIDS+=($!)
 wait_for 100 bus_has_owner org.freedesktop.Notifications || fail "dunst did not start"
 
-app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
 window_count_is() { [ "$(mindwick_windows | wc -l)" = "$1" ]; }
-stop_app() {
-  kill -TERM "$APP_PID"
-  wait_for 100 app_ended || fail "SIGTERM did not end the program"
-  wait "$APP_PID"
-  local status=$?
-  APP_PID=""
-  [ "$status" = 0 ] || fail "SIGTERM ended with status $status"
-}
 
 # 1. No tray: Mindwick runs, tells how to reach it, and the alarm pops up.
 "$E2E_TABLE" create-due "$work/mindwick.db" || fail "could not make the table"

@@ -94,12 +94,6 @@ dbus-send --session --print-reply --dest="$item" "$path" org.kde.StatusNotifierI
 wait_for 100 has_mindwick_window || fail "Activate opened no reminder list"
 echo "ok: Activate opened the reminder list"
 
-kill -TERM "$APP_PID"
-for i in $(seq 1 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fail "SIGTERM did not end the program"
-wait "$APP_PID"
-status=$?
-APP_PID=""
-[ "$status" = 0 ] || fail "SIGTERM ended with status $status"
+stop_app
 end_session KILL
 echo "PASS"

@@ -95,6 +95,20 @@ end_session() {
   return 0
 }
 
+# Whether the program in APP_PID has ended.
+app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+
+# Ends the program in APP_PID with SIGTERM; fails unless it ends within ten
+# seconds with status 0.
+stop_app() {
+  kill -TERM "$APP_PID"
+  wait_for 100 app_ended || fail "SIGTERM did not end the program"
+  wait "$APP_PID"
+  local status=$?
+  APP_PID=""
+  [ "$status" = 0 ] || fail "SIGTERM ended with status $status"
+}
+
 # Reports a failure with the program's log ($work/mindwick.log, without the
 # sound system's ALSA lines) and whatever the script's own fail_details
 # prints, kills the program, ends the session and exits 1.
