@@ -19,6 +19,7 @@
 #include "app/alarm_popup.h"
 #include "app/away_window.h"
 #include "app/exit_confirm_dialog.h"
+#include "tests/every_dialog.h"
 #include "tests/qt_test_app.h"
 #include "tests/ui_test_support.h"
 #include "ui/date_picker_dialog.h"
@@ -53,28 +54,8 @@ class AccessibilityTest : public ReminderTableFixture {
     CreateTable({MakeRow(DayOfWeek, "Bins", 34, 0, 0, 19, 0, 2)});
   }
 
-  void ForEachDialog(const std::function<void(const char*, QWidget*)>& check) {
-    ReminderListDialog list(context_);
-    list.show();
-    check("list", &list);
-    int changed = 0;
-    ReminderEditDialog edit(list.Table(), 0, &changed, context_);
-    edit.show();
-    check("edit", &edit);
-    SystemTime date = At(2026, 8, 1);
-    DatePickerDialog picker(&date);
-    picker.show();
-    check("date picker", &picker);
-    int years = 0;
-    OptionsDialog options(list.Table(), &years, context_);
-    options.show();
-    check("options", &options);
-    AboutDialog about;
-    about.show();
-    check("about", &about);
-    ExitConfirmDialog exit_confirm;
-    exit_confirm.show();
-    check("exit", &exit_confirm);
+  void ForEachDialog(const DialogCheck& check) {
+    mindwick::ForEachDialog(context_, /*with_new_form=*/false, check);
     FakeSoundPlayer sound;
     AwayWindow away({Alarm("Sun  Dec 13, 2026 7:00 PM", "Bins")}, &settings_, &sound);
     away.show();

@@ -24,6 +24,7 @@
 #include "app/exit_confirm_dialog.h"
 #include "reminders/snooze_store.h"
 #include "reminders/table_trouble.h"
+#include "tests/every_dialog.h"
 #include "tests/qt_test_app.h"
 #include "tests/ui_test_support.h"
 #include "ui/date_picker_dialog.h"
@@ -115,31 +116,8 @@ class TranslationsTest : public ReminderTableFixture {
 
   // Builds every dialog in the installed language and hands each, shown,
   // to check.
-  void ForEachDialog(const std::function<void(const char*, QWidget*)>& check) {
-    ReminderListDialog list(context_);
-    list.show();
-    check("list", &list);
-    int changed = 0;
-    ReminderEditDialog new_form(list.Table(), -1, &changed, context_);
-    new_form.show();
-    check("edit (new)", &new_form);
-    ReminderEditDialog edit(list.Table(), 0, &changed, context_);
-    edit.show();
-    check("edit", &edit);
-    SystemTime date = At(2026, 8, 1);  // a month over six weeks
-    DatePickerDialog picker(&date);
-    picker.show();
-    check("date picker", &picker);
-    int years = 0;
-    OptionsDialog options(list.Table(), &years, context_);
-    options.show();
-    check("options", &options);
-    AboutDialog about;
-    about.show();
-    check("about", &about);
-    ExitConfirmDialog exit_confirm;
-    exit_confirm.show();
-    check("exit", &exit_confirm);
+  void ForEachDialog(const DialogCheck& check) {
+    mindwick::ForEachDialog(context_, /*with_new_form=*/true, check);
     FakeSoundPlayer sound;
     AwayWindow away({}, &settings_, &sound);
     away.show();
