@@ -20,14 +20,6 @@ if ! "$MINDWICK" --help 2>/dev/null | grep -q -- '--edit'; then
 fi
 
 work="$(mktemp -d /tmp/mindwick-keys-e2e.XXXXXX)"
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/mindwick.log" ] && sed 's/^/  mindwick: /' "$work/mindwick.log" >&2
-  [ -n "${APP_PID:-}" ] && kill -9 "$APP_PID" 2>/dev/null
-  stop_x_session
-  rm -rf "$work"
-  exit 1
-}
 trap 'fail "interrupted"' INT TERM
 start_x_session "$work"
 cd "$work" || fail "no work directory"
@@ -144,10 +136,5 @@ wait_for 50 count_is 0 || fail "Return did not close the list"
 table_is "0 records" || fail "after Ok, '$("$TABLE_TOOL" describe "$work/mindwick.db")'"
 echo "ok: deleted"
 
-kill -TERM "$APP_PID"
-for i in $(seq 1 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-wait "$APP_PID" 2>/dev/null
-APP_PID=""
-stop_x_session
-rm -rf "$work"
+end_session
 echo "PASS"
