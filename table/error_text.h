@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace mindwick {
 
@@ -23,6 +24,13 @@ std::span<const ErrorRow> ErrorRows();
 // operating system's reason beside it when there was one, as in
 // "Write error - record could not be written: No space left on device".
 std::string FailureText(const TableFile& table);
+// The same with message in place of the fixed message, for the program's
+// dialogs, which show it in the user's language: they look the fixed message
+// up by kErrorTextContext and its English text.
+std::string FailureText(const TableFile& table, std::string_view message);
+
+// The translation context of every fixed message.
+inline constexpr const char* kErrorTextContext = "mindwick::TableError";
 
 // Codes the record operations set (the rest appear only in the table).
 inline constexpr int kErrNone = 0;

@@ -16,7 +16,7 @@ for ts in "$SRC"/res/translations/mindwick_*.ts; do
   # English is the source language: its file holds only the plural forms.
   only=()
   [ "$(basename "$ts")" = mindwick_en.ts ] && only=(-pluralonly)
-  "$LUPDATE" -silent -locations none -no-obsolete "${only[@]}" -I "$SRC" "$SRC/ui" "$SRC/app" \
+  "$LUPDATE" -silent -locations none -no-obsolete "${only[@]}" -I "$SRC" "$SRC/ui" "$SRC/app" "$SRC/table/error_text.cc" \
     -ts "$copy" >/dev/null
   unfinished="$(grep -c 'type="unfinished"' "$copy" || true)"
   if [ "$unfinished" -ne 0 ]; then

@@ -12,6 +12,7 @@
 #include <QTranslator>
 #include <QTreeWidget>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "app/exit_confirm_dialog.h"
 #include "reminders/snooze_store.h"
 #include "reminders/table_trouble.h"
+#include "table/error_text.h"
 #include "tests/every_dialog.h"
 #include "tests/qt_test_app.h"
 #include "tests/ui_test_support.h"
@@ -133,7 +135,9 @@ class TranslationsTest : public ReminderTableFixture {
                              kIncrementFailedText, kIncrementPartialText}) {
       texts << TableFailureText(what, table);
     }
-    texts << TableUnreadableText(path_, table);
+    // A table that failed to open: its engine text is shown translated.
+    TableFile missing((dir_ / "missing.db").string());
+    texts << TableUnreadableText(path_, missing);
     TableTrouble trouble;
     trouble.kind = TableTrouble::kCannotRead;
     trouble.not_reminders = true;
@@ -295,6 +299,33 @@ TEST_F(TranslationsTest, MessagesAreTranslatedWithTheirCounts) {
   const QStringList german = Messages();
   EXPECT_TRUE(german.contains(QStringLiteral("6 Erinnerungen nach out.ics exportiert.")));
   EXPECT_EQ(german.filter(QStringLiteral("Keine Erinnerung aus out.ics hinzugefügt.")).size(), 1);
+}
+
+TEST_F(TranslationsTest, TableErrorTextsFollowTheLanguageButNotTheTool) {
+  TableFile missing((dir_ / "missing.db").string());
+  ASSERT_EQ(missing.LastError(), kErrOpen);
+  // What mindwick-table prints, whatever language the dialogs use.
+  const std::string tool = FailureText(missing);
+  const struct {
+    const char* language;
+    const char* text;
+  } cases[] = {
+      {"en", "Open error - file could not be opened"},
+      {"de", "Fehler beim Öffnen - Datei konnte nicht geöffnet werden"},
+      {"fr", "Erreur d'ouverture - le fichier n'a pas pu être ouvert"},
+      {"es", "Error al abrir - no se pudo abrir el archivo"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(InstallTranslations(QString::fromLatin1(c.language)));
+    // The OS reason stays as the C library gives it.
+    const QString shown = QString::fromUtf8(c.text) + QStringLiteral(": ") +
+                          QString::fromLocal8Bit(std::strerror(missing.LastOsError()));
+    EXPECT_EQ(TableFailureText(kSaveFailedText, missing).section(u'\n', 1), shown) << c.language;
+    EXPECT_TRUE(TableUnreadableText(path_, missing).endsWith(QStringLiteral("\n") + shown))
+        << c.language;
+    EXPECT_EQ(FailureText(missing), tool) << c.language;
+  }
+  EXPECT_EQ(tool.rfind("Open error - file could not be opened: ", 0), 0u) << tool;
 }
 
 TEST_F(TranslationsTest, LanguageComesFromTheSettingThenTheEnvironment) {

@@ -9,16 +9,28 @@
 
 namespace mindwick {
 
+namespace {
+
+// The table's failure with its fixed message in the user's language; the
+// operating system's reason stays as the C library gives it.
+QString ShownFailureText(const TableFile& table) {
+  const QString message =
+      QCoreApplication::translate(kErrorTextContext, ErrorText(table.LastError()));
+  return QString::fromStdString(FailureText(table, message.toStdString()));
+}
+
+}  // namespace
+
 QString TableFailureText(const char* what, const TableFile& table) {
   return QCoreApplication::translate("mindwick::TableFailure", what) + QStringLiteral("\n") +
-         QString::fromLocal8Bit(FailureText(table).c_str());
+         ShownFailureText(table);
 }
 
 QString TableUnreadableText(const std::string& table_path, const TableFile& table) {
   const std::string name = std::filesystem::path(table_path).filename().string();
   return QCoreApplication::translate("mindwick::TableFailure", "Mindwick cannot read %1:\n%2",
                                      "%1 the file name, %2 why")
-      .arg(QString::fromStdString(name), QString::fromLocal8Bit(FailureText(table).c_str()));
+      .arg(QString::fromStdString(name), ShownFailureText(table));
 }
 
 void ShowTableFailure(const DialogContext& context, QWidget* parent, const QString& text) {

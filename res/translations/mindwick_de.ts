@@ -784,6 +784,245 @@ Felder richtig ausgefüllt sind</translation>
     </message>
 </context>
 <context>
+    <name>mindwick::TableError</name>
+    <message>
+        <source>No error</source>
+        <translation>Kein Fehler</translation>
+    </message>
+    <message>
+        <source>QueryReset - out of memory</source>
+        <translation>Abfrage zurücksetzen - zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>Invalid column name</source>
+        <translation>Ungültiger Spaltenname</translation>
+    </message>
+    <message>
+        <source>Create error - file already exists</source>
+        <translation>Fehler beim Anlegen - Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>Open error - file could not be opened</source>
+        <translation>Fehler beim Öffnen - Datei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Create error - out of memory</source>
+        <translation>Fehler beim Anlegen - zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>Open error - out of memory</source>
+        <translation>Fehler beim Öffnen - zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>Read error - ivalid record number</source>
+        <translation>Lesefehler - ungültige Datensatznummer</translation>
+    </message>
+    <message>
+        <source>Read error - record is deleted</source>
+        <translation>Lesefehler - Datensatz ist gelöscht</translation>
+    </message>
+    <message>
+        <source>Write error - record is locked</source>
+        <translation>Schreibfehler - Datensatz ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Write error - invalid record number</source>
+        <translation>Schreibfehler - ungültige Datensatznummer</translation>
+    </message>
+    <message>
+        <source>Write error - record is deleted</source>
+        <translation>Schreibfehler - Datensatz ist gelöscht</translation>
+    </message>
+    <message>
+        <source>Delete error - record is locked</source>
+        <translation>Fehler beim Löschen - Datensatz ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Delete error - invalid record number</source>
+        <translation>Fehler beim Löschen - ungültige Datensatznummer</translation>
+    </message>
+    <message>
+        <source>Delete error - record is already deleted</source>
+        <translation>Fehler beim Löschen - Datensatz ist bereits gelöscht</translation>
+    </message>
+    <message>
+        <source>Undelete error - record is locked</source>
+        <translation>Fehler beim Wiederherstellen - Datensatz ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Undelete error - invalid record number</source>
+        <translation>Fehler beim Wiederherstellen - ungültige Datensatznummer</translation>
+    </message>
+    <message>
+        <source>Undelete error - record is not deleted</source>
+        <translation>Fehler beim Wiederherstellen - Datensatz ist nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>Query error - can&apos;t query after SORT</source>
+        <translation>Abfragefehler - nach SORT ist keine Abfrage möglich</translation>
+    </message>
+    <message>
+        <source>Query error - invalid column name</source>
+        <translation>Abfragefehler - ungültiger Spaltenname</translation>
+    </message>
+    <message>
+        <source>Query error - invalid operator</source>
+        <translation>Abfragefehler - ungültiger Operator</translation>
+    </message>
+    <message>
+        <source>Query error - out of memory</source>
+        <translation>Abfragefehler - zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>Query error - CONTAINS is only valid for STRINGS</source>
+        <translation>Abfragefehler - CONTAINS gilt nur für STRINGS</translation>
+    </message>
+    <message>
+        <source>Query error - A NEW query must precede an OR or AND query</source>
+        <translation>Abfragefehler - vor einer OR- oder AND-Abfrage muss eine NEW-Abfrage stehen</translation>
+    </message>
+    <message>
+        <source>Sort error - invalid column name</source>
+        <translation>Sortierfehler - ungültiger Spaltenname</translation>
+    </message>
+    <message>
+        <source>Sort error - out of memory</source>
+        <translation>Sortierfehler - zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>Load error - unable to open file</source>
+        <translation>Ladefehler - Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Load error - invalid input data format</source>
+        <translation>Ladefehler - ungültiges Format der Eingabedaten</translation>
+    </message>
+    <message>
+        <source>Load error - out of memory</source>
+        <translation>Ladefehler - zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>Export error - unable to open output file</source>
+        <translation>Exportfehler - Ausgabedatei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Export error - out of memory</source>
+        <translation>Exportfehler - zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>Update error - no record to update</source>
+        <translation>Aktualisierungsfehler - kein Datensatz zum Aktualisieren</translation>
+    </message>
+    <message>
+        <source>QueryUpdate error - invalid set statement</source>
+        <translation>Fehler bei der Abfrageaktualisierung - ungültige SET-Anweisung</translation>
+    </message>
+    <message>
+        <source>QueryUpdate error - invalid column name</source>
+        <translation>Fehler bei der Abfrageaktualisierung - ungültiger Spaltenname</translation>
+    </message>
+    <message>
+        <source>QueryUpdate error - can only SET strings</source>
+        <translation>Fehler bei der Abfrageaktualisierung - SET nur für Zeichenketten möglich</translation>
+    </message>
+    <message>
+        <source>QueryUpdate error - out of memory</source>
+        <translation>Fehler bei der Abfrageaktualisierung - zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>Lock error - record is deleted</source>
+        <translation>Sperrfehler - Datensatz ist gelöscht</translation>
+    </message>
+    <message>
+        <source>Lock error - invalid record number</source>
+        <translation>Sperrfehler - ungültige Datensatznummer</translation>
+    </message>
+    <message>
+        <source>Lock error - record is already locked</source>
+        <translation>Sperrfehler - Datensatz ist bereits gesperrt</translation>
+    </message>
+    <message>
+        <source>UnLock error - record is deleted</source>
+        <translation>Fehler beim Entsperren - Datensatz ist gelöscht</translation>
+    </message>
+    <message>
+        <source>UnLock error - invalid record number</source>
+        <translation>Fehler beim Entsperren - ungültige Datensatznummer</translation>
+    </message>
+    <message>
+        <source>UnLock error - record isn&apos;t already locked</source>
+        <translation>Fehler beim Entsperren - Datensatz ist nicht gesperrt</translation>
+    </message>
+    <message>
+        <source>IsLocked error - record is deleted</source>
+        <translation>Fehler bei der Sperrprüfung - Datensatz ist gelöscht</translation>
+    </message>
+    <message>
+        <source>IsLocked error - invalid record number</source>
+        <translation>Fehler bei der Sperrprüfung - ungültige Datensatznummer</translation>
+    </message>
+    <message>
+        <source>SetReadCache error - out of memory</source>
+        <translation>Fehler beim Lesepuffer - zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>Compress error - out of memory</source>
+        <translation>Fehler beim Verdichten - zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>Compress error - unable to rename</source>
+        <translation>Fehler beim Verdichten - Umbenennen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Compress error - unable to delete temp db</source>
+        <translation>Fehler beim Verdichten - temporäre Tabelle kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Compress error - unable to open temp file</source>
+        <translation>Fehler beim Verdichten - temporäre Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Create error - invalid column definition</source>
+        <translation>Fehler beim Anlegen - ungültige Spaltendefinition</translation>
+    </message>
+    <message>
+        <source>Create error - file could not be created</source>
+        <translation>Fehler beim Anlegen - Datei konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Read error - unable to read file</source>
+        <translation>Lesefehler - Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Write error - unable to access file</source>
+        <translation>Schreibfehler - kein Zugriff auf die Datei</translation>
+    </message>
+    <message>
+        <source>Delete error - unable to access file</source>
+        <translation>Fehler beim Löschen - kein Zugriff auf die Datei</translation>
+    </message>
+    <message>
+        <source>Append error - no open file</source>
+        <translation>Fehler beim Anhängen - keine Datei geöffnet</translation>
+    </message>
+    <message>
+        <source>Append error - unable to write file</source>
+        <translation>Fehler beim Anhängen - Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Compress error - unable to write temp file</source>
+        <translation>Fehler beim Verdichten - temporäre Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Query error - word or text too long</source>
+        <translation>Abfragefehler - Wort oder Text zu lang</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::TableFailure</name>
     <message>
         <source>Mindwick cannot read %1:

@@ -784,6 +784,245 @@ los campos estén bien rellenados</translation>
     </message>
 </context>
 <context>
+    <name>mindwick::TableError</name>
+    <message>
+        <source>No error</source>
+        <translation>Ningún error</translation>
+    </message>
+    <message>
+        <source>QueryReset - out of memory</source>
+        <translation>Reinicio de consulta - memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Invalid column name</source>
+        <translation>Nombre de columna no válido</translation>
+    </message>
+    <message>
+        <source>Create error - file already exists</source>
+        <translation>Error al crear - el archivo ya existe</translation>
+    </message>
+    <message>
+        <source>Open error - file could not be opened</source>
+        <translation>Error al abrir - no se pudo abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Create error - out of memory</source>
+        <translation>Error al crear - memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Open error - out of memory</source>
+        <translation>Error al abrir - memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Read error - ivalid record number</source>
+        <translation>Error de lectura - número de registro no válido</translation>
+    </message>
+    <message>
+        <source>Read error - record is deleted</source>
+        <translation>Error de lectura - el registro está eliminado</translation>
+    </message>
+    <message>
+        <source>Write error - record is locked</source>
+        <translation>Error de escritura - el registro está bloqueado</translation>
+    </message>
+    <message>
+        <source>Write error - invalid record number</source>
+        <translation>Error de escritura - número de registro no válido</translation>
+    </message>
+    <message>
+        <source>Write error - record is deleted</source>
+        <translation>Error de escritura - el registro está eliminado</translation>
+    </message>
+    <message>
+        <source>Delete error - record is locked</source>
+        <translation>Error al eliminar - el registro está bloqueado</translation>
+    </message>
+    <message>
+        <source>Delete error - invalid record number</source>
+        <translation>Error al eliminar - número de registro no válido</translation>
+    </message>
+    <message>
+        <source>Delete error - record is already deleted</source>
+        <translation>Error al eliminar - el registro ya está eliminado</translation>
+    </message>
+    <message>
+        <source>Undelete error - record is locked</source>
+        <translation>Error al restaurar - el registro está bloqueado</translation>
+    </message>
+    <message>
+        <source>Undelete error - invalid record number</source>
+        <translation>Error al restaurar - número de registro no válido</translation>
+    </message>
+    <message>
+        <source>Undelete error - record is not deleted</source>
+        <translation>Error al restaurar - el registro no está eliminado</translation>
+    </message>
+    <message>
+        <source>Query error - can&apos;t query after SORT</source>
+        <translation>Error de consulta - no se puede consultar después de SORT</translation>
+    </message>
+    <message>
+        <source>Query error - invalid column name</source>
+        <translation>Error de consulta - nombre de columna no válido</translation>
+    </message>
+    <message>
+        <source>Query error - invalid operator</source>
+        <translation>Error de consulta - operador no válido</translation>
+    </message>
+    <message>
+        <source>Query error - out of memory</source>
+        <translation>Error de consulta - memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Query error - CONTAINS is only valid for STRINGS</source>
+        <translation>Error de consulta - CONTAINS solo es válido para STRINGS</translation>
+    </message>
+    <message>
+        <source>Query error - A NEW query must precede an OR or AND query</source>
+        <translation>Error de consulta - una consulta NEW debe preceder a una consulta OR o AND</translation>
+    </message>
+    <message>
+        <source>Sort error - invalid column name</source>
+        <translation>Error de ordenación - nombre de columna no válido</translation>
+    </message>
+    <message>
+        <source>Sort error - out of memory</source>
+        <translation>Error de ordenación - memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Load error - unable to open file</source>
+        <translation>Error de carga - no se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Load error - invalid input data format</source>
+        <translation>Error de carga - formato de datos de entrada no válido</translation>
+    </message>
+    <message>
+        <source>Load error - out of memory</source>
+        <translation>Error de carga - memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Export error - unable to open output file</source>
+        <translation>Error de exportación - no se puede abrir el archivo de salida</translation>
+    </message>
+    <message>
+        <source>Export error - out of memory</source>
+        <translation>Error de exportación - memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Update error - no record to update</source>
+        <translation>Error de actualización - no hay ningún registro que actualizar</translation>
+    </message>
+    <message>
+        <source>QueryUpdate error - invalid set statement</source>
+        <translation>Error de actualización por consulta - instrucción SET no válida</translation>
+    </message>
+    <message>
+        <source>QueryUpdate error - invalid column name</source>
+        <translation>Error de actualización por consulta - nombre de columna no válido</translation>
+    </message>
+    <message>
+        <source>QueryUpdate error - can only SET strings</source>
+        <translation>Error de actualización por consulta - SET solo admite cadenas</translation>
+    </message>
+    <message>
+        <source>QueryUpdate error - out of memory</source>
+        <translation>Error de actualización por consulta - memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Lock error - record is deleted</source>
+        <translation>Error de bloqueo - el registro está eliminado</translation>
+    </message>
+    <message>
+        <source>Lock error - invalid record number</source>
+        <translation>Error de bloqueo - número de registro no válido</translation>
+    </message>
+    <message>
+        <source>Lock error - record is already locked</source>
+        <translation>Error de bloqueo - el registro ya está bloqueado</translation>
+    </message>
+    <message>
+        <source>UnLock error - record is deleted</source>
+        <translation>Error de desbloqueo - el registro está eliminado</translation>
+    </message>
+    <message>
+        <source>UnLock error - invalid record number</source>
+        <translation>Error de desbloqueo - número de registro no válido</translation>
+    </message>
+    <message>
+        <source>UnLock error - record isn&apos;t already locked</source>
+        <translation>Error de desbloqueo - el registro no está bloqueado</translation>
+    </message>
+    <message>
+        <source>IsLocked error - record is deleted</source>
+        <translation>Error de comprobación de bloqueo - el registro está eliminado</translation>
+    </message>
+    <message>
+        <source>IsLocked error - invalid record number</source>
+        <translation>Error de comprobación de bloqueo - número de registro no válido</translation>
+    </message>
+    <message>
+        <source>SetReadCache error - out of memory</source>
+        <translation>Error de la caché de lectura - memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Compress error - out of memory</source>
+        <translation>Error al compactar - memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Compress error - unable to rename</source>
+        <translation>Error al compactar - no se puede renombrar</translation>
+    </message>
+    <message>
+        <source>Compress error - unable to delete temp db</source>
+        <translation>Error al compactar - no se puede eliminar la tabla temporal</translation>
+    </message>
+    <message>
+        <source>Compress error - unable to open temp file</source>
+        <translation>Error al compactar - no se puede abrir el archivo temporal</translation>
+    </message>
+    <message>
+        <source>Create error - invalid column definition</source>
+        <translation>Error al crear - definición de columna no válida</translation>
+    </message>
+    <message>
+        <source>Create error - file could not be created</source>
+        <translation>Error al crear - no se pudo crear el archivo</translation>
+    </message>
+    <message>
+        <source>Read error - unable to read file</source>
+        <translation>Error de lectura - no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>Write error - unable to access file</source>
+        <translation>Error de escritura - no se puede acceder al archivo</translation>
+    </message>
+    <message>
+        <source>Delete error - unable to access file</source>
+        <translation>Error al eliminar - no se puede acceder al archivo</translation>
+    </message>
+    <message>
+        <source>Append error - no open file</source>
+        <translation>Error al añadir - no hay ningún archivo abierto</translation>
+    </message>
+    <message>
+        <source>Append error - unable to write file</source>
+        <translation>Error al añadir - no se puede escribir el archivo</translation>
+    </message>
+    <message>
+        <source>Compress error - unable to write temp file</source>
+        <translation>Error al compactar - no se puede escribir el archivo temporal</translation>
+    </message>
+    <message>
+        <source>Query error - word or text too long</source>
+        <translation>Error de consulta - palabra o texto demasiado largo</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::TableFailure</name>
     <message>
         <source>Mindwick cannot read %1:

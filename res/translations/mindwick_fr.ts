@@ -784,6 +784,245 @@ les champs sont bien remplis</translation>
     </message>
 </context>
 <context>
+    <name>mindwick::TableError</name>
+    <message>
+        <source>No error</source>
+        <translation>Aucune erreur</translation>
+    </message>
+    <message>
+        <source>QueryReset - out of memory</source>
+        <translation>Réinitialisation de la requête - mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Invalid column name</source>
+        <translation>Nom de colonne non valide</translation>
+    </message>
+    <message>
+        <source>Create error - file already exists</source>
+        <translation>Erreur de création - le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>Open error - file could not be opened</source>
+        <translation>Erreur d&apos;ouverture - le fichier n&apos;a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>Create error - out of memory</source>
+        <translation>Erreur de création - mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Open error - out of memory</source>
+        <translation>Erreur d&apos;ouverture - mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Read error - ivalid record number</source>
+        <translation>Erreur de lecture - numéro d&apos;enregistrement non valide</translation>
+    </message>
+    <message>
+        <source>Read error - record is deleted</source>
+        <translation>Erreur de lecture - l&apos;enregistrement est supprimé</translation>
+    </message>
+    <message>
+        <source>Write error - record is locked</source>
+        <translation>Erreur d&apos;écriture - l&apos;enregistrement est verrouillé</translation>
+    </message>
+    <message>
+        <source>Write error - invalid record number</source>
+        <translation>Erreur d&apos;écriture - numéro d&apos;enregistrement non valide</translation>
+    </message>
+    <message>
+        <source>Write error - record is deleted</source>
+        <translation>Erreur d&apos;écriture - l&apos;enregistrement est supprimé</translation>
+    </message>
+    <message>
+        <source>Delete error - record is locked</source>
+        <translation>Erreur de suppression - l&apos;enregistrement est verrouillé</translation>
+    </message>
+    <message>
+        <source>Delete error - invalid record number</source>
+        <translation>Erreur de suppression - numéro d&apos;enregistrement non valide</translation>
+    </message>
+    <message>
+        <source>Delete error - record is already deleted</source>
+        <translation>Erreur de suppression - l&apos;enregistrement est déjà supprimé</translation>
+    </message>
+    <message>
+        <source>Undelete error - record is locked</source>
+        <translation>Erreur de restauration - l&apos;enregistrement est verrouillé</translation>
+    </message>
+    <message>
+        <source>Undelete error - invalid record number</source>
+        <translation>Erreur de restauration - numéro d&apos;enregistrement non valide</translation>
+    </message>
+    <message>
+        <source>Undelete error - record is not deleted</source>
+        <translation>Erreur de restauration - l&apos;enregistrement n&apos;est pas supprimé</translation>
+    </message>
+    <message>
+        <source>Query error - can&apos;t query after SORT</source>
+        <translation>Erreur de requête - pas de requête possible après SORT</translation>
+    </message>
+    <message>
+        <source>Query error - invalid column name</source>
+        <translation>Erreur de requête - nom de colonne non valide</translation>
+    </message>
+    <message>
+        <source>Query error - invalid operator</source>
+        <translation>Erreur de requête - opérateur non valide</translation>
+    </message>
+    <message>
+        <source>Query error - out of memory</source>
+        <translation>Erreur de requête - mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Query error - CONTAINS is only valid for STRINGS</source>
+        <translation>Erreur de requête - CONTAINS ne vaut que pour les STRINGS</translation>
+    </message>
+    <message>
+        <source>Query error - A NEW query must precede an OR or AND query</source>
+        <translation>Erreur de requête - une requête NEW doit précéder une requête OR ou AND</translation>
+    </message>
+    <message>
+        <source>Sort error - invalid column name</source>
+        <translation>Erreur de tri - nom de colonne non valide</translation>
+    </message>
+    <message>
+        <source>Sort error - out of memory</source>
+        <translation>Erreur de tri - mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Load error - unable to open file</source>
+        <translation>Erreur de chargement - impossible d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Load error - invalid input data format</source>
+        <translation>Erreur de chargement - format des données d&apos;entrée non valide</translation>
+    </message>
+    <message>
+        <source>Load error - out of memory</source>
+        <translation>Erreur de chargement - mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Export error - unable to open output file</source>
+        <translation>Erreur d&apos;exportation - impossible d&apos;ouvrir le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>Export error - out of memory</source>
+        <translation>Erreur d&apos;exportation - mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Update error - no record to update</source>
+        <translation>Erreur de mise à jour - aucun enregistrement à mettre à jour</translation>
+    </message>
+    <message>
+        <source>QueryUpdate error - invalid set statement</source>
+        <translation>Erreur de mise à jour par requête - instruction SET non valide</translation>
+    </message>
+    <message>
+        <source>QueryUpdate error - invalid column name</source>
+        <translation>Erreur de mise à jour par requête - nom de colonne non valide</translation>
+    </message>
+    <message>
+        <source>QueryUpdate error - can only SET strings</source>
+        <translation>Erreur de mise à jour par requête - SET ne vaut que pour les chaînes</translation>
+    </message>
+    <message>
+        <source>QueryUpdate error - out of memory</source>
+        <translation>Erreur de mise à jour par requête - mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Lock error - record is deleted</source>
+        <translation>Erreur de verrouillage - l&apos;enregistrement est supprimé</translation>
+    </message>
+    <message>
+        <source>Lock error - invalid record number</source>
+        <translation>Erreur de verrouillage - numéro d&apos;enregistrement non valide</translation>
+    </message>
+    <message>
+        <source>Lock error - record is already locked</source>
+        <translation>Erreur de verrouillage - l&apos;enregistrement est déjà verrouillé</translation>
+    </message>
+    <message>
+        <source>UnLock error - record is deleted</source>
+        <translation>Erreur de déverrouillage - l&apos;enregistrement est supprimé</translation>
+    </message>
+    <message>
+        <source>UnLock error - invalid record number</source>
+        <translation>Erreur de déverrouillage - numéro d&apos;enregistrement non valide</translation>
+    </message>
+    <message>
+        <source>UnLock error - record isn&apos;t already locked</source>
+        <translation>Erreur de déverrouillage - l&apos;enregistrement n&apos;est pas verrouillé</translation>
+    </message>
+    <message>
+        <source>IsLocked error - record is deleted</source>
+        <translation>Erreur de test de verrouillage - l&apos;enregistrement est supprimé</translation>
+    </message>
+    <message>
+        <source>IsLocked error - invalid record number</source>
+        <translation>Erreur de test de verrouillage - numéro d&apos;enregistrement non valide</translation>
+    </message>
+    <message>
+        <source>SetReadCache error - out of memory</source>
+        <translation>Erreur du cache de lecture - mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Compress error - out of memory</source>
+        <translation>Erreur de compactage - mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Compress error - unable to rename</source>
+        <translation>Erreur de compactage - impossible de renommer</translation>
+    </message>
+    <message>
+        <source>Compress error - unable to delete temp db</source>
+        <translation>Erreur de compactage - impossible de supprimer la table temporaire</translation>
+    </message>
+    <message>
+        <source>Compress error - unable to open temp file</source>
+        <translation>Erreur de compactage - impossible d&apos;ouvrir le fichier temporaire</translation>
+    </message>
+    <message>
+        <source>Create error - invalid column definition</source>
+        <translation>Erreur de création - définition de colonne non valide</translation>
+    </message>
+    <message>
+        <source>Create error - file could not be created</source>
+        <translation>Erreur de création - le fichier n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>Read error - unable to read file</source>
+        <translation>Erreur de lecture - impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>Write error - unable to access file</source>
+        <translation>Erreur d&apos;écriture - impossible d&apos;accéder au fichier</translation>
+    </message>
+    <message>
+        <source>Delete error - unable to access file</source>
+        <translation>Erreur de suppression - impossible d&apos;accéder au fichier</translation>
+    </message>
+    <message>
+        <source>Append error - no open file</source>
+        <translation>Erreur d&apos;ajout - aucun fichier ouvert</translation>
+    </message>
+    <message>
+        <source>Append error - unable to write file</source>
+        <translation>Erreur d&apos;ajout - impossible d&apos;écrire le fichier</translation>
+    </message>
+    <message>
+        <source>Compress error - unable to write temp file</source>
+        <translation>Erreur de compactage - impossible d&apos;écrire le fichier temporaire</translation>
+    </message>
+    <message>
+        <source>Query error - word or text too long</source>
+        <translation>Erreur de requête - mot ou texte trop long</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::TableFailure</name>
     <message>
         <source>Mindwick cannot read %1:
