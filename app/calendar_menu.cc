@@ -11,6 +11,7 @@
 #include "app/tray_window.h"
 #include "calendar/calendar_export.h"
 #include "calendar/calendar_import.h"
+#include "ui/translations.h"
 
 namespace mindwick {
 namespace {
@@ -69,7 +70,8 @@ void CalendarMenu::Import() {
   if (!TakeTable()) return;
   const QString path = choose_file(false);
   if (!path.isEmpty() && !ending()) {
-    const ImportResult result = ImportCalendarFile(table_path_, path.toStdString(), false);
+    const ImportResult result = ImportCalendarFile(
+        table_path_, path.toStdString(), false, FileSystem::Default(), MakeTranslatedImportWords());
     const QString name = QFileInfo(path).fileName();
     QString text;
     switch (result.outcome) {

@@ -114,7 +114,7 @@ bool ReadCalendarFile(const std::string& path, std::string* text, std::string* e
 std::string ImportLedgerPath(const std::string& table_path) { return table_path + ".imported"; }
 
 ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, bool dry_run,
-                            const std::string& ledger_path) {
+                            const std::string& ledger_path, const ImportWords& words) {
   ImportResult result;
   if (calendar_text.find('\0') != std::string::npos) {
     result.outcome = ImportOutcome::kUnreadable;
@@ -142,17 +142,17 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
     for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
          event != nullptr;
          event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-      const EventReading reading = ReadEvent(event);
+      const EventReading reading = ReadEvent(event, words);
       const BuiltReminder built = BuildReminderRow(reading.entry);
       ImportedEvent imported{built.row, reading.name, reading.cut || built.message_cut};
       std::string why = reading.why;
-      if (why.empty() && !built.Valid()) why = "it is no valid reminder: " + built.problem->rule;
-      if (why.empty() && ledger.count(reading.uid) != 0) why = "it was imported before";
+      if (why.empty() && !built.Valid()) why = FillPattern(words.not_valid, {built.problem->rule});
+      if (why.empty() && ledger.count(reading.uid) != 0) why = words.imported_before;
       if (why.empty() && contents.count(ReminderContentKey(imported.row)) != 0) {
-        why = "it is in the table already";
+        why = words.in_table;
       }
       if (!why.empty()) {
-        result.skipped.push_back(Quoted(reading.name) + ": " + why);
+        result.skipped.push_back(FillPattern(words.skipped, {Quoted(reading.name), why}));
         continue;
       }
       if (!dry_run) {
@@ -187,7 +187,7 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
 }
 
 ImportResult ImportCalendarFile(const std::string& table_path, const std::string& calendar_path,
-                                bool dry_run, FileSystem* fs) {
+                                bool dry_run, FileSystem* fs, const ImportWords& words) {
   ImportResult result;
   std::string text;
   if (!ReadCalendarFile(calendar_path, &text, &result.error)) {
@@ -203,7 +203,7 @@ ImportResult ImportCalendarFile(const std::string& table_path, const std::string
         (table.IsOpen() ? std::string("not a reminder table") : ErrorText(table.LastError()));
     return result;
   }
-  result = ImportCalendar(&table, text, dry_run, ImportLedgerPath(table_path));
+  result = ImportCalendar(&table, text, dry_run, ImportLedgerPath(table_path), words);
   if (result.outcome == ImportOutcome::kUnreadable)
     result.error = calendar_path + ": " + result.error;
   if (result.outcome == ImportOutcome::kTableFailed)

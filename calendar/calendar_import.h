@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/import_words.h"
 #include "reminders/reminder_row.h"
 #include "table/file_system.h"
 #include "table/table_file.h"
@@ -52,15 +53,18 @@ bool ReadCalendarFile(const std::string& path, std::string* text, std::string* e
 std::string ImportLedgerPath(const std::string& table_path);
 
 // Imports the calendar text into the open table (nothing written when
-// dry_run). ledger_path may be empty: no ledger is read or written.
+// dry_run). ledger_path may be empty: no ledger is read or written. The
+// skip notes are written with words.
 ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, bool dry_run,
-                            const std::string& ledger_path);
+                            const std::string& ledger_path,
+                            const ImportWords& words = EnglishImportWords());
 
 // The whole import as both callers make it: reads the calendar file
 // (kUnreadable when it cannot be read), opens the table at table_path
 // (kTableFailed when that fails) and imports with the table's ledger.
 ImportResult ImportCalendarFile(const std::string& table_path, const std::string& calendar_path,
-                                bool dry_run, FileSystem* fs = FileSystem::Default());
+                                bool dry_run, FileSystem* fs = FileSystem::Default(),
+                                const ImportWords& words = EnglishImportWords());
 
 // `added "Stand-up": Weekdays at 9:30 AM` ("would add" for a dry run), with
 // a note when the summary was cut.

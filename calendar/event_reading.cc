@@ -47,45 +47,47 @@ int Count(const short* list, int size) {
   return n;
 }
 
-const char* Unit(icalrecurrencetype_frequency freq) {
+// The unit's index in ImportWords::every_n and every_one.
+size_t Unit(icalrecurrencetype_frequency freq) {
   switch (freq) {
     case ICAL_SECONDLY_RECURRENCE:
-      return "second";
+      return 0;
     case ICAL_MINUTELY_RECURRENCE:
-      return "minute";
+      return 1;
     case ICAL_HOURLY_RECURRENCE:
-      return "hour";
+      return 2;
     case ICAL_DAILY_RECURRENCE:
-      return "day";
+      return 3;
     case ICAL_WEEKLY_RECURRENCE:
-      return "week";
+      return 4;
     case ICAL_MONTHLY_RECURRENCE:
-      return "month";
+      return 5;
     default:
-      return "year";
+      return 6;
   }
 }
-
-constexpr const char* kNotMindwick = " is not a Mindwick recurrence";
 
 // Fills the kind from the rule, the local start's weekday and day of month
 // and the days the move into local time added; false with the reason.
 bool ReadRule(const icalrecurrencetype& rule, int local_weekday, int local_day, long shift,
-              EventReading* reading) {
+              const ImportWords& words, EventReading* reading) {
+  const auto not_ours = [&](const std::string& what) {
+    return FillPattern(words.not_recurrence, {what});
+  };
   if (rule.interval > 1) {
     reading->why =
-        "every " + std::to_string(rule.interval) + ' ' + Unit(rule.freq) + 's' + kNotMindwick;
+        not_ours(FillPattern(words.every_n[Unit(rule.freq)], {std::to_string(rule.interval)}));
     return false;
   }
   if (rule.count > 0) {
-    reading->why = "ending after " + std::to_string(rule.count) + " times" + kNotMindwick;
+    reading->why = not_ours(FillPattern(words.ending_after, {std::to_string(rule.count)}));
     return false;
   }
   if (!icaltime_is_null_time(rule.until)) {
     char until[16];
     std::snprintf(until, sizeof until, "%04d-%02d-%02d", rule.until.year, rule.until.month,
                   rule.until.day);
-    reading->why = std::string("ending on ") + until + kNotMindwick;
+    reading->why = not_ours(FillPattern(words.ending_on, {until}));
     return false;
   }
   const bool only_day_lists = Unset(rule.by_second) && Unset(rule.by_minute) &&
@@ -94,7 +96,7 @@ bool ReadRule(const icalrecurrencetype& rule, int local_weekday, int local_day, 
                               Unset(rule.by_set_pos) && rule.rscale == nullptr;
   const int days = Count(rule.by_day, ICAL_BY_DAY_SIZE);
   const int month_days = Count(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE);
-  const std::string generic = RuleText(rule) + kNotMindwick;
+  const std::string generic = not_ours(RuleText(rule));
   if (!only_day_lists) {
     reading->why = generic;
     return false;
@@ -105,7 +107,7 @@ bool ReadRule(const icalrecurrencetype& rule, int local_weekday, int local_day, 
   }
   if (rule.freq == ICAL_MONTHLY_RECURRENCE && days == 0) {
     if (month_days > 1) {
-      reading->why = "several days of the month are not a Mindwick recurrence";
+      reading->why = words.several_month_days;
       return false;
     }
     long day = local_day;
@@ -117,7 +119,7 @@ bool ReadRule(const icalrecurrencetype& rule, int local_weekday, int local_day, 
       day = rule.by_month_day[0] + shift;
     }
     if (day < 1 || day > 31) {
-      reading->why = "in local time it falls on another day of each month";
+      reading->why = words.other_month_day;
       return false;
     }
     reading->entry.kind = DayOfMonth;
@@ -141,7 +143,7 @@ bool ReadRule(const icalrecurrencetype& rule, int local_weekday, int local_day, 
     const bool monday_to_friday = chosen == 5 && !weekday_set[0] && !weekday_set[6];
     if (monday_to_friday) {
       if (shift != 0) {
-        reading->why = "in local time its days are not Monday to Friday";
+        reading->why = words.not_monday_to_friday;
         return false;
       }
       reading->entry.kind = EveryWeekday;
@@ -162,30 +164,31 @@ bool ReadRule(const icalrecurrencetype& rule, int local_weekday, int local_day, 
     return true;
   }
   reading->why = rule.freq == ICAL_NO_RECURRENCE ? generic
-                 : days + month_days == 0 ? std::string("every ") + Unit(rule.freq) + kNotMindwick
-                                          : generic;
+                 : days + month_days == 0        ? not_ours(words.every_one[Unit(rule.freq)])
+                                                 : generic;
   return false;
 }
 
 // The start in local time; false with the reason.
-bool LocalStart(icalcomponent* event, icaltimetype* local, long* shift, std::string* why) {
+bool LocalStart(icalcomponent* event, const ImportWords& words, icaltimetype* local, long* shift,
+                std::string* why) {
   icalproperty* prop = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
   if (prop == nullptr) {
-    *why = "it has no start";
+    *why = words.no_start;
     return false;
   }
   const icaltimetype start = icalcomponent_get_dtstart(event);
   if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start)) {
-    *why = "its start is not a date and time";
+    *why = words.start_not_date_time;
     return false;
   }
   if (start.is_date) {
-    *why = "it has no time of day";
+    *why = words.no_time_of_day;
     return false;
   }
   icalparameter* tzid = icalproperty_get_first_parameter(prop, ICAL_TZID_PARAMETER);
   if (tzid != nullptr && start.zone == nullptr) {
-    *why = std::string("its time zone ") + OneLine(icalparameter_get_tzid(tzid)) + " is unknown";
+    *why = FillPattern(words.unknown_zone, {OneLine(icalparameter_get_tzid(tzid))});
     return false;
   }
   *local = start;
@@ -194,7 +197,7 @@ bool LocalStart(icalcomponent* event, icaltimetype* local, long* shift, std::str
   const std::time_t moment = icaltime_as_timet_with_zone(start, start.zone);
   std::tm tm{};
   if (localtime_r(&moment, &tm) == nullptr) {
-    *why = "its start cannot be moved into local time";
+    *why = words.cannot_move;
     return false;
   }
   *local = icaltime_null_time();
@@ -210,28 +213,28 @@ bool LocalStart(icalcomponent* event, icaltimetype* local, long* shift, std::str
 }
 
 // Refusals that need no look at the start or the rule.
-bool Refused(icalcomponent* event, EventReading* reading) {
+bool Refused(icalcomponent* event, const ImportWords& words, EventReading* reading) {
   if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr) {
-    reading->why = "it changes one occurrence of a recurring event (RECURRENCE-ID)";
+    reading->why = words.changes_occurrence;
   } else if (icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY) != nullptr) {
-    reading->why = "its recurrence has exceptions (EXDATE), which Mindwick cannot keep";
+    reading->why = words.has_exdate;
   } else if (icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY) != nullptr) {
-    reading->why = "it has extra dates (RDATE), which Mindwick cannot keep";
+    reading->why = words.has_rdate;
   } else if (icalcomponent_count_properties(event, ICAL_RRULE_PROPERTY) > 1) {
-    reading->why = "several recurrence rules are not a Mindwick recurrence";
+    reading->why = words.several_rules;
   } else if (icalcomponent_count_properties(event, ICAL_EXRULE_PROPERTY) > 0) {
-    reading->why = "its recurrence has exceptions (EXRULE), which Mindwick cannot keep";
+    reading->why = words.has_exrule;
   } else if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) {
-    reading->why = "it is cancelled";
+    reading->why = words.cancelled;
   } else if (reading->entry.message.empty()) {
-    reading->why = "it has no summary";
+    reading->why = words.no_summary;
   }
   return !reading->why.empty();
 }
 
 }  // namespace
 
-EventReading ReadEvent(icalcomponent_impl* event) {
+EventReading ReadEvent(icalcomponent_impl* event, const ImportWords& words) {
   EventReading reading;
   const char* uid = icalcomponent_get_uid(event);
   if (uid != nullptr) reading.uid = uid;
@@ -242,13 +245,13 @@ EventReading ReadEvent(icalcomponent_impl* event) {
   // leaves at the end goes too, as a calendar would drop it.
   reading.entry.message = CalendarText(CutUtf8(text, kMaxMessageChars));
   reading.cut = reading.entry.message.size() < text.size();
-  if (Refused(event, &reading)) return reading;
+  if (Refused(event, words, &reading)) return reading;
 
   icaltimetype local;
   long shift = 0;
-  if (!LocalStart(event, &local, &shift, &reading.why)) return reading;
+  if (!LocalStart(event, words, &local, &shift, &reading.why)) return reading;
   if (local.year < 1 || local.year > 9999) {
-    reading.why = "its year is outside 1 to 9999";
+    reading.why = words.year_outside;
     return reading;
   }
   char time[8];
@@ -262,7 +265,7 @@ EventReading ReadEvent(icalcomponent_impl* event) {
     return reading;
   }
   const int weekday = icaltime_day_of_week(local) - 1;
-  ReadRule(icalproperty_get_rrule(rrule), weekday, local.day, shift, &reading);
+  ReadRule(icalproperty_get_rrule(rrule), weekday, local.day, shift, words, &reading);
   return reading;
 }
 

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "calendar/import_words.h"
 #include "reminders/reminder_entry.h"
 
 struct icalcomponent_impl;  // libical's icalcomponent
@@ -26,7 +27,8 @@ struct EventReading {
   bool cut = false;     // the summary was longer
 };
 
-EventReading ReadEvent(icalcomponent_impl* event);
+// The reason for a refusal is written with words.
+EventReading ReadEvent(icalcomponent_impl* event, const ImportWords& words = EnglishImportWords());
 
 }  // namespace mindwick
 

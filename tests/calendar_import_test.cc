@@ -201,6 +201,26 @@ TEST_F(ImportTest, EachCaseWithLfAndCrlf) {
   }
 }
 
+// The program's words replace every part of a note, and a pattern may put
+// its placeholders in another order.
+TEST_F(ImportTest, NotesAreWrittenWithTheWordsGiven) {
+  ImportWords words = EnglishImportWords();
+  words.skipped = "%2 <- %1";
+  words.every_n[4] = "%1-weekly";
+  words.not_recurrence = "no rule: %1";
+  words.unknown_zone = "zone %1?";
+  TableFile table(table_path_);
+  const ImportResult result = ImportCalendar(
+      &table,
+      Calendar("BEGIN:VEVENT\nUID:a\nDTSTART:19970902T090000\nRRULE:FREQ=WEEKLY;INTERVAL=2\n"
+               "SUMMARY:Team sync\nEND:VEVENT\n"
+               "BEGIN:VEVENT\nUID:b\nDTSTART;TZID=Mars/Olympus:19970902T090000\n"
+               "SUMMARY:Far away\nEND:VEVENT\n"),
+      false, ledger_, words);
+  EXPECT_EQ(result.skipped, (std::vector<std::string>{"no rule: 2-weekly <- \"Team sync\"",
+                                                      "zone Mars/Olympus? <- \"Far away\""}));
+}
+
 TEST_F(ImportTest, LongSummaryIsCutAtACharacterBoundary) {
   const std::string summary = std::string(125, 'x') + "\xC3\xA9 and more";  // é at 125..126
   const ImportResult result =

@@ -51,7 +51,8 @@ class RecordingTranslator : public QTranslator {
   QString translate(const char* context, const char* source, const char* disambiguation,
                     int n) const override {
     const QString ctx = QString::fromLatin1(context);
-    if (ctx.startsWith(QLatin1String("mindwick::")) || ctx == QLatin1String("ReminderWords")) {
+    if (ctx.startsWith(QLatin1String("mindwick::")) || ctx == QLatin1String("ReminderWords") ||
+        ctx == QLatin1String("ImportWords")) {
       const QString found = own_.translate(context, source, disambiguation, n);
       if (found.isEmpty()) {
         missing.insert(ctx + QStringLiteral(": ") + QString::fromUtf8(source));
@@ -299,6 +300,25 @@ TEST_F(TranslationsTest, MessagesAreTranslatedWithTheirCounts) {
   const QStringList german = Messages();
   EXPECT_TRUE(german.contains(QStringLiteral("6 Erinnerungen nach out.ics exportiert.")));
   EXPECT_EQ(german.filter(QStringLiteral("Keine Erinnerung aus out.ics hinzugefügt.")).size(), 1);
+}
+
+// The import's skip notes in the box: the whole line in the user's language,
+// the event's name kept where the translation puts it.
+TEST_F(TranslationsTest, ImportSkipNotesFollowTheLanguage) {
+  const struct {
+    const char* language;
+    const char* note;
+  } cases[] = {
+      {"en", "\"Dentist\": it is in the table already"},
+      {"de", "\"Dentist\": es steht schon in der Tabelle"},
+      {"fr", "\"Dentist\" : il est déjà dans la table"},
+      {"es", "\"Dentist\": ya está en la tabla"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(InstallTranslations(QString::fromLatin1(c.language)));
+    EXPECT_FALSE(Messages().filter(QStringLiteral("\n") + QString::fromUtf8(c.note)).isEmpty())
+        << c.language;
+  }
 }
 
 TEST_F(TranslationsTest, TableErrorTextsFollowTheLanguageButNotTheTool) {

@@ -224,4 +224,81 @@ ReminderWords MakeTranslatedReminderWords() {
   return words;
 }
 
+ImportWords MakeTranslatedImportWords() {
+  static const char* const kEveryN[7] = {
+      QT_TRANSLATE_NOOP("ImportWords", "every %1 seconds"),
+      QT_TRANSLATE_NOOP("ImportWords", "every %1 minutes"),
+      QT_TRANSLATE_NOOP("ImportWords", "every %1 hours"),
+      QT_TRANSLATE_NOOP("ImportWords", "every %1 days"),
+      QT_TRANSLATE_NOOP("ImportWords", "every %1 weeks"),
+      QT_TRANSLATE_NOOP("ImportWords", "every %1 months"),
+      QT_TRANSLATE_NOOP("ImportWords", "every %1 years"),
+  };
+  static const char* const kEveryOne[7] = {
+      QT_TRANSLATE_NOOP("ImportWords", "every second"),
+      QT_TRANSLATE_NOOP("ImportWords", "every minute"),
+      QT_TRANSLATE_NOOP("ImportWords", "every hour"),
+      QT_TRANSLATE_NOOP("ImportWords", "every day"),
+      QT_TRANSLATE_NOOP("ImportWords", "every week"),
+      QT_TRANSLATE_NOOP("ImportWords", "every month"),
+      QT_TRANSLATE_NOOP("ImportWords", "every year"),
+  };
+  const auto in_language = [](const char* text) {
+    return QCoreApplication::translate("ImportWords", text).toStdString();
+  };
+  ImportWords words;
+  for (int i = 0; i < 7; ++i) {
+    words.every_n[i] = in_language(kEveryN[i]);
+    words.every_one[i] = in_language(kEveryOne[i]);
+  }
+  words.skipped = QCoreApplication::translate("ImportWords", "%1: %2",
+                                              "a skipped event; %1 its quoted name, %2 why")
+                      .toStdString();
+  words.not_recurrence =
+      QCoreApplication::translate("ImportWords", "%1 is not a Mindwick recurrence",
+                                  "%1 the calendar's rule")
+          .toStdString();
+  words.ending_after =
+      QCoreApplication::translate("ImportWords", "ending after %1 times", "%1 the count")
+          .toStdString();
+  words.ending_on =
+      QCoreApplication::translate("ImportWords", "ending on %1", "%1 the date, 2026-12-31")
+          .toStdString();
+  words.unknown_zone = QCoreApplication::translate("ImportWords", "its time zone %1 is unknown",
+                                                   "%1 the zone's name")
+                           .toStdString();
+  words.not_valid = QCoreApplication::translate("ImportWords", "it is no valid reminder: %1",
+                                                "%1 the rule it breaks")
+                        .toStdString();
+  words.several_month_days = in_language(
+      QT_TRANSLATE_NOOP("ImportWords", "several days of the month are not a Mindwick recurrence"));
+  words.other_month_day = in_language(
+      QT_TRANSLATE_NOOP("ImportWords", "in local time it falls on another day of each month"));
+  words.not_monday_to_friday = in_language(
+      QT_TRANSLATE_NOOP("ImportWords", "in local time its days are not Monday to Friday"));
+  words.no_start = in_language(QT_TRANSLATE_NOOP("ImportWords", "it has no start"));
+  words.start_not_date_time =
+      in_language(QT_TRANSLATE_NOOP("ImportWords", "its start is not a date and time"));
+  words.no_time_of_day = in_language(QT_TRANSLATE_NOOP("ImportWords", "it has no time of day"));
+  words.cannot_move =
+      in_language(QT_TRANSLATE_NOOP("ImportWords", "its start cannot be moved into local time"));
+  words.year_outside =
+      in_language(QT_TRANSLATE_NOOP("ImportWords", "its year is outside 1 to 9999"));
+  words.changes_occurrence = in_language(QT_TRANSLATE_NOOP(
+      "ImportWords", "it changes one occurrence of a recurring event (RECURRENCE-ID)"));
+  words.has_exdate = in_language(QT_TRANSLATE_NOOP(
+      "ImportWords", "its recurrence has exceptions (EXDATE), which Mindwick cannot keep"));
+  words.has_rdate = in_language(
+      QT_TRANSLATE_NOOP("ImportWords", "it has extra dates (RDATE), which Mindwick cannot keep"));
+  words.several_rules = in_language(
+      QT_TRANSLATE_NOOP("ImportWords", "several recurrence rules are not a Mindwick recurrence"));
+  words.has_exrule = in_language(QT_TRANSLATE_NOOP(
+      "ImportWords", "its recurrence has exceptions (EXRULE), which Mindwick cannot keep"));
+  words.cancelled = in_language(QT_TRANSLATE_NOOP("ImportWords", "it is cancelled"));
+  words.no_summary = in_language(QT_TRANSLATE_NOOP("ImportWords", "it has no summary"));
+  words.imported_before = in_language(QT_TRANSLATE_NOOP("ImportWords", "it was imported before"));
+  words.in_table = in_language(QT_TRANSLATE_NOOP("ImportWords", "it is in the table already"));
+  return words;
+}
+
 }  // namespace mindwick

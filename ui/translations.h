@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <string>
 
+#include "calendar/import_words.h"
 #include "reminders/reminder_text.h"
 
 namespace mindwick {
@@ -33,6 +34,9 @@ QStringList ShippedLanguages();
 
 // The reminder words through the installed translation.
 ReminderWords MakeTranslatedReminderWords();
+
+// The calendar import's skip notes through the installed translation.
+ImportWords MakeTranslatedImportWords();
 
 // The help page's resource path for the help context's file name
 // ("list.html") in the installed language, or the English page.

@@ -2,6 +2,163 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ImportWords</name>
+    <message>
+        <source>every %1 seconds</source>
+        <translation>alle %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>every %1 minutes</source>
+        <translation>alle %1 Minuten</translation>
+    </message>
+    <message>
+        <source>every %1 hours</source>
+        <translation>alle %1 Stunden</translation>
+    </message>
+    <message>
+        <source>every %1 days</source>
+        <translation>alle %1 Tage</translation>
+    </message>
+    <message>
+        <source>every %1 weeks</source>
+        <translation>alle %1 Wochen</translation>
+    </message>
+    <message>
+        <source>every %1 months</source>
+        <translation>alle %1 Monate</translation>
+    </message>
+    <message>
+        <source>every %1 years</source>
+        <translation>alle %1 Jahre</translation>
+    </message>
+    <message>
+        <source>every second</source>
+        <translation>jede Sekunde</translation>
+    </message>
+    <message>
+        <source>every minute</source>
+        <translation>jede Minute</translation>
+    </message>
+    <message>
+        <source>every hour</source>
+        <translation>jede Stunde</translation>
+    </message>
+    <message>
+        <source>every day</source>
+        <translation>jeden Tag</translation>
+    </message>
+    <message>
+        <source>every week</source>
+        <translation>jede Woche</translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>jeden Monat</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>jedes Jahr</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a skipped event; %1 its quoted name, %2 why</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Mindwick recurrence</source>
+        <comment>%1 the calendar&apos;s rule</comment>
+        <translation>%1 ist keine Wiederholung, die Mindwick kennt</translation>
+    </message>
+    <message>
+        <source>ending after %1 times</source>
+        <comment>%1 the count</comment>
+        <translation>endend nach %1 Malen</translation>
+    </message>
+    <message>
+        <source>ending on %1</source>
+        <comment>%1 the date, 2026-12-31</comment>
+        <translation>endend am %1</translation>
+    </message>
+    <message>
+        <source>its time zone %1 is unknown</source>
+        <comment>%1 the zone&apos;s name</comment>
+        <translation>seine Zeitzone %1 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>it is no valid reminder: %1</source>
+        <comment>%1 the rule it breaks</comment>
+        <translation>es ist keine gültige Erinnerung: %1</translation>
+    </message>
+    <message>
+        <source>several days of the month are not a Mindwick recurrence</source>
+        <translation>mehrere Tage im Monat sind keine Wiederholung, die Mindwick kennt</translation>
+    </message>
+    <message>
+        <source>in local time it falls on another day of each month</source>
+        <translation>in Ortszeit fällt es auf einen anderen Tag jedes Monats</translation>
+    </message>
+    <message>
+        <source>in local time its days are not Monday to Friday</source>
+        <translation>in Ortszeit sind seine Tage nicht Montag bis Freitag</translation>
+    </message>
+    <message>
+        <source>it has no start</source>
+        <translation>es hat keinen Beginn</translation>
+    </message>
+    <message>
+        <source>its start is not a date and time</source>
+        <translation>sein Beginn ist kein Datum mit Uhrzeit</translation>
+    </message>
+    <message>
+        <source>it has no time of day</source>
+        <translation>es hat keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>its start cannot be moved into local time</source>
+        <translation>sein Beginn lässt sich nicht in Ortszeit umrechnen</translation>
+    </message>
+    <message>
+        <source>its year is outside 1 to 9999</source>
+        <translation>sein Jahr liegt nicht zwischen 1 und 9999</translation>
+    </message>
+    <message>
+        <source>it changes one occurrence of a recurring event (RECURRENCE-ID)</source>
+        <translation>es ändert ein Vorkommen eines wiederkehrenden Termins (RECURRENCE-ID)</translation>
+    </message>
+    <message>
+        <source>its recurrence has exceptions (EXDATE), which Mindwick cannot keep</source>
+        <translation>seine Wiederholung hat Ausnahmen (EXDATE), die Mindwick nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>it has extra dates (RDATE), which Mindwick cannot keep</source>
+        <translation>es hat zusätzliche Termine (RDATE), die Mindwick nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>several recurrence rules are not a Mindwick recurrence</source>
+        <translation>mehrere Wiederholungsregeln sind keine Wiederholung, die Mindwick kennt</translation>
+    </message>
+    <message>
+        <source>its recurrence has exceptions (EXRULE), which Mindwick cannot keep</source>
+        <translation>seine Wiederholung hat Ausnahmen (EXRULE), die Mindwick nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>it is cancelled</source>
+        <translation>es ist abgesagt</translation>
+    </message>
+    <message>
+        <source>it has no summary</source>
+        <translation>es hat keinen Titel</translation>
+    </message>
+    <message>
+        <source>it was imported before</source>
+        <translation>es wurde schon einmal importiert</translation>
+    </message>
+    <message>
+        <source>it is in the table already</source>
+        <translation>es steht schon in der Tabelle</translation>
+    </message>
+</context>
+<context>
     <name>ReminderWords</name>
     <message>
         <source>Sun</source>

@@ -2,6 +2,163 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ImportWords</name>
+    <message>
+        <source>every %1 seconds</source>
+        <translation>cada %1 segundos</translation>
+    </message>
+    <message>
+        <source>every %1 minutes</source>
+        <translation>cada %1 minutos</translation>
+    </message>
+    <message>
+        <source>every %1 hours</source>
+        <translation>cada %1 horas</translation>
+    </message>
+    <message>
+        <source>every %1 days</source>
+        <translation>cada %1 días</translation>
+    </message>
+    <message>
+        <source>every %1 weeks</source>
+        <translation>cada %1 semanas</translation>
+    </message>
+    <message>
+        <source>every %1 months</source>
+        <translation>cada %1 meses</translation>
+    </message>
+    <message>
+        <source>every %1 years</source>
+        <translation>cada %1 años</translation>
+    </message>
+    <message>
+        <source>every second</source>
+        <translation>cada segundo</translation>
+    </message>
+    <message>
+        <source>every minute</source>
+        <translation>cada minuto</translation>
+    </message>
+    <message>
+        <source>every hour</source>
+        <translation>cada hora</translation>
+    </message>
+    <message>
+        <source>every day</source>
+        <translation>cada día</translation>
+    </message>
+    <message>
+        <source>every week</source>
+        <translation>cada semana</translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>cada mes</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>cada año</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a skipped event; %1 its quoted name, %2 why</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Mindwick recurrence</source>
+        <comment>%1 the calendar&apos;s rule</comment>
+        <translation>%1 no es una repetición de Mindwick</translation>
+    </message>
+    <message>
+        <source>ending after %1 times</source>
+        <comment>%1 the count</comment>
+        <translation>que termina tras %1 veces</translation>
+    </message>
+    <message>
+        <source>ending on %1</source>
+        <comment>%1 the date, 2026-12-31</comment>
+        <translation>que termina el %1</translation>
+    </message>
+    <message>
+        <source>its time zone %1 is unknown</source>
+        <comment>%1 the zone&apos;s name</comment>
+        <translation>su zona horaria %1 es desconocida</translation>
+    </message>
+    <message>
+        <source>it is no valid reminder: %1</source>
+        <comment>%1 the rule it breaks</comment>
+        <translation>no es un recordatorio válido: %1</translation>
+    </message>
+    <message>
+        <source>several days of the month are not a Mindwick recurrence</source>
+        <translation>varios días del mes no son una repetición de Mindwick</translation>
+    </message>
+    <message>
+        <source>in local time it falls on another day of each month</source>
+        <translation>en hora local cae en otro día de cada mes</translation>
+    </message>
+    <message>
+        <source>in local time its days are not Monday to Friday</source>
+        <translation>en hora local sus días no son de lunes a viernes</translation>
+    </message>
+    <message>
+        <source>it has no start</source>
+        <translation>no tiene inicio</translation>
+    </message>
+    <message>
+        <source>its start is not a date and time</source>
+        <translation>su inicio no es una fecha con hora</translation>
+    </message>
+    <message>
+        <source>it has no time of day</source>
+        <translation>no tiene hora del día</translation>
+    </message>
+    <message>
+        <source>its start cannot be moved into local time</source>
+        <translation>su inicio no se puede pasar a la hora local</translation>
+    </message>
+    <message>
+        <source>its year is outside 1 to 9999</source>
+        <translation>su año no está entre 1 y 9999</translation>
+    </message>
+    <message>
+        <source>it changes one occurrence of a recurring event (RECURRENCE-ID)</source>
+        <translation>modifica una repetición de un evento periódico (RECURRENCE-ID)</translation>
+    </message>
+    <message>
+        <source>its recurrence has exceptions (EXDATE), which Mindwick cannot keep</source>
+        <translation>su repetición tiene excepciones (EXDATE), que Mindwick no puede guardar</translation>
+    </message>
+    <message>
+        <source>it has extra dates (RDATE), which Mindwick cannot keep</source>
+        <translation>tiene fechas adicionales (RDATE), que Mindwick no puede guardar</translation>
+    </message>
+    <message>
+        <source>several recurrence rules are not a Mindwick recurrence</source>
+        <translation>varias reglas de repetición no son una repetición de Mindwick</translation>
+    </message>
+    <message>
+        <source>its recurrence has exceptions (EXRULE), which Mindwick cannot keep</source>
+        <translation>su repetición tiene excepciones (EXRULE), que Mindwick no puede guardar</translation>
+    </message>
+    <message>
+        <source>it is cancelled</source>
+        <translation>está cancelado</translation>
+    </message>
+    <message>
+        <source>it has no summary</source>
+        <translation>no tiene título</translation>
+    </message>
+    <message>
+        <source>it was imported before</source>
+        <translation>ya se importó antes</translation>
+    </message>
+    <message>
+        <source>it is in the table already</source>
+        <translation>ya está en la tabla</translation>
+    </message>
+</context>
+<context>
     <name>ReminderWords</name>
     <message>
         <source>Sun</source>

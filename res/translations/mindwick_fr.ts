@@ -2,6 +2,163 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ImportWords</name>
+    <message>
+        <source>every %1 seconds</source>
+        <translation>toutes les %1 secondes</translation>
+    </message>
+    <message>
+        <source>every %1 minutes</source>
+        <translation>toutes les %1 minutes</translation>
+    </message>
+    <message>
+        <source>every %1 hours</source>
+        <translation>toutes les %1 heures</translation>
+    </message>
+    <message>
+        <source>every %1 days</source>
+        <translation>tous les %1 jours</translation>
+    </message>
+    <message>
+        <source>every %1 weeks</source>
+        <translation>toutes les %1 semaines</translation>
+    </message>
+    <message>
+        <source>every %1 months</source>
+        <translation>tous les %1 mois</translation>
+    </message>
+    <message>
+        <source>every %1 years</source>
+        <translation>tous les %1 ans</translation>
+    </message>
+    <message>
+        <source>every second</source>
+        <translation>chaque seconde</translation>
+    </message>
+    <message>
+        <source>every minute</source>
+        <translation>chaque minute</translation>
+    </message>
+    <message>
+        <source>every hour</source>
+        <translation>chaque heure</translation>
+    </message>
+    <message>
+        <source>every day</source>
+        <translation>chaque jour</translation>
+    </message>
+    <message>
+        <source>every week</source>
+        <translation>chaque semaine</translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>chaque mois</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>chaque année</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a skipped event; %1 its quoted name, %2 why</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Mindwick recurrence</source>
+        <comment>%1 the calendar&apos;s rule</comment>
+        <translation>%1 n’est pas une répétition de Mindwick</translation>
+    </message>
+    <message>
+        <source>ending after %1 times</source>
+        <comment>%1 the count</comment>
+        <translation>se terminant après %1 fois</translation>
+    </message>
+    <message>
+        <source>ending on %1</source>
+        <comment>%1 the date, 2026-12-31</comment>
+        <translation>se terminant le %1</translation>
+    </message>
+    <message>
+        <source>its time zone %1 is unknown</source>
+        <comment>%1 the zone&apos;s name</comment>
+        <translation>son fuseau horaire %1 est inconnu</translation>
+    </message>
+    <message>
+        <source>it is no valid reminder: %1</source>
+        <comment>%1 the rule it breaks</comment>
+        <translation>ce n’est pas un rappel valide : %1</translation>
+    </message>
+    <message>
+        <source>several days of the month are not a Mindwick recurrence</source>
+        <translation>plusieurs jours du mois ne sont pas une répétition de Mindwick</translation>
+    </message>
+    <message>
+        <source>in local time it falls on another day of each month</source>
+        <translation>en heure locale, il tombe un autre jour de chaque mois</translation>
+    </message>
+    <message>
+        <source>in local time its days are not Monday to Friday</source>
+        <translation>en heure locale, ses jours ne sont pas du lundi au vendredi</translation>
+    </message>
+    <message>
+        <source>it has no start</source>
+        <translation>il n’a pas de début</translation>
+    </message>
+    <message>
+        <source>its start is not a date and time</source>
+        <translation>son début n’est pas une date avec une heure</translation>
+    </message>
+    <message>
+        <source>it has no time of day</source>
+        <translation>il n’a pas d’heure</translation>
+    </message>
+    <message>
+        <source>its start cannot be moved into local time</source>
+        <translation>son début ne peut pas être converti en heure locale</translation>
+    </message>
+    <message>
+        <source>its year is outside 1 to 9999</source>
+        <translation>son année n’est pas comprise entre 1 et 9999</translation>
+    </message>
+    <message>
+        <source>it changes one occurrence of a recurring event (RECURRENCE-ID)</source>
+        <translation>il modifie une occurrence d’un événement répété (RECURRENCE-ID)</translation>
+    </message>
+    <message>
+        <source>its recurrence has exceptions (EXDATE), which Mindwick cannot keep</source>
+        <translation>sa répétition a des exceptions (EXDATE), que Mindwick ne peut pas garder</translation>
+    </message>
+    <message>
+        <source>it has extra dates (RDATE), which Mindwick cannot keep</source>
+        <translation>il a des dates en plus (RDATE), que Mindwick ne peut pas garder</translation>
+    </message>
+    <message>
+        <source>several recurrence rules are not a Mindwick recurrence</source>
+        <translation>plusieurs règles de répétition ne sont pas une répétition de Mindwick</translation>
+    </message>
+    <message>
+        <source>its recurrence has exceptions (EXRULE), which Mindwick cannot keep</source>
+        <translation>sa répétition a des exceptions (EXRULE), que Mindwick ne peut pas garder</translation>
+    </message>
+    <message>
+        <source>it is cancelled</source>
+        <translation>il est annulé</translation>
+    </message>
+    <message>
+        <source>it has no summary</source>
+        <translation>il n’a pas de titre</translation>
+    </message>
+    <message>
+        <source>it was imported before</source>
+        <translation>il a déjà été importé</translation>
+    </message>
+    <message>
+        <source>it is in the table already</source>
+        <translation>il est déjà dans la table</translation>
+    </message>
+</context>
+<context>
     <name>ReminderWords</name>
     <message>
         <source>Sun</source>

@@ -1,0 +1,40 @@
+#include "calendar/import_words.h"
+
+namespace mindwick {
+
+const ImportWords& EnglishImportWords() {
+  static const ImportWords words = [] {
+    ImportWords w;
+    w.skipped = "%1: %2";
+    w.every_n = {"every %1 seconds", "every %1 minutes", "every %1 hours", "every %1 days",
+                 "every %1 weeks",   "every %1 months",  "every %1 years"};
+    w.every_one = {"every second", "every minute", "every hour", "every day",
+                   "every week",   "every month",  "every year"};
+    w.not_recurrence = "%1 is not a Mindwick recurrence";
+    w.ending_after = "ending after %1 times";
+    w.ending_on = "ending on %1";
+    w.several_month_days = "several days of the month are not a Mindwick recurrence";
+    w.other_month_day = "in local time it falls on another day of each month";
+    w.not_monday_to_friday = "in local time its days are not Monday to Friday";
+    w.no_start = "it has no start";
+    w.start_not_date_time = "its start is not a date and time";
+    w.no_time_of_day = "it has no time of day";
+    w.unknown_zone = "its time zone %1 is unknown";
+    w.cannot_move = "its start cannot be moved into local time";
+    w.year_outside = "its year is outside 1 to 9999";
+    w.changes_occurrence = "it changes one occurrence of a recurring event (RECURRENCE-ID)";
+    w.has_exdate = "its recurrence has exceptions (EXDATE), which Mindwick cannot keep";
+    w.has_rdate = "it has extra dates (RDATE), which Mindwick cannot keep";
+    w.several_rules = "several recurrence rules are not a Mindwick recurrence";
+    w.has_exrule = "its recurrence has exceptions (EXRULE), which Mindwick cannot keep";
+    w.cancelled = "it is cancelled";
+    w.no_summary = "it has no summary";
+    w.not_valid = "it is no valid reminder: %1";
+    w.imported_before = "it was imported before";
+    w.in_table = "it is in the table already";
+    return w;
+  }();
+  return words;
+}
+
+}  // namespace mindwick

@@ -1,0 +1,48 @@
+// ImportWords: the patterns of the notes the calendar import gives for the
+// events it skips. EnglishImportWords holds the English texts, which
+// mindwick-table prints; the program passes in a copy filled in the user's
+// language. %1, %2 are the placeholders, so a translation may reorder them.
+// Plain data: build it on one thread, read it from any.
+#ifndef MINDWICK_CALENDAR_IMPORT_WORDS_H_
+#define MINDWICK_CALENDAR_IMPORT_WORDS_H_
+
+#include <array>
+#include <string>
+
+namespace mindwick {
+
+struct ImportWords {
+  std::string skipped;  // "%1: %2": the event's quoted name, why it was skipped
+  // The recurrence units, indexed second, minute, hour, day, week, month,
+  // year: "every %1 weeks" (%1 the interval) and "every week".
+  std::array<std::string, 7> every_n;
+  std::array<std::string, 7> every_one;
+  std::string not_recurrence;  // "%1 is not a Mindwick recurrence": a rule
+  std::string ending_after;    // "ending after %1 times"
+  std::string ending_on;       // "ending on %1": the date, 2026-12-31
+  std::string several_month_days;
+  std::string other_month_day;
+  std::string not_monday_to_friday;
+  std::string no_start;
+  std::string start_not_date_time;
+  std::string no_time_of_day;
+  std::string unknown_zone;  // "its time zone %1 is unknown"
+  std::string cannot_move;
+  std::string year_outside;
+  std::string changes_occurrence;
+  std::string has_exdate;
+  std::string has_rdate;
+  std::string several_rules;
+  std::string has_exrule;
+  std::string cancelled;
+  std::string no_summary;
+  std::string not_valid;  // "it is no valid reminder: %1": the rule it breaks
+  std::string imported_before;
+  std::string in_table;
+};
+
+const ImportWords& EnglishImportWords();
+
+}  // namespace mindwick
+
+#endif  // MINDWICK_CALENDAR_IMPORT_WORDS_H_
