@@ -305,8 +305,12 @@ void RegisterSize(const SizeCase& size, const Files& f, const Expect& e, const R
     });
   }
 
-  auto fresh_table = [f] { CopyFile(f.table, f.work_table, false); };
-  auto fresh_sqlite = [f] { CopyFile(f.sqlite, f.work_sqlite, false); };
+  // The working copies are made durable before the timing starts: ext4
+  // forces the data of a file rewritten after a truncation out with the next
+  // journal commit, so an unsynced copy would be written by the first fsync
+  // of the timed operation, which a table settled on disk never costs.
+  auto fresh_table = [f] { CopyFile(f.table, f.work_table, true); };
+  auto fresh_sqlite = [f] { CopyFile(f.sqlite, f.work_sqlite, true); };
   struct WriteOp {
     const char* name;
     Op table;

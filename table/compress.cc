@@ -88,6 +88,7 @@ int TableFile::Compress() {
     if (in_block == 0) return true;
     const size_t bytes = in_block * record_size;
     if (!temp->WriteAt(out_offset, block.get(), bytes)) return false;
+    temp->StartWriteback(out_offset, static_cast<int64_t>(bytes));
     out_offset += static_cast<int64_t>(bytes);
     in_block = 0;
     return true;

@@ -78,12 +78,36 @@ class FieldCondition {
       case ColShort:
       case ColLong:
       case ColDate:
-      case ColTime: {
-        const int64_t v = FieldInt(field, type_);
-        return (v >= low_ && v <= high_) != outside_;
-      }
+      case ColTime:
+        return InRange(FieldInt(field, type_));
       default:
         return MatchesOther(field);
+    }
+  }
+
+  // Calls `pass` once with a test of one field made for the condition's
+  // type, so a pass over many records decides the type once instead of at
+  // every record. The test answers as Matches does.
+  template <typename Pass>
+  void WithTest(Pass&& pass) const {
+    const Range r{low_, high_, outside_};
+    switch (type_) {
+      case ColChar:
+        pass([r](const uint8_t* f) { return r.Holds(static_cast<int8_t>(f[0])); });
+        break;
+      case ColShort:
+        pass([r](const uint8_t* f) { return r.Holds(LoadI16(f)); });
+        break;
+      case ColLong:
+      case ColDate:
+        pass([r](const uint8_t* f) { return r.Holds(LoadI32(f)); });
+        break;
+      case ColTime:
+        pass([r](const uint8_t* f) { return r.Holds(FieldInt(f, ColTime)); });
+        break;
+      default:
+        pass([this](const uint8_t* f) { return MatchesOther(f); });
+        break;
     }
   }
 
@@ -96,8 +120,16 @@ class FieldCondition {
   QueryValue value_;
   std::string folded_;  // the "contains" text, A-Z folded
   bool never_ = false;  // a "contains" text too long to occur
-  // Integer types: the condition holds for values in [low_, high_], or,
-  // with outside_, for the values outside it.
+  // Integer types: the condition holds for values in [low, high], or, with
+  // outside, for the values outside it.
+  struct Range {
+    int64_t low;
+    int64_t high;
+    bool outside;
+    bool Holds(int64_t v) const { return (v >= low && v <= high) != outside; }
+  };
+  bool InRange(int64_t v) const { return Range{low_, high_, outside_}.Holds(v); }
+
   int64_t low_ = 1;
   int64_t high_ = 0;
   bool outside_ = false;

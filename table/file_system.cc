@@ -75,6 +75,11 @@ class PosixFile : public File {
 
   bool Sync() override { return ::fsync(fd_) == 0; }
 
+  void StartWriteback(int64_t offset, int64_t length) override {
+    ::sync_file_range(fd_, static_cast<off_t>(offset), static_cast<off_t>(length),
+                      SYNC_FILE_RANGE_WRITE);
+  }
+
   bool Size(int64_t* size) override {
     struct stat st;
     if (::fstat(fd_, &st) != 0) return false;

@@ -34,6 +34,14 @@ class File {
   virtual bool Flush() = 0;
   // Forces written data to stable storage (fsync).
   virtual bool Sync() = 0;
+  // Asks the operating system to start writing [offset, offset + length) to
+  // the disk now, without waiting, so that a long run of writes ending in
+  // Sync keeps the disk busy while the rest is prepared. Only a hint: Sync
+  // alone decides what is durable.
+  virtual void StartWriteback(int64_t offset, int64_t length) {
+    static_cast<void>(offset);
+    static_cast<void>(length);
+  }
   virtual bool Size(int64_t* size) = 0;
   // A read-only map (see file_map.h) of the file's first bytes: as many as
   // the file holds now, at most `limit`. nullptr when the file cannot be

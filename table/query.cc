@@ -23,6 +23,51 @@ namespace {
 // at each page's end.
 constexpr size_t kPrefetchAhead = 32;
 
+// What a pass over the map leaves: the live count, the last live record it
+// met and whether it met a deleted one (as Read would have said).
+struct PassOutcome {
+  int32_t live;
+  int32_t last_live = -1;
+  bool met_deleted = false;
+};
+
+// One pass of Query over the mapped records. AND visits the members and
+// drops those that fail the test; NEW and OR visit the non-members and add
+// those that pass. The count and the tally are locals, so they stay in
+// registers instead of going back to memory at every record.
+template <bool kAnd, typename Test>
+PassOutcome MappedQueryPass(const uint8_t* base, size_t record_size, size_t field_offset,
+                            int32_t* result, int32_t size, int32_t live, const Test& test) {
+  PassOutcome out{live};
+  const uint8_t* field_base = base + field_offset;
+  const auto ahead = static_cast<int32_t>(kPrefetchAhead);
+  for (int32_t n = 0; n < size; ++n) {
+    if (n + ahead < size && (result[n + ahead] != -1) == kAnd) {
+      const size_t later = static_cast<size_t>(n + ahead) * record_size;
+      __builtin_prefetch(base + later);
+      __builtin_prefetch(field_base + later);
+    }
+    if ((result[n] != -1) != kAnd) continue;
+    const size_t at = static_cast<size_t>(n) * record_size;
+    if (base[at] == kDeletedFlag) {
+      out.met_deleted = true;
+      continue;
+    }
+    out.last_live = n;
+    const bool match = test(field_base + at);
+    if constexpr (kAnd) {
+      if (!match) {
+        result[n] = -1;
+        --out.live;
+      }
+    } else if (match) {
+      result[n] = n;
+      ++out.live;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 int TableFile::QueryReset() {
@@ -124,33 +169,18 @@ int TableFile::Query(const char* text, int mode) {
   if (const uint8_t* base = MappedForPass(result_size_)) {
     // The fields are tested in place; a record is read as Read would.
     const auto rs = static_cast<size_t>(header_.record_size);
-    const uint8_t* field_base = base + 1 + column->offset;
-    // AND tests the members, the other modes the non-members.
-    const bool visit_members = mode == QueryAnd;
-    const auto ahead = static_cast<int32_t>(kPrefetchAhead);
+    const auto field_offset = static_cast<size_t>(1 + column->offset);
+    PassOutcome out{live_count_};
+    condition.WithTest([&](const auto& test) {
+      out = mode == QueryAnd ? MappedQueryPass<true>(base, rs, field_offset, result_.get(),
+                                                     result_size_, live_count_, test)
+                             : MappedQueryPass<false>(base, rs, field_offset, result_.get(),
+                                                      result_size_, live_count_, test);
+    });
+    live_count_ = out.live;
     ReadTally tally;
-    for (int32_t n = 0; n < result_size_; ++n) {
-      if (n + ahead < result_size_ && (result_[n + ahead] != -1) == visit_members) {
-        const size_t later = static_cast<size_t>(n + ahead) * rs;
-        __builtin_prefetch(base + later);
-        __builtin_prefetch(field_base + later);
-      }
-      if ((result_[n] != -1) != visit_members) continue;
-      const size_t at = static_cast<size_t>(n) * rs;
-      if (base[at] == kDeletedFlag) {
-        tally.met_deleted = true;
-        continue;
-      }
-      tally.last_live = n;
-      const bool match = condition.Matches(field_base + at);
-      if (match && mode != QueryAnd) {
-        result_[n] = n;
-        ++live_count_;
-      } else if (!match && mode == QueryAnd) {
-        result_[n] = -1;
-        --live_count_;
-      }
-    }
+    tally.last_live = out.last_live;
+    tally.met_deleted = out.met_deleted;
     if (MapLost()) {
       ReleaseResultSet();
       return Fail(kErrReadIo);
