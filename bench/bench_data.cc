@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "table/format.h"
 
@@ -261,6 +262,16 @@ bool CopyFile(const std::string& from, const std::string& to, bool sync) {
   ::close(in);
   ok = ::close(out) == 0 && ok;
   return ok;
+}
+
+bool SettleAsReadFromDisk(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0 && ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+  std::vector<char> buf(size_t{1} << 20);
+  ssize_t n;
+  while (ok && (n = ::read(fd, buf.data(), buf.size())) != 0) ok = n > 0;
+  return ::close(fd) == 0 && ok;
 }
 
 }  // namespace mindwick::bench

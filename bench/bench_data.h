@@ -41,6 +41,13 @@ bool WriteSqliteFile(const Dataset& data, const std::string& path);
 // A byte-for-byte copy of a file (copy_file_range); with `sync`, fsynced.
 bool CopyFile(const std::string& from, const std::string& to, bool sync);
 
+// Makes a generated file durable, drops it from the page cache and reads it
+// back once, so the timed runs find it cached as a file read from disk is
+// (the generator's small writes leave it in 4 KiB pieces, which a map pays
+// for page by page), and the kernel is not still writing it back while they
+// run. False when the file cannot be read.
+bool SettleAsReadFromDisk(const std::string& path);
+
 }  // namespace mindwick::bench
 
 #endif  // MINDWICK_BENCH_BENCH_DATA_H_

@@ -427,7 +427,8 @@ int Main(int argc, char** argv) {
     Files f{base + ".db", base + ".sqlite", dir + "/work_" + std::to_string(size.rows) + ".db",
             dir + "/work_" + std::to_string(size.rows) + ".sqlite"};
     std::fprintf(stderr, "generating %d rows in %s\n", size.rows, dir.c_str());
-    if (!WriteTableFile(data, f.table) || !WriteSqliteFile(data, f.sqlite)) {
+    if (!WriteTableFile(data, f.table) || !WriteSqliteFile(data, f.sqlite) ||
+        !SettleAsReadFromDisk(f.table) || !SettleAsReadFromDisk(f.sqlite)) {
       std::fprintf(stderr, "cannot write the data files in %s\n", dir.c_str());
       return 1;
     }
