@@ -221,17 +221,21 @@ int TableFile::Append(const uint8_t* row) {
   return 0;
 }
 
+int TableFile::ReadFlag(int32_t record, int io_error, uint8_t* flag) {
+  if (const uint8_t* cached = CachedRecord(record)) {
+    *flag = cached[0];
+    return 0;
+  }
+  size_t got = 0;
+  if (!file_->ReadAt(RecordOffset(record), flag, 1, &got)) return FailOs(io_error);
+  if (got != 1) return Fail(io_error);
+  return 0;
+}
+
 int TableFile::Write(int32_t record, const uint8_t* row) {
   if (record < 0 || record >= header_.record_count || !file_) return Fail(kErrWriteNumber);
-  uint8_t* cached = CachedRecord(record);
   uint8_t flag = 0;
-  if (cached != nullptr) {
-    flag = cached[0];
-  } else {
-    size_t got = 0;
-    if (!file_->ReadAt(RecordOffset(record), &flag, 1, &got)) return FailOs(kErrWriteIo);
-    if (got != 1) return Fail(kErrWriteIo);
-  }
+  if (ReadFlag(record, kErrWriteIo, &flag) != 0) return -1;
   if (flag == kDeletedFlag) return Fail(kErrWriteDeleted);
   const bool written = WriteRecord(RecordOffset(record), kLiveFlag, row) == 0 && file_->Flush();
   const int os_error = errno;
@@ -241,8 +245,8 @@ int TableFile::Write(int32_t record, const uint8_t* row) {
     DropCache();
     return Fail(kErrWriteIo, os_error);
   }
-  cached = CachedRecord(record);  // NoteWrite may have dropped the cache
-  if (cached != nullptr) {
+  // NoteWrite may have dropped the cache.
+  if (uint8_t* cached = CachedRecord(record)) {
     cached[0] = kLiveFlag;
     std::memmove(cached + 1, row, static_cast<size_t>(header_.record_size - 1));
   }
@@ -257,15 +261,8 @@ int TableFile::Update(const uint8_t* row) {
 
 int TableFile::Delete(int32_t record) {
   if (record < 0 || record >= header_.record_count || !file_) return Fail(kErrDeleteNumber);
-  uint8_t* cached = CachedRecord(record);
   uint8_t flag = 0;
-  if (cached != nullptr) {
-    flag = cached[0];
-  } else {
-    size_t got = 0;
-    if (!file_->ReadAt(RecordOffset(record), &flag, 1, &got)) return FailOs(kErrDeleteIo);
-    if (got != 1) return Fail(kErrDeleteIo);
-  }
+  if (ReadFlag(record, kErrDeleteIo, &flag) != 0) return -1;
   if (flag == kDeletedFlag) return Fail(kErrDeleteDeleted);
   const uint8_t deleted = kDeletedFlag;
   const bool written = file_->WriteAt(RecordOffset(record), &deleted, 1);
@@ -286,8 +283,7 @@ int TableFile::Delete(int32_t record) {
     WriteHeader();
     return Fail(kErrDeleteIo, header_error);
   }
-  cached = CachedRecord(record);
-  if (cached != nullptr) cached[0] = kDeletedFlag;
+  if (uint8_t* cached = CachedRecord(record)) cached[0] = kDeletedFlag;
   current_ = -1;
   DropFromResultSet(record);
   return 0;

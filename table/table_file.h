@@ -116,6 +116,9 @@ class TableFile {
   int64_t RecordOffset(int32_t record) const {
     return data_offset_ + int64_t{header_.record_size} * record;
   }
+  // The stored flag of a record about to be changed, from the cache or else
+  // the file: 0, or -1 with `io_error` when it cannot be read.
+  int ReadFlag(int32_t record, int io_error, uint8_t* flag);
   // Writes the flag byte and the row at offset; -1 when either write fails.
   int WriteRecord(int64_t offset, uint8_t flag, const uint8_t* row);
   void DropFromResultSet(int32_t record);
