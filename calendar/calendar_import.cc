@@ -160,7 +160,7 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
         EncodeRow(imported.row, bytes);
         if (table->Append(bytes) != 0) {
           result.outcome = ImportOutcome::kTableFailed;
-          result.error = ErrorText(table->LastError());
+          result.error = words.table_error(table->LastError());
           break;
         }
       }
@@ -200,7 +200,7 @@ ImportResult ImportCalendarFile(const std::string& table_path, const std::string
     result.outcome = ImportOutcome::kTableFailed;
     result.error =
         table_path + ": " +
-        (table.IsOpen() ? std::string("not a reminder table") : ErrorText(table.LastError()));
+        (table.IsOpen() ? words.not_reminder_table : words.table_error(table.LastError()));
     return result;
   }
   result = ImportCalendar(&table, text, dry_run, ImportLedgerPath(table_path), words);

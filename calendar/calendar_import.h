@@ -54,7 +54,7 @@ std::string ImportLedgerPath(const std::string& table_path);
 
 // Imports the calendar text into the open table (nothing written when
 // dry_run). ledger_path may be empty: no ledger is read or written. The
-// skip notes are written with words.
+// skip notes and the table's failure are written with words.
 ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, bool dry_run,
                             const std::string& ledger_path,
                             const ImportWords& words = EnglishImportWords());

@@ -1,5 +1,7 @@
 #include "calendar/import_words.h"
 
+#include "table/table_file.h"
+
 namespace mindwick {
 
 const ImportWords& EnglishImportWords() {
@@ -32,6 +34,8 @@ const ImportWords& EnglishImportWords() {
     w.not_valid = "it is no valid reminder: %1";
     w.imported_before = "it was imported before";
     w.in_table = "it is in the table already";
+    w.not_reminder_table = "not a reminder table";
+    w.table_error = [](int code) { return std::string(ErrorText(code)); };
     return w;
   }();
   return words;

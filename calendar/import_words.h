@@ -1,12 +1,13 @@
 // ImportWords: the patterns of the notes the calendar import gives for the
-// events it skips. EnglishImportWords holds the English texts, which
-// mindwick-table prints; the program passes in a copy filled in the user's
+// events it skips, and the reasons it gives when the table fails. EnglishImportWords holds the
+// English texts, which mindwick-table prints; the program passes in a copy filled in the user's
 // language. %1, %2 are the placeholders, so a translation may reorder them.
 // Plain data: build it on one thread, read it from any.
 #ifndef MINDWICK_CALENDAR_IMPORT_WORDS_H_
 #define MINDWICK_CALENDAR_IMPORT_WORDS_H_
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace mindwick {
@@ -39,6 +40,10 @@ struct ImportWords {
   std::string not_valid;  // "it is no valid reminder: %1": the rule it breaks
   std::string imported_before;
   std::string in_table;
+  // Why the import could not use the table: "not a reminder table", or the
+  // table engine's message for its error code (ErrorText in English).
+  std::string not_reminder_table;
+  std::function<std::string(int)> table_error;
 };
 
 const ImportWords& EnglishImportWords();

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <string_view>
 
+#include "table/table_file.h"
 #include "text/ascii_case.h"
 
 namespace mindwick {
@@ -58,6 +59,7 @@ ReminderWords MakeEnglishWords() {
   w.cannot_write = "Mindwick cannot write %1: %2";
   w.no_reminder_rows = "it holds no reminder rows";
   w.not_snooze_table = "it is no snooze table";
+  w.table_error = [](int code) { return std::string(ErrorText(code)); };
   return w;
 }
 

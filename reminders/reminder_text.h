@@ -14,6 +14,7 @@
 #define MINDWICK_REMINDERS_REMINDER_TEXT_H_
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -53,6 +54,10 @@ struct ReminderWords {
   std::string cannot_write;
   std::string no_reminder_rows;  // a why: "it holds no reminder rows"
   std::string not_snooze_table;  // a why: "it is no snooze table"
+  // A why: the table engine's message for its error code, ErrorText in
+  // English. The program fills it with the messages of the user's language,
+  // looked up beforehand, so any thread may call it.
+  std::function<std::string(int)> table_error;
 };
 
 const ReminderWords& EnglishReminderWords();

@@ -152,20 +152,21 @@ std::string UnmarkSnoozed(const std::string& line) {
 bool AddSnooze(const std::string& path, const Snooze& snooze, std::string* reason, FileSystem* fs) {
   // A compaction that could not be put right shows as the open failing below.
   static_cast<void>(RecoverCompaction(path, fs));
+  // The reason reaches the user's screen, so it is in the user's words.
+  const ReminderWords& words = CurrentReminderWords();
   std::error_code error;
   TableFile table(fs);
   if (!std::filesystem::exists(path, error) && table.Create(path, SnoozeColumns()) < 0) {
-    *reason = ErrorText(table.LastError());
+    *reason = words.table_error(table.LastError());
     return false;
   }
   if (!OpenSnoozeTable(path, &table)) {
-    *reason = table.IsOpen() ? CurrentReminderWords().not_snooze_table
-                             : std::string(ErrorText(table.LastError()));
+    *reason = table.IsOpen() ? words.not_snooze_table : words.table_error(table.LastError());
     return false;
   }
   const Row row = Encode(snooze);
   if (table.Append(row.data()) < 0) {
-    *reason = ErrorText(table.LastError());
+    *reason = words.table_error(table.LastError());
     return false;
   }
   return true;

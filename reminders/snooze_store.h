@@ -69,7 +69,8 @@ bool OpenSnoozeTable(const std::string& path, TableFile* table);
 Snooze DecodeSnooze(const uint8_t* row);
 
 // Appends a snooze, creating the table when it is missing (after finishing
-// an interrupted compaction). False, with a reason, when it could not be stored.
+// an interrupted compaction). False, with a reason in the reminder words'
+// language, when it could not be stored.
 bool AddSnooze(const std::string& path, const Snooze& snooze, std::string* reason,
                FileSystem* fs = FileSystem::Default());
 // Every pending snooze in record order; empty when there is no table. A

@@ -26,7 +26,7 @@ std::string DescribeTrouble(const TableTrouble& trouble, const std::string& tabl
   } else if (trouble.not_reminders) {
     why = words.no_reminder_rows;
   } else {
-    why = ErrorText(trouble.error);
+    why = words.table_error(trouble.error);
   }
   return FillPattern(
       trouble.kind == TableTrouble::kCannotWrite ? words.cannot_write : words.cannot_read,

@@ -28,7 +28,8 @@ TableTrouble TroubleOf(const TableFile& table, TableTrouble::Kind kind);
 
 // "Mindwick cannot read mindwick.db: <why>" (or "cannot write") in the
 // words' pattern, naming the file by its last path element; the why is the
-// operating system's reason when known, else the table's own error text.
+// operating system's reason when known, else the table's own error text
+// through the words.
 // Empty for kNone.
 std::string DescribeTrouble(const TableTrouble& trouble, const std::string& table_path,
                             const ReminderWords& words = CurrentReminderWords());

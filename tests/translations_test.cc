@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "app/away_window.h"
 #include "app/calendar_menu.h"
 #include "app/exit_confirm_dialog.h"
+#include "calendar/calendar_import.h"
 #include "reminders/snooze_store.h"
 #include "reminders/table_trouble.h"
 #include "table/error_text.h"
@@ -335,6 +337,12 @@ TEST_F(TranslationsTest, TableErrorTextsFollowTheLanguageButNotTheTool) {
       {"fr", "Erreur d'ouverture - le fichier n'a pas pu être ouvert"},
       {"es", "Error al abrir - no se pudo abrir el archivo"},
   };
+  // The tray's tooltip when the OS gives no reason, and why a snooze could
+  // not be stored (its table is a directory here).
+  TableTrouble trouble;
+  trouble.kind = TableTrouble::kCannotRead;
+  trouble.error = kErrOpen;
+  const std::string snoozes = dir_.string();
   for (const auto& c : cases) {
     ASSERT_TRUE(InstallTranslations(QString::fromLatin1(c.language)));
     // The OS reason stays as the C library gives it.
@@ -344,8 +352,54 @@ TEST_F(TranslationsTest, TableErrorTextsFollowTheLanguageButNotTheTool) {
     EXPECT_TRUE(TableUnreadableText(path_, missing).endsWith(QStringLiteral("\n") + shown))
         << c.language;
     EXPECT_EQ(FailureText(missing), tool) << c.language;
+    const std::string tooltip = DescribeTrouble(trouble, path_);
+    EXPECT_TRUE(tooltip.ends_with(std::string(": ") + c.text)) << tooltip;
+    std::string reason;
+    EXPECT_FALSE(AddSnooze(snoozes, Snooze{At(2026, 7, 3, 9, 15), "l", "m"}, &reason));
+    EXPECT_EQ(reason, c.text) << c.language;
   }
   EXPECT_EQ(tool.rfind("Open error - file could not be opened: ", 0), 0u) << tool;
+}
+
+// The import box's reason when the table fails, after the table's path, in
+// the user's language; mindwick-table's import stays English.
+TEST_F(TranslationsTest, ImportTableFailuresFollowTheLanguageButNotTheTool) {
+  const std::string calendar = (dir_ / "in.ics").string();
+  std::ofstream(calendar) << "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n";
+  const std::string missing = (dir_ / "missing.db").string();
+  const std::string snoozes = (dir_ / "snoozes.db").string();
+  TableFile maker;
+  ASSERT_EQ(maker.Create(snoozes, SnoozeColumns()), 0);
+  const auto box = [&](const std::string& table) {
+    TableBusyFlag busy(table);
+    CalendarMenu menu(&busy, table, &clock_);
+    menu.choose_file = [&](bool) { return QString::fromStdString(calendar); };
+    QString shown;
+    menu.show_result = [&](const QString&, const QString& text, const QString&) { shown = text; };
+    menu.Import();
+    return shown.section(u'\n', 1).toStdString();
+  };
+  const struct {
+    const char* language;
+    const char* missing;
+    const char* foreign;
+  } cases[] = {
+      {"en", "Open error - file could not be opened", "not a reminder table"},
+      {"de", "Fehler beim Öffnen - Datei konnte nicht geöffnet werden", "keine Erinnerungstabelle"},
+      {"fr", "Erreur d'ouverture - le fichier n'a pas pu être ouvert",
+       "ce n’est pas une table de rappels"},
+      {"es", "Error al abrir - no se pudo abrir el archivo", "no es una tabla de avisos"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(InstallTranslations(QString::fromLatin1(c.language)));
+    EXPECT_EQ(box(missing), missing + ": " + c.missing) << c.language;
+    EXPECT_EQ(box(snoozes), snoozes + ": " + c.foreign) << c.language;
+    EXPECT_EQ(ImportCalendarFile(missing, calendar, true).error,
+              missing + ": Open error - file could not be opened")
+        << c.language;
+    EXPECT_EQ(ImportCalendarFile(snoozes, calendar, true).error, snoozes + ": not a reminder table")
+        << c.language;
+  }
 }
 
 TEST_F(TranslationsTest, LanguageComesFromTheSettingThenTheEnvironment) {

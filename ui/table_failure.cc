@@ -6,6 +6,7 @@
 #include "table/error_text.h"
 #include "table/table_file.h"
 #include "ui/dialog_host.h"
+#include "ui/translations.h"
 
 namespace mindwick {
 
@@ -14,9 +15,7 @@ namespace {
 // The table's failure with its fixed message in the user's language; the
 // operating system's reason stays as the C library gives it.
 QString ShownFailureText(const TableFile& table) {
-  const QString message =
-      QCoreApplication::translate(kErrorTextContext, ErrorText(table.LastError()));
-  return QString::fromStdString(FailureText(table, message.toStdString()));
+  return QString::fromStdString(FailureText(table, TranslatedErrorText(table.LastError())));
 }
 
 }  // namespace

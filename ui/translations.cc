@@ -6,7 +6,13 @@
 #include <QLocale>
 #include <QTranslator>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string_view>
+
+#include "table/error_text.h"
+#include "table/table_file.h"
 
 namespace mindwick {
 namespace {
@@ -38,6 +44,16 @@ QString BaseLanguage(const QString& code) {
 
 std::string TrStd(const char* source, const char* comment = nullptr) {
   return QCoreApplication::translate("ReminderWords", source, comment).toStdString();
+}
+
+// Every engine message in the installed language, looked up now: the
+// scheduler thread describes its trouble with it, and a lookup then needs
+// neither Qt nor the translation in place. Keyed by the English text,
+// which ErrorText gives for every code.
+std::function<std::string(int)> TranslatedErrorTexts() {
+  auto texts = std::make_shared<std::map<std::string_view, std::string>>();
+  for (const ErrorRow& row : ErrorRows()) texts->emplace(row.text, TranslatedErrorText(row.code));
+  return [texts](int code) { return texts->at(ErrorText(code)); };
 }
 
 }  // namespace
@@ -221,6 +237,7 @@ ReminderWords MakeTranslatedReminderWords() {
                            .toStdString();
   words.no_reminder_rows = TrStd(QT_TRANSLATE_NOOP("ReminderWords", "it holds no reminder rows"));
   words.not_snooze_table = TrStd(QT_TRANSLATE_NOOP("ReminderWords", "it is no snooze table"));
+  words.table_error = TranslatedErrorTexts();
   return words;
 }
 
@@ -298,7 +315,13 @@ ImportWords MakeTranslatedImportWords() {
   words.no_summary = in_language(QT_TRANSLATE_NOOP("ImportWords", "it has no summary"));
   words.imported_before = in_language(QT_TRANSLATE_NOOP("ImportWords", "it was imported before"));
   words.in_table = in_language(QT_TRANSLATE_NOOP("ImportWords", "it is in the table already"));
+  words.not_reminder_table = in_language(QT_TRANSLATE_NOOP("ImportWords", "not a reminder table"));
+  words.table_error = TranslatedErrorText;
   return words;
+}
+
+std::string TranslatedErrorText(int code) {
+  return QCoreApplication::translate(kErrorTextContext, ErrorText(code)).toStdString();
 }
 
 }  // namespace mindwick

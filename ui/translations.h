@@ -38,6 +38,10 @@ ReminderWords MakeTranslatedReminderWords();
 // The calendar import's skip notes through the installed translation.
 ImportWords MakeTranslatedImportWords();
 
+// The table engine's fixed message of the error code in the installed
+// language (the table itself and mindwick-table answer in English).
+std::string TranslatedErrorText(int code);
+
 // The help page's resource path for the help context's file name
 // ("list.html") in the installed language, or the English page.
 QString HelpPagePath(const QString& file_name);

@@ -157,6 +157,10 @@
         <source>it is in the table already</source>
         <translation>es steht schon in der Tabelle</translation>
     </message>
+    <message>
+        <source>not a reminder table</source>
+        <translation>keine Erinnerungstabelle</translation>
+    </message>
 </context>
 <context>
     <name>ReminderWords</name>

@@ -157,6 +157,10 @@
         <source>it is in the table already</source>
         <translation>ya está en la tabla</translation>
     </message>
+    <message>
+        <source>not a reminder table</source>
+        <translation>no es una tabla de avisos</translation>
+    </message>
 </context>
 <context>
     <name>ReminderWords</name>

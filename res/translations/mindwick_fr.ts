@@ -157,6 +157,10 @@
         <source>it is in the table already</source>
         <translation>il est déjà dans la table</translation>
     </message>
+    <message>
+        <source>not a reminder table</source>
+        <translation>ce n’est pas une table de rappels</translation>
+    </message>
 </context>
 <context>
     <name>ReminderWords</name>
