@@ -35,11 +35,6 @@ bool SameRule(const ReminderRow& a, const ReminderRow& b) {
          a.day_number == b.day_number;
 }
 
-// True when the moment is one of the row's occurrences.
-bool IsOccurrence(const ReminderRow& row, const SystemTime& moment) {
-  return DayRuleHolds(row, moment) && moment.wHour == row.hour && moment.wMinute == row.minute;
-}
-
 }  // namespace
 
 bool IsDelivered(const ReminderRecord& rec, const SystemTime& occurrence) {
@@ -142,9 +137,9 @@ void ApplyEdit(ReminderRecord* rec, const ReminderRow& edited, const SystemTime&
     rec->answered = rec->delivered;
     rec->answered_on = when;
   }
-  rec->row.last_day_done =
-      rec->delivered && IsOccurrence(edited, *rec->delivered) ? MarkerFor(edited, *rec->delivered)
-                                                              : int8_t{0};
+  // The byte names the new rule's last occurrence up to now, so a reader of
+  // the byte alone fires the reminder at the same moment.
+  rec->row.last_day_done = latest ? MarkerFor(edited, *latest) : int8_t{0};
 }
 
 }  // namespace mindwick

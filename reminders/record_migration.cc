@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "reminders/catch_up.h"
 #include "reminders/occurrence_delivery.h"
 #include "reminders/reminder_record.h"
 #include "table/compaction_paths.h"
@@ -39,7 +40,8 @@ Migration MigrateToRecords(const std::string& table_path, const SystemTime& now,
   int64_t data_offset = 0;
   {
     TableFile old(table_path, fs);
-    if (!old.IsOpen() || old.RowSize() != kReminderRowSize) return Migration::kNotNeeded;
+    if (old.IsOpen() && old.RowSize() == kRecordRowSize) return Migration::kNotNeeded;
+    if (!old.IsOpen() || old.RowSize() != kReminderRowSize) return Migration::kNoTable;
     count = old.RecordCount();
     data_offset = kHeaderSize + int64_t{kColumnDescSize} * old.ColumnCount();
   }
@@ -86,6 +88,13 @@ Migration MigrateToRecords(const std::string& table_path, const SystemTime& now,
     if (!made.IsOpen()) return fail("the new form could not be opened", made.LastOsError());
     header = made.Header();
   }
+  // Without a last pass (the very first start) nothing of an earlier day
+  // is missed, as before: the catch-up begins with today.
+  SystemTime end_of_yesterday = now;
+  end_of_yesterday.wHour = 0;
+  end_of_yesterday.wMinute = 0;
+  end_of_yesterday.wSecond = 0;
+  end_of_yesterday = AddSeconds(end_of_yesterday, -1);
   constexpr size_t kNewRecord = kRecordRowSize + 1;
   const int64_t new_offset = kHeaderSize + int64_t{kColumnDescSize} * header.column_count;
   std::vector<uint8_t> out(static_cast<size_t>(count) * kNewRecord, 0);
@@ -103,7 +112,7 @@ Migration MigrateToRecords(const std::string& table_path, const SystemTime& now,
     ReminderRecord rec;
     rec.row = DecodeRow(in + 1);
     rec.uid = NewReminderUid();
-    SettleOldRow(&rec, now, settled);
+    SettleOldRow(&rec, now, settled ? *settled : end_of_yesterday);
     EncodeRecord(rec, to + 1);
     // The old row's bytes exactly, whatever the codec would make of them.
     std::memcpy(to + 1, in + 1, kReminderRowSize);

@@ -4,7 +4,8 @@
 //
 // Every record keeps its number, its bytes and its delete flag; each live
 // reminder gets a new identity and the record of an old row (see
-// SettleOldRow: made long ago, delivered up to its marker). The new table is
+// SettleOldRow: made long ago, delivered up to its marker and up to the
+// last pass, so the catch-up finds what it found before the move). The new table is
 // written whole beside the old one under the compaction's temporary name,
 // given the old file's mode, synced, and then renamed over the old file,
 // whose directory is synced after: a crash at any moment leaves the old
@@ -25,12 +26,14 @@
 namespace mindwick {
 
 enum class Migration {
-  kNotNeeded,  // already the record form, or no reminder table (left alone)
+  kNotNeeded,  // already the record form
+  kNoTable,    // no table opens there, or it holds no reminders (left alone)
   kMigrated,
   kFailed,  // the old table is left as it was; *error says why
 };
 
-// `settled`: the last pass of the program that kept the table, when known.
+// `settled`: the last pass of the program that kept the table, when known;
+// without it the rows count as delivered up to the end of yesterday.
 Migration MigrateToRecords(const std::string& table_path, const SystemTime& now,
                            const std::optional<SystemTime>& settled, std::string* error,
                            FileSystem* fs = FileSystem::Default());

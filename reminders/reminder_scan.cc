@@ -28,10 +28,10 @@ Alarm MakeAlarm(const ReminderRecord& rec, Firing firing, const SystemTime& mome
 }
 
 // The record of a reminder as stored, or, for a row of the old form, as
-// its marker tells it.
-ReminderRecord RecordOf(const uint8_t* data, int size, const SystemTime& now) {
+// its marker and the last pass tell it.
+ReminderRecord RecordOf(const uint8_t* data, int size, const ScanOptions& options) {
   ReminderRecord rec = DecodeRecord(data, size);
-  if (size < kRecordRowSize) SettleOldRow(&rec, now, std::nullopt);
+  if (size < kRecordRowSize) SettleOldRow(&rec, options.now, options.since);
   return rec;
 }
 
@@ -88,7 +88,7 @@ ScanResult ScanReminders(TableFile* table, const ScanOptions& options,
   for (const uint8_t* data = rows > 0 ? table->First(&record) : nullptr; data != nullptr;
        data = table->Next(&record)) {
     // Decoded first: the handle's row buffer is reused by Write and Next.
-    ReminderRecord rec = RecordOf(data, size, options.now);
+    ReminderRecord rec = RecordOf(data, size, options);
     const Occurrences found = TestOccurrence(rec, options.now, catch_up);
     // The missed one first, in the order the occurrences came.
     std::vector<std::pair<Firing, SystemTime>> firings;
@@ -143,6 +143,7 @@ std::vector<Delivery> ApplyDeliveries(TableFile* table, std::vector<Delivery> de
     }
     // Deleted since: nothing left to record.
     if (!found) continue;
+    if (!IsRecordTable(*table)) SettleOldRow(&rec, d.at, std::nullopt);
     if (d.kind == Delivery::kShown) {
       MarkDelivered(&rec, d.occurrence);
     } else if (d.kind == Delivery::kNotified) {

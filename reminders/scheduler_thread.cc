@@ -91,10 +91,10 @@ void SchedulerThread::RunPass() {
     if (!migration_tried_) {
       // Once a run: a table that cannot take its new form (read-only media)
       // keeps working in the old one.
-      migration_tried_ = true;
       std::string error;
-      if (MigrateToRecords(table_path_, now, block_->LastPass(), &error, fs_) ==
-          Migration::kFailed) {
+      const Migration done = MigrateToRecords(table_path_, now, block_->LastPass(), &error, fs_);
+      migration_tried_ = done != Migration::kNoTable;
+      if (done == Migration::kFailed) {
         std::fprintf(stderr, "mindwick: %s keeps its old form: %s\n", table_path_.c_str(),
                      error.c_str());
       }

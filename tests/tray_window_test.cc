@@ -22,6 +22,7 @@
 #include "app/tray_menu_ids.h"
 #include "reminders/command_ids.h"
 #include "reminders/last_pass.h"
+#include "reminders/reminder_edit.h"
 #include "reminders/reminder_entry.h"
 #include "reminders/snooze_store.h"
 #include "table/table_file.h"
@@ -306,9 +307,7 @@ TEST_F(TrayWindowTest, ExportAndImportThroughTheMenuReport) {
     for (const char* message : {"Pills", "Walk"}) {
       const BuiltReminder built =
           BuildReminderRow({message, EveryDay, std::nullopt, "", "", "08:00"});
-      uint8_t bytes[kReminderRowSize];
-      EncodeRow(built.row, bytes);
-      ASSERT_EQ(table.Append(bytes), 0);
+      ASSERT_EQ(AddReminder(&table, built.row, SystemClock().Now()), 0);
     }
   }
   QString chosen_path;
