@@ -47,7 +47,8 @@ std::optional<SystemTime> UnansweredOccurrence(const ReminderRecord& rec) {
   return rec.delivered;
 }
 
-Occurrences TestOccurrence(const ReminderRecord& rec, const SystemTime& now, bool catch_up) {
+Occurrences TestOccurrence(const ReminderRecord& rec, const SystemTime& now, bool catch_up,
+                           const std::optional<SystemTime>& gap_start) {
   Occurrences out;
   const ReminderRow& row = rec.row;
   if (!ValidTime(row)) return out;
@@ -71,6 +72,7 @@ Occurrences TestOccurrence(const ReminderRecord& rec, const SystemTime& now, boo
     const SystemTime before_made = AddSeconds(*rec.made, -1);
     if (CompareLocalTime(before_made, lower) > 0) lower = before_made;
   }
+  if (gap_start && CompareLocalTime(*gap_start, lower) > 0) lower = *gap_start;
   out.missed = LatestMomentInGap(row, lower, yesterday_end);
   return out;
 }

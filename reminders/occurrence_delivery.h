@@ -46,7 +46,10 @@ struct Occurrences {
   std::optional<SystemTime> due;
   std::optional<SystemTime> missed;
 };
-Occurrences TestOccurrence(const ReminderRecord& rec, const SystemTime& now, bool catch_up);
+// gap_start, when given, bounds the missed one too: the table tool's
+// --since asks for what fell after it only.
+Occurrences TestOccurrence(const ReminderRecord& rec, const SystemTime& now, bool catch_up,
+                           const std::optional<SystemTime>& gap_start = std::nullopt);
 
 // Records the occurrence as delivered (never moving back) and sets the
 // row's LastDayDone to it.
