@@ -80,8 +80,8 @@ void DesktopNotifier::NotifyNotice(const QString& summary, const QString& body) 
   Send(summary, body, Kind::kNotice, nullptr);
 }
 
-void DesktopNotifier::Send(const QString& summary, const QString& body, Kind kind,
-                           QWidget* window, uint replaces_id, std::function<void(uint)> on_id) {
+void DesktopNotifier::Send(const QString& summary, const QString& body, Kind kind, QWidget* window,
+                           uint replaces_id, std::function<void(uint)> on_id) {
   if (!has_bus_ || settings_->Notify.load() == 0) return;
   const bool alarm = kind != Kind::kNotice;
   // A server that has not told its capabilities yet gets the actions: the

@@ -50,8 +50,7 @@ class DesktopNotifier : public QObject {
   // with the Snooze and Dismiss actions. Nothing when Notify is 0 or there is
   // no session bus. replaces_id: a notification of the same alarm left by an
   // earlier run, which the new one replaces; on_id learns the new one's id.
-  void NotifyAlarm(AlarmPopup* popup, uint replaces_id = 0,
-                   std::function<void(uint)> on_id = {});
+  void NotifyAlarm(AlarmPopup* popup, uint replaces_id = 0, std::function<void(uint)> on_id = {});
   // Sends the summary window's title as the summary and one line per missed
   // alarm ("when: message") as the body, with the Dismiss action.
   void NotifySummary(AwayWindow* window, const std::vector<Alarm>& missed);

@@ -201,7 +201,8 @@ int RunReminderApp(int argc, char** argv, const StartOptions& options) {
   CanberraSoundPlayer sound;
   TableBusyFlag busy_flag(table_path);
   SchedulerBlock block;
-  // The gap of the first pass begins at the last pass of the previous run.
+  // A known last pass of an earlier run turns the catch-up on (and tells a
+  // table of the old form what was handled before its move).
   if (const std::optional<SystemTime> last = LoadLastPass(ini_path)) block.SetLastPass(*last);
   SystemClock clock;
   int status = 0;

@@ -81,8 +81,7 @@ std::set<std::string> ReadLedger(const std::string& path) {
 
 // The identities and the contents of the live reminders; false when the
 // table is no reminder table or cannot be read.
-bool ReadTableKeys(TableFile* table, std::set<std::string>* uids,
-                   std::set<std::string>* contents) {
+bool ReadTableKeys(TableFile* table, std::set<std::string>* uids, std::set<std::string>* contents) {
   if (!IsReminderTable(*table) || table->Query("", QueryNew) < 0) return false;
   const int size = table->RowSize();
   for (const uint8_t* data = table->First(); data != nullptr; data = table->Next()) {

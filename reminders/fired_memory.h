@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <map>
 
-
 namespace mindwick {
 
 template <size_t kRowSize>

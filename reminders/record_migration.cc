@@ -131,7 +131,8 @@ Migration MigrateToRecords(const std::string& table_path, const SystemTime& now,
   // The old file's permissions go with its content.
   struct stat st {};
   if (stat(target.c_str(), &st) == 0) static_cast<void>(chmod(temp.c_str(), st.st_mode & 07777));
-  if (!fs->Rename(temp, target)) return fail("the new form could not take the table's place", errno);
+  if (!fs->Rename(temp, target))
+    return fail("the new form could not take the table's place", errno);
   fs->SyncDirOf(target);
   return Migration::kMigrated;
 }

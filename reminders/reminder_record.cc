@@ -53,10 +53,10 @@ SystemTime WholeSecond(SystemTime t) {
 std::vector<ColumnDef> RecordColumns() {
   std::vector<ColumnDef> columns = ReminderColumns();
   const std::vector<ColumnDef> more = {
-      {"Uid", ColString, kUidWidth},   {"MadeDate", ColDate, 4},      {"MadeTime", ColTime, 3},
-      {"ChangedDate", ColDate, 4},     {"ChangedTime", ColTime, 3},   {"DeliveredDate", ColDate, 4},
-      {"DeliveredTime", ColTime, 3},   {"AnsweredDate", ColDate, 4},  {"AnsweredTime", ColTime, 3},
-      {"AnsweredOnDate", ColDate, 4},  {"AnsweredOnTime", ColTime, 3}, {"NotifyId", ColLong, 4},
+      {"Uid", ColString, kUidWidth},  {"MadeDate", ColDate, 4},       {"MadeTime", ColTime, 3},
+      {"ChangedDate", ColDate, 4},    {"ChangedTime", ColTime, 3},    {"DeliveredDate", ColDate, 4},
+      {"DeliveredTime", ColTime, 3},  {"AnsweredDate", ColDate, 4},   {"AnsweredTime", ColTime, 3},
+      {"AnsweredOnDate", ColDate, 4}, {"AnsweredOnTime", ColTime, 3}, {"NotifyId", ColLong, 4},
   };
   columns.insert(columns.end(), more.begin(), more.end());
   return columns;

@@ -91,9 +91,8 @@ ScanResult ScanReminders(TableFile* table, const ScanOptions& options,
     ReminderRecord rec = RecordOf(data, size, options);
     // The table tool's --since also bounds the gap; the program's last pass
     // does not (an alarm never shown before an exit lies before it).
-    const Occurrences found =
-        TestOccurrence(rec, options.now, catch_up,
-                       options.handed_on == nullptr ? options.since : std::nullopt);
+    const Occurrences found = TestOccurrence(
+        rec, options.now, catch_up, options.handed_on == nullptr ? options.since : std::nullopt);
     // The missed one first, in the order the occurrences came.
     std::vector<std::pair<Firing, SystemTime>> firings;
     if (found.missed) firings.emplace_back(Firing::kMissed, *found.missed);

@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/local_time.h"
 #include <set>
+#include "platform/local_time.h"
 
 #include "reminders/reminder_record.h"
 #include "reminders/reminder_row.h"

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include <cstdio>
 #include "platform/thread_priority.h"
 #include "reminders/catch_up.h"
 #include "reminders/command_ids.h"
-#include <cstdio>
 
 #include "reminders/record_migration.h"
 #include "reminders/reminder_scan.h"

@@ -1,7 +1,8 @@
 // SchedulerThread: the program's one background thread. At every pass it
-// posts ID_SCAN_TICK, takes the TableBusyFlag, walks the reminder table,
-// rewrites each due row with its new LastDayDone, queues an Alarm for it and
-// posts ID_ALARM_DUE, then releases the table and sleeps SleepInterval
+// posts ID_SCAN_TICK, takes the TableBusyFlag, writes the deliveries the UI
+// left in the block, walks the reminder table, queues an Alarm for each
+// occurrence due and posts ID_ALARM_DUE, then releases the table and sleeps
+// SleepInterval
 // seconds. It reaches the UI only through the CommandSink and never waits
 // for it. The alarms it queues in the SchedulerBlock are taken by the UI
 // thread under the block's mutex, one per ID_ALARM_DUE, so each due reminder

@@ -475,8 +475,8 @@ TEST_F(EditDialogTest, HelpShowsTopic102) {
 TEST_F(EditDialogTest, AnUpdateKeepsWhatWasDeliveredUnlessTheTimeMoves) {
   const struct {
     const char* name;
-    int hour, minute;       // the time set in the form
-    bool due_at_time;       // fires today when its new time comes
+    int hour, minute;  // the time set in the form
+    bool due_at_time;  // fires today when its new time comes
   } cases[] = {
       {"the message only", 8, 0, false},
       {"a time still ahead", 9, 30, true},

@@ -151,26 +151,24 @@ TEST(OccurrenceDeliveryTest, TheRecordDecidesWhereTheByteCannot) {
     const char* due;     // "-": none
     const char* missed;  // "-": none
   } cases[] = {
-      {"a month away: today's and the latest missed", Daily(9, 0), nullptr,
-       "2027-01-05 09:00", "2027-02-05 10:00", true, "2027-02-05 09:00:00",
-       "2027-02-04 09:00:00"},
+      {"a month away: today's and the latest missed", Daily(9, 0), nullptr, "2027-01-05 09:00",
+       "2027-02-05 10:00", true, "2027-02-05 09:00:00", "2027-02-04 09:00:00"},
       {"a month away without the catch-up: today's", Daily(9, 0), nullptr, "2027-01-05 09:00",
        "2027-02-05 10:00", false, "2027-02-05 09:00:00", "-"},
       {"two months away, monthly on the 5th", Monthly(5, 9, 0), nullptr, "2027-01-05 09:00",
        "2027-03-05 10:00", true, "2027-03-05 09:00:00", "2027-02-05 09:00:00"},
       {"a year away, monthly: the same month a year on", Monthly(5, 9, 0), nullptr,
-       "2027-03-05 09:00", "2028-03-05 10:00", true, "2028-03-05 09:00:00",
-       "2028-02-05 09:00:00"},
+       "2027-03-05 09:00", "2028-03-05 10:00", true, "2028-03-05 09:00:00", "2028-02-05 09:00:00"},
       {"away 31 days, before today's time", Daily(9, 0), nullptr, "2027-01-05 09:00",
        "2027-02-05 08:00", true, "-", "2027-02-04 09:00:00"},
-      {"made while stopped: nothing before it was made", Daily(9, 0), "2027-02-04 11:00",
-       nullptr, "2027-02-06 08:00", true, "-", "2027-02-05 09:00:00"},
+      {"made while stopped: nothing before it was made", Daily(9, 0), "2027-02-04 11:00", nullptr,
+       "2027-02-06 08:00", true, "-", "2027-02-05 09:00:00"},
       {"made while stopped, a date before it was made", OnDate(2027, 2, 3, 9, 0),
        "2027-02-04 11:00", nullptr, "2027-02-06 08:00", true, "-", "-"},
       {"made in the minute of its own time", Daily(9, 0), "2027-02-05 09:00", nullptr,
        "2027-02-07 08:00", true, "-", "2027-02-06 09:00:00"},
-      {"today's occurrence delivered", Daily(9, 0), nullptr, "2027-02-05 09:00",
-       "2027-02-05 23:00", true, "-", "-"},
+      {"today's occurrence delivered", Daily(9, 0), nullptr, "2027-02-05 09:00", "2027-02-05 23:00",
+       true, "-", "-"},
       {"the clock went back past the delivered one", Daily(9, 0), nullptr, "2027-02-05 09:00",
        "2027-02-04 10:00", true, "-", "-"},
   };
@@ -227,8 +225,8 @@ TEST(OccurrenceDeliveryTest, AnEditKeepsWhatWasDeliveredUnlessTheTimeMoves) {
       {"the message only: nothing fires again", Daily(9, 0), "2027-02-05 09:30", "-", 5},
       {"moved to a time still ahead: fires then", Daily(10, 0), "2027-02-05 09:30", "-", 4},
       {"moved to a time already past: not today", Daily(9, 15), "2027-02-05 09:30", "-", 5},
-      {"moved ahead, tested when it comes", Daily(10, 0), "2027-02-05 10:00",
-       "2027-02-05 10:00:00", 4},
+      {"moved ahead, tested when it comes", Daily(10, 0), "2027-02-05 10:00", "2027-02-05 10:00:00",
+       4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -207,9 +207,8 @@ TEST(RecordMigrationTest, EachReminderGetsAnIdentityAndARecordFromItsMarker) {
   // Each up to its marker's day, or up to the last pass where that is
   // later: the every-day 9:00 ran before the pass at 9:05, and the
   // Stand-up, never marked, ran the day before.
-  const char* delivered[] = {"2027-02-03 09:30:00", "2027-02-01 08:00:00",
-                             "2027-02-03 19:00:00", "2027-02-05 09:00:00",
-                             "2027-02-04 09:15:00"};
+  const char* delivered[] = {"2027-02-03 09:30:00", "2027-02-01 08:00:00", "2027-02-03 19:00:00",
+                             "2027-02-05 09:00:00", "2027-02-04 09:15:00"};
   for (size_t i = 0; i < records.size(); ++i) {
     SCOPED_TRACE(records[i].row.Message());
     EXPECT_TRUE(UsableUid(records[i].uid));
@@ -257,8 +256,7 @@ TEST(RecordMigrationTest, TheToolReadsBothFormsAndMovesAnOldTable) {
     SCOPED_TRACE(row_size);
     const auto [status, info] = run({"info", path});
     EXPECT_EQ(status, 0);
-    EXPECT_NE(info.find("record size\t" + std::to_string(row_size + 1)), std::string::npos)
-        << info;
+    EXPECT_NE(info.find("record size\t" + std::to_string(row_size + 1)), std::string::npos) << info;
     const auto [exec_status, read] = run({"exec", path}, "read 0\n");
     EXPECT_EQ(exec_status, 0);
     EXPECT_EQ(read.rfind("1\t", 0), 0u) << read;

@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "reminders/reminder_edit.h"
 #include "app/autostart.h"
 #include "app/signal_pipe.h"
+#include "reminders/reminder_edit.h"
 #include "reminders/reminder_row.h"
 #include "table/table_file.h"
 #include "tests/qt_test_app.h"

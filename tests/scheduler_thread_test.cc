@@ -212,9 +212,7 @@ TEST_F(SchedulerTest, ADeliveryThatCannotBeWrittenFiresOnceAndShowsTrouble) {
       block_.AddDeliveries({DeliveryOf(*alarm, Delivery::kShown, clock_.Now())});
     }
     if (minute == 5) continue;  // nothing written yet
-    EXPECT_EQ(block_.Trouble(),
-              "Mindwick cannot write mindwick.db: Input/output error")
-        << minute;
+    EXPECT_EQ(block_.Trouble(), "Mindwick cannot write mindwick.db: Input/output error") << minute;
   }
   EXPECT_EQ(popups, 1);
   EXPECT_EQ(ReadReminders(TablePath())[0].last_day_done, 0);
@@ -240,8 +238,7 @@ TEST_F(SchedulerTest, AnUnreadableTableIsTroubleAndItsRemindersWaitForTheCatchUp
                             &fs);
   clock_.Set(Wednesday(22, 0));
   scheduler.RunPass();
-  EXPECT_EQ(block_.Trouble(),
-            "Mindwick cannot read mindwick.db: Input/output error");
+  EXPECT_EQ(block_.Trouble(), "Mindwick cannot read mindwick.db: Input/output error");
   EXPECT_FALSE(block_.TakeAlarm().has_value());
   EXPECT_EQ(FormatLocalTime(*block_.LastPass()), "2000-07-05 20:00:00");
 

@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -86,16 +86,14 @@ int OpenReminders(TableFile* table, const std::string& path, std::ostream& err) 
   return 0;
 }
 
-std::string MomentText(const std::optional<SystemTime>& t) {
-  return t ? FormatLocalTime(*t) : "-";
-}
+std::string MomentText(const std::optional<SystemTime>& t) { return t ? FormatLocalTime(*t) : "-"; }
 
 // The list line, then the identity and the record: made, changed,
 // delivered and answered, each "YYYY-MM-DD HH:MM:SS" or "-".
 std::string LongLine(int32_t record, const ReminderRecord& rec) {
-  return ListLine(record, rec.row) + '\t' + (rec.uid.empty() ? "-" : OneLine(rec.uid)) +
-         "\tmade " + MomentText(rec.made) + "\tchanged " + MomentText(rec.changed) +
-         "\tdelivered " + MomentText(rec.delivered) + "\tanswered " + MomentText(rec.answered);
+  return ListLine(record, rec.row) + '\t' + (rec.uid.empty() ? "-" : OneLine(rec.uid)) + "\tmade " +
+         MomentText(rec.made) + "\tchanged " + MomentText(rec.changed) + "\tdelivered " +
+         MomentText(rec.delivered) + "\tanswered " + MomentText(rec.answered);
 }
 
 int List(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -104,8 +102,8 @@ int List(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   bool long_form = false;
   for (size_t i = 2; i < args.size(); ++i) {
     if (args[i] != "--long" || long_form) {
-      return Usage(err, "list: " + Quoted(args[i]) +
-                            " is not understood; list takes the table and --long");
+      return Usage(
+          err, "list: " + Quoted(args[i]) + " is not understood; list takes the table and --long");
     }
     long_form = true;
   }
@@ -162,7 +160,7 @@ int Scan(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
 }
 
 constexpr const char* kKinds[] = {"--date", "--day-of-month", "--weekday", "--every-day",
-                                   "--every-weekday"};
+                                  "--every-weekday"};
 
 // add's options as given on the command line.
 struct EntryOptions {
@@ -183,8 +181,8 @@ int ParseEntryOptions(const std::vector<std::string>& args, size_t first,
     }
     if (out->values.count(word) != 0) return Usage(err, command + ": " + word + " is given twice");
     if (is_kind && !out->kind.empty()) {
-      return Usage(err, command + ": " + out->kind + " and " + word +
-                            ": give one kind of reminder");
+      return Usage(err,
+                   command + ": " + out->kind + " and " + word + ": give one kind of reminder");
     }
     if (is_flag) {
       out->values[word] = "";
@@ -299,8 +297,8 @@ int32_t FindReminder(TableFile* table, const std::string& path, const std::strin
     return -1;
   }
   if (by_uid >= 0) return by_uid;
-  const bool digits =
-      !word.empty() && word.size() <= 9 && word.find_first_not_of("0123456789") == std::string::npos;
+  const bool digits = !word.empty() && word.size() <= 9 &&
+                      word.find_first_not_of("0123456789") == std::string::npos;
   ReminderRecord rec;
   if (digits) {
     const int32_t record = std::stoi(word);
@@ -313,7 +311,8 @@ int32_t FindReminder(TableFile* table, const std::string& path, const std::strin
 
 int Edit(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
          FileSystem* fs) {
-  if (args.size() < 3) return Usage(err, "edit: the reminder's identity or record number is missing");
+  if (args.size() < 3)
+    return Usage(err, "edit: the reminder's identity or record number is missing");
   EntryOptions given;
   if (const int status = ParseEntryOptions(args, 3, "edit", &given, err)) return status;
   TableFile table(args[1], fs);

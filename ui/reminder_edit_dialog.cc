@@ -241,8 +241,8 @@ bool ReminderEditDialog::WriteRow(const ReminderRow& row) {
   // what was delivered, so fixing a typo does not fire the alarm again.
   SystemClock system_clock;
   const SystemTime now = (context_.clock != nullptr ? context_.clock : &system_clock)->Now();
-  const int result = record_ == -1 ? AddReminder(table_, row, now)
-                                   : EditReminder(table_, record_, row, now);
+  const int result =
+      record_ == -1 ? AddReminder(table_, row, now) : EditReminder(table_, record_, row, now);
   if (result < 0) {
     ShowTableFailure(context_, this, TableFailureText(kSaveFailedText, *table_));
     return false;
