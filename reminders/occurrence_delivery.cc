@@ -68,11 +68,12 @@ Occurrences TestOccurrence(const ReminderRecord& rec, const SystemTime& now, boo
   const SystemTime yesterday_end = AddSeconds(midnight, -1);
   SystemTime lower = AddSeconds(now, -kLookBackSeconds);
   if (rec.delivered && CompareLocalTime(*rec.delivered, lower) > 0) lower = *rec.delivered;
-  if (rec.made) {
+  if (gap_start) {
+    if (CompareLocalTime(*gap_start, lower) > 0) lower = *gap_start;
+  } else if (rec.made) {
     const SystemTime before_made = AddSeconds(*rec.made, -1);
     if (CompareLocalTime(before_made, lower) > 0) lower = before_made;
   }
-  if (gap_start && CompareLocalTime(*gap_start, lower) > 0) lower = *gap_start;
   out.missed = LatestMomentInGap(row, lower, yesterday_end);
   return out;
 }

@@ -13,7 +13,7 @@
 //   - With the catch-up on (a last pass is known and lies before now), the
 //     latest occurrence on an earlier day fires once as missed, when it is
 //     later than the last one delivered and not before the reminder was
-//     made. A reminder made while Mindwick was stopped has no missed
+//     made (or, for the table tool's --since, in the gap it names). A reminder made while Mindwick was stopped has no missed
 //     occurrence before it existed; one away for a year has only its latest.
 //   - An occurrence delivered but not answered (the program ended with its
 //     popup open) is delivered again, once per run.
@@ -46,8 +46,11 @@ struct Occurrences {
   std::optional<SystemTime> due;
   std::optional<SystemTime> missed;
 };
-// gap_start, when given, bounds the missed one too: the table tool's
-// --since asks for what fell after it only.
+// gap_start, when given, is the gap the caller names (the table tool's
+// --since): the missed one lies after it and after the last delivered, and
+// the moment the reminder was made is not asked, as the caller vouches for
+// the gap. Without it the gap reaches back to the last delivered, and never
+// before the reminder was made.
 Occurrences TestOccurrence(const ReminderRecord& rec, const SystemTime& now, bool catch_up,
                            const std::optional<SystemTime>& gap_start = std::nullopt);
 

@@ -89,8 +89,8 @@ ScanResult ScanReminders(TableFile* table, const ScanOptions& options,
        data = table->Next(&record)) {
     // Decoded first: the handle's row buffer is reused by Write and Next.
     ReminderRecord rec = RecordOf(data, size, options);
-    // The table tool's --since also bounds the gap; the program's last pass
-    // does not (an alarm never shown before an exit lies before it).
+    // The table tool's --since names the gap; the program's last pass does
+    // not bound it (an alarm never shown before an exit lies before it).
     const Occurrences found = TestOccurrence(
         rec, options.now, catch_up, options.handed_on == nullptr ? options.since : std::nullopt);
     // The missed one first, in the order the occurrences came.

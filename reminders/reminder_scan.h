@@ -79,7 +79,7 @@ struct ScanOptions {
   // The moment of the last completed pass; none (the very first start, or
   // a scan without --since) or one after now (the clock went back) means no
   // catch-up. How far back a missed occurrence may lie is the record's;
-  // for the table tool (no handed_on) also after since.
+  // for the table tool (no handed_on) since names the gap.
   std::optional<SystemTime> since;
   bool dry_run = false;
   // The program's: occurrences in it are not handed on, each handed on is

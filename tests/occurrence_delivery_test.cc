@@ -184,6 +184,21 @@ TEST(OccurrenceDeliveryTest, TheRecordDecidesWhereTheByteCannot) {
   }
 }
 
+// A gap named by the caller (the table tool's --since) holds whatever lies
+// in it and after the last delivered, whenever the reminder was made.
+TEST(OccurrenceDeliveryTest, AGapNamedByTheCallerIsTheGap) {
+  ReminderRecord rec;
+  rec.row = Daily(9, 0);
+  rec.made = T("2027-02-06 12:00");
+  const SystemTime now = T("2027-02-05 10:00");
+  EXPECT_EQ(Text(TestOccurrence(rec, now, true, T("2027-02-03 10:00")).missed),
+            "2027-02-04 09:00:00");
+  EXPECT_EQ(Text(TestOccurrence(rec, now, true).missed), "-");
+  rec.delivered = T("2027-02-04 09:00");
+  EXPECT_EQ(Text(TestOccurrence(rec, now, true, T("2027-02-03 10:00")).missed), "-");
+  EXPECT_EQ(Text(TestOccurrence(rec, now, true, T("2027-02-04 10:00")).missed), "-");
+}
+
 TEST(OccurrenceDeliveryTest, DeliveredAndAnsweredOnlyMoveForward) {
   ReminderRecord rec;
   rec.row = Daily(9, 0);

@@ -256,12 +256,8 @@ TEST_F(ReminderCommandsTest, ScanFiresOncePerDayAndDryRunWritesNothing) {
 // --since applies the catch-up for the gap since then: a reminder missed in
 // it prints once, with its missed line, and today's own time still fires.
 TEST_F(ReminderCommandsTest, ScanSinceFiresAMissedReminderOnceWithItsMissedLine) {
-  // Made before the moments scanned.
-  const SystemTime made = *ParseLocalTimeText("2026-12-01 08:00");
-  ReminderRow rent = MakeRow(SpecificDate, "Pay rent", 13, 12, 2026, 23, 59);
-  ReminderRow pills = MakeRow(EveryDay, "Pills", 40, 0, 0, 9, 0);
-  std::remove(table_.c_str());
-  ASSERT_TRUE(MakeRecordTable(table_, {NewRecord(rent, made), NewRecord(pills, made)}));
+  ASSERT_EQ(Add({"--message", "Pay rent", "--time", "23:59", "--date", "2026-12-13"}).status, 0);
+  ASSERT_EQ(Add({"--message", "Pills", "--time", "09:00", "--every-day"}).status, 0);
   const std::vector<std::string> scan = {
       "scan", table_, "--at", "2026-12-14 00:02", "--since", "2026-12-13 23:57"};
   EXPECT_EQ(Tool(scan).out, "Missed: Sun  Dec 13, 2026 11:59 PM\tPay rent\n");
@@ -276,11 +272,15 @@ TEST_F(ReminderCommandsTest, ScanSinceFiresAMissedReminderOnceWithItsMissedLine)
   EXPECT_EQ(Tool({"scan", table_, "--since", "2026-12-14"}).status, kExitUsage);
 }
 
-// A reminder never fires as missed for a moment before it was made: one
-// added now for a past date is not caught up.
-TEST_F(ReminderCommandsTest, ScanSinceSkipsMomentsBeforeTheReminderWasMade) {
-  ASSERT_EQ(Add({"--message", "Old", "--time", "09:00", "--date", "2000-01-01"}).status, 0);
-  EXPECT_EQ(Tool({"scan", table_, "--at", "2000-01-03 08:00", "--since", "1999-12-31 08:00"}).out,
+// --since names the gap, whenever the reminder was added (a cron job's
+// last run), but what was delivered is never printed again.
+TEST_F(ReminderCommandsTest, ScanSinceNamesTheGapAndTheRecordKeepsItOnce) {
+  ASSERT_EQ(Add({"--message", "Old", "--time", "09:00", "--every-day"}).status, 0);
+  EXPECT_EQ(Tool({"scan", table_, "--at", "2000-01-03 09:30"}).out,
+            "Mon  Jan 3, 2000 9:00 AM\tOld\n");
+  EXPECT_EQ(Tool({"scan", table_, "--at", "2000-01-05 08:00", "--since", "1999-12-31 08:00"}).out,
+            "Missed: Tue  Jan 4, 2000 9:00 AM\tOld\n");
+  EXPECT_EQ(Tool({"scan", table_, "--at", "2000-01-05 08:00", "--since", "1999-12-31 08:00"}).out,
             "");
 }
 
