@@ -59,8 +59,10 @@ void DesktopNotifier::AskCapabilities() {
   });
 }
 
-void DesktopNotifier::NotifyAlarm(AlarmPopup* popup) {
-  Send(popup->AlarmLine(), popup->AlarmMessage(), Kind::kAlarm, popup);
+void DesktopNotifier::NotifyAlarm(AlarmPopup* popup, uint replaces_id,
+                                  std::function<void(uint)> on_id) {
+  Send(popup->AlarmLine(), popup->AlarmMessage(), Kind::kAlarm, popup, replaces_id,
+       std::move(on_id));
 }
 
 void DesktopNotifier::NotifySummary(AwayWindow* window, const std::vector<Alarm>& missed) {
@@ -78,8 +80,8 @@ void DesktopNotifier::NotifyNotice(const QString& summary, const QString& body) 
   Send(summary, body, Kind::kNotice, nullptr);
 }
 
-void DesktopNotifier::Send(const QString& summary, const QString& body, Kind kind,
-                           QWidget* window) {
+void DesktopNotifier::Send(const QString& summary, const QString& body, Kind kind, QWidget* window,
+                           uint replaces_id, std::function<void(uint)> on_id) {
   if (!has_bus_ || settings_->Notify.load() == 0) return;
   const bool alarm = kind != Kind::kNotice;
   // A server that has not told its capabilities yet gets the actions: the
@@ -101,18 +103,19 @@ void DesktopNotifier::Send(const QString& summary, const QString& body, Kind kin
   }
   QDBusMessage call = NotifyCall("Notify");
   // A server that reads markup would take "<" in a reminder's text as a tag.
-  call << QStringLiteral("Mindwick") << uint{0} << QStringLiteral("mindwick") << summary
+  call << QStringLiteral("Mindwick") << replaces_id << QStringLiteral("mindwick") << summary
        << (markup ? body.toHtmlEscaped() : body) << action_list << hints
        << (alarm ? kNeverExpire : kNoticeExpireMs);
   auto* watcher = new QDBusPendingCallWatcher(
       QDBusConnection::sessionBus().asyncCall(call, kCallTimeoutMs), this);
   QPointer<QWidget> target(window);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
-          [this, alarm, target](QDBusPendingCallWatcher* pending) {
+          [this, alarm, target, on_id = std::move(on_id)](QDBusPendingCallWatcher* pending) {
             QDBusPendingReply<uint> reply = *pending;
             pending->deleteLater();
             if (reply.isError() || !alarm) return;
             const uint id = reply.value();
+            if (on_id) on_id(id);
             // The window was answered while the call was on its way.
             if (!target) {
               Close(id);
@@ -134,6 +137,8 @@ void DesktopNotifier::Close(uint id) {
 
 void DesktopNotifier::OnActionInvoked(uint id, const QString& action) {
   auto it = open_.find(id);
+  // Not ours: the signal goes to every listener. (One left by an earlier
+  // run was replaced when its alarm came back at this start.)
   if (it == open_.end()) return;
   QPointer<QWidget> window = it->second;
   open_.erase(it);

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -47,8 +48,9 @@ class DesktopNotifier : public QObject {
 
   // Sends the popup's alarm line as the summary and its message as the body,
   // with the Snooze and Dismiss actions. Nothing when Notify is 0 or there is
-  // no session bus.
-  void NotifyAlarm(AlarmPopup* popup);
+  // no session bus. replaces_id: a notification of the same alarm left by an
+  // earlier run, which the new one replaces; on_id learns the new one's id.
+  void NotifyAlarm(AlarmPopup* popup, uint replaces_id = 0, std::function<void(uint)> on_id = {});
   // Sends the summary window's title as the summary and one line per missed
   // alarm ("when: message") as the body, with the Dismiss action.
   void NotifySummary(AwayWindow* window, const std::vector<Alarm>& missed);
@@ -68,7 +70,8 @@ class DesktopNotifier : public QObject {
  private:
   void AskCapabilities();
   enum class Kind { kNotice, kAlarm, kSummary };
-  void Send(const QString& summary, const QString& body, Kind kind, QWidget* window);
+  void Send(const QString& summary, const QString& body, Kind kind, QWidget* window,
+            uint replaces_id = 0, std::function<void(uint)> on_id = {});
   void Close(uint id);
 
   const Settings* settings_;

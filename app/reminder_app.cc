@@ -19,7 +19,7 @@
 #include "platform/local_time.h"
 #include "platform/sound_player.h"
 #include "reminders/last_pass.h"
-#include "reminders/reminder_row.h"
+#include "reminders/reminder_record.h"
 #include "reminders/scheduler_thread.h"
 #include "reminders/settings.h"
 #include "reminders/table_busy_flag.h"
@@ -128,7 +128,7 @@ bool PrepareTable(const std::string& table_path) {
   std::error_code error;
   if (std::filesystem::exists(table_path, error)) return true;
   TableFile table;
-  return table.Create(table_path, ReminderColumns()) >= 0;
+  return table.Create(table_path, RecordColumns()) >= 0;
 }
 
 int RunReminderApp(int argc, char** argv, const StartOptions& options) {
@@ -201,7 +201,8 @@ int RunReminderApp(int argc, char** argv, const StartOptions& options) {
   CanberraSoundPlayer sound;
   TableBusyFlag busy_flag(table_path);
   SchedulerBlock block;
-  // The gap of the first pass begins at the last pass of the previous run.
+  // A known last pass of an earlier run turns the catch-up on (and tells a
+  // table of the old form what was handled before its move).
   if (const std::optional<SystemTime> last = LoadLastPass(ini_path)) block.SetLastPass(*last);
   SystemClock clock;
   int status = 0;

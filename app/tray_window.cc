@@ -6,6 +6,7 @@
 #include <QDBusConnectionInterface>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -268,30 +269,71 @@ void TrayWindow::AlarmDue() {
   std::optional<Alarm> alarm = services_.block->TakeAlarm();
   if (!alarm) return;
   snoozes_.Shown(*alarm);
-  ShowAlarm(alarm->line, alarm->message);
+  OpenPopup(alarm->line, alarm->message, &*alarm);
 }
 
 void TrayWindow::ShowAlarm(const std::string& line, const std::string& message) {
-  // The popup frees itself when it is closed; nothing keeps a pointer to it.
-  auto* popup = new AlarmPopup(line, message, services_.settings, services_.sound);
-  connect(popup, &AlarmPopup::Snoozed, this,
-          [this, line, message](int seconds) { StoreSnooze(line, message, seconds); });
-  popup->Open();
-  if (notifier_) notifier_->NotifyAlarm(popup);
+  OpenPopup(line, message, nullptr);
 }
 
-void TrayWindow::StoreSnooze(const std::string& line, const std::string& message, int seconds) {
+void TrayWindow::OpenPopup(const std::string& line, const std::string& message,
+                           const Alarm* alarm) {
+  // The popup frees itself when it is closed; nothing keeps a pointer to it.
+  auto* popup = new AlarmPopup(line, message, services_.settings, services_.sound);
+  // A reminder's occurrence is recorded as delivered now that it is on
+  // screen, and as answered when the user closes or snoozes the popup; a
+  // snooze comes back from the snooze table, which records nothing.
+  const bool recorded = alarm != nullptr && !alarm->snoozed;
+  const Alarm shown = recorded ? *alarm : Alarm();
+  auto still_open = std::make_shared<bool>(false);
+  connect(popup, &AlarmPopup::Snoozed, this, [this, line, message, shown, still_open](int seconds) {
+    *still_open = !StoreSnooze(line, message, seconds, shown.record >= 0 ? &shown : nullptr);
+  });
+  if (recorded) {
+    connect(popup, &QDialog::finished, this, [this, shown, still_open] {
+      // An alarm shown again because its snooze failed is answered there.
+      if (!*still_open) Record({DeliveryOf(shown, Delivery::kAnswered, services_.clock->Now())});
+    });
+  }
+  popup->Open();
+  if (recorded) Record({DeliveryOf(shown, Delivery::kShown, services_.clock->Now())});
+  if (!notifier_) return;
+  std::function<void(uint)> on_id;
+  if (recorded) {
+    on_id = [this, shown](uint id) {
+      Delivery notified = DeliveryOf(shown, Delivery::kNotified, services_.clock->Now());
+      notified.notify_id = id;
+      Record({notified});
+    };
+  }
+  // A notification left on screen by an earlier run for this occurrence is
+  // replaced, so its actions are not left answering nothing.
+  notifier_->NotifyAlarm(popup, recorded ? shown.notify_id : 0, std::move(on_id));
+}
+
+void TrayWindow::Record(std::vector<Delivery> deliveries) {
+  // After the end of the window nothing more is answered: the popups are
+  // closed by the program, not by the user.
+  if (destroyed_ || deliveries.empty()) return;
+  services_.block->AddDeliveries(std::move(deliveries));
+  // Written at once when the table is free; otherwise the next pass writes it.
+  WritePendingDeliveries(services_.block, services_.busy_flag, services_.table_path, services_.fs);
+}
+
+bool TrayWindow::StoreSnooze(const std::string& line, const std::string& message, int seconds,
+                             const Alarm* alarm) {
   services_.settings->SnoozeSeconds.store(seconds);
   Snooze snooze{SnoozeDue(services_.clock->Now(), seconds), UnmarkSnoozed(line), message};
   std::string reason;
   if (!AddSnooze(snooze_path_, snooze, &reason, services_.fs)) {
     // The alarm is not lost: it comes back at once rather than never.
     show_message(tr("The snooze could not be stored (%1).").arg(QString::fromStdString(reason)));
-    ShowAlarm(line, message);
-    return;
+    OpenPopup(line, message, alarm);
+    return false;
   }
   if (!next_snooze_ || EarlierThan(snooze.due, *next_snooze_)) next_snooze_ = snooze.due;
   snooze_timer_.start();
+  return true;
 }
 
 void TrayWindow::CheckSnoozes() {
@@ -312,9 +354,27 @@ void TrayWindow::AwaySummary() {
   std::optional<std::vector<Alarm>> missed = services_.block->TakeSummary();
   if (!missed) return;
   for (const Alarm& alarm : *missed) snoozes_.Shown(alarm);
-  // The window frees itself when it is closed, as the popups do.
+  // The window frees itself when it is closed, as the popups do. Its
+  // reminders are delivered when it opens and answered together when it
+  // is closed.
   auto* window = new AwayWindow(*missed, services_.settings, services_.sound);
+  std::vector<Alarm> recorded;
+  for (const Alarm& alarm : *missed) {
+    if (!alarm.snoozed) recorded.push_back(alarm);
+  }
+  connect(window, &QDialog::finished, this, [this, recorded] {
+    std::vector<Delivery> answered;
+    for (const Alarm& alarm : recorded) {
+      answered.push_back(DeliveryOf(alarm, Delivery::kAnswered, services_.clock->Now()));
+    }
+    Record(std::move(answered));
+  });
   window->Open();
+  std::vector<Delivery> shown;
+  for (const Alarm& alarm : recorded) {
+    shown.push_back(DeliveryOf(alarm, Delivery::kShown, services_.clock->Now()));
+  }
+  Record(std::move(shown));
   if (notifier_) notifier_->NotifySummary(window, *missed);
 }
 
@@ -328,11 +388,12 @@ void TrayWindow::DestroyWindow() {
     tray_icon_ = nullptr;
   }
   // Stop wakes the thread's sleep at once; joining waits at most for the
-  // table operation in progress.
-  if (scheduler_) {
-    scheduler_->Stop();
-    scheduler_->PutBackUnshown();
-  }
+  // table operation in progress. What was shown and answered and is not in
+  // the table yet is written now; alarms queued and never shown were never
+  // recorded, so they fire at the next start. A delivery that cannot be
+  // written (the table tool holds the table) only shows its alarm again then.
+  if (scheduler_) scheduler_->Stop();
+  WritePendingDeliveries(services_.block, services_.busy_flag, services_.table_path, services_.fs);
   if (!services_.ini_path.empty()) last_pass_writer_.Flush(services_.block->LastPass());
   snooze_timer_.stop();
   tray_watch_.stop();

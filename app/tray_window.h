@@ -10,6 +10,10 @@
 // machine slept) are found at Init or by that timer and go to the
 // scheduler's next pass, which hands them on with the missed reminders.
 // A summary of missed alarms opens one AwayWindow instead of a popup each.
+// A reminder's alarm is recorded in its record as delivered when its popup
+// or summary opens and as answered when the user closes or snoozes it
+// (reminder_scan.h, Delivery): written at once when the table is free, or
+// else by the scheduler's next pass.
 //
 // At every scan tick it also reads what the scheduler left in the block:
 // the table's trouble (or else the snooze table's), shown as the trouble
@@ -114,10 +118,10 @@ class TrayWindow : public QDialog {
   // Handles one command id (menu commands, scan tick, alarm due).
   void OnCommand(int command_id);
   // The end of the window, in order: help closed, tray icon removed,
-  // scheduler stopped and joined, the markers of alarms it queued but that
-  // were never shown put back, the last pass written, an open about box
-  // ended, open popups closed, the message loop told to end. Safe to call
-  // more than once.
+  // scheduler stopped and joined, the deliveries and answers not yet in the
+  // table written, the last pass written, an open about box ended, open
+  // popups closed (not answered: they come back at the next start), the
+  // message loop told to end. Safe to call more than once.
   void DestroyWindow();
 
   CommandSink* Sink() { return &sink_; }
@@ -144,8 +148,11 @@ class TrayWindow : public QDialog {
 
   // Opens a popup (and a notification) for one alarm.
   void ShowAlarm(const std::string& line, const std::string& message);
-  // Stores a snooze of the alarm with this line and message.
-  void StoreSnooze(const std::string& line, const std::string& message, int seconds);
+  // Stores a snooze of the alarm with this line and message; when it
+  // cannot, shows the alarm again (with its reminder's record, when given)
+  // and returns false.
+  bool StoreSnooze(const std::string& line, const std::string& message, int seconds,
+                   const Alarm* alarm = nullptr);
   // Brings back every snooze due now; hands those missed on earlier days
   // to the scheduler's next pass.
   void CheckSnoozes();
@@ -158,6 +165,11 @@ class TrayWindow : public QDialog {
   void ScanTick();
   void AlarmDue();
   void AwaySummary();
+  // Opens a popup (and a notification); an alarm of a reminder given here is
+  // recorded as delivered, and as answered when the user closes it.
+  void OpenPopup(const std::string& line, const std::string& message, const Alarm* alarm);
+  // Hands deliveries to the reminder table (now, or at the next pass).
+  void Record(std::vector<Delivery> deliveries);
   void QuitHelp();
   // Takes the block's trouble into the icon and the tooltip.
   void ShowTrouble();

@@ -1,5 +1,7 @@
 #include "calendar/calendar_export.h"
 
+#include "reminders/reminder_record.h"
+
 #include <libical/ical.h>
 
 #include <cstdio>
@@ -115,7 +117,7 @@ std::string Describe(int record, const ReminderRow& row) {
 }  // namespace
 
 ExportResult ExportCalendar(const std::vector<ReminderRow>& rows, const SystemTime& today,
-                            std::time_t stamp) {
+                            std::time_t stamp, const std::vector<std::string>* uids) {
   ExportResult result;
   IcalComponent calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
   icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
@@ -137,7 +139,9 @@ ExportResult ExportCalendar(const std::vector<ReminderRow>& rows, const SystemTi
     const int occurrence = ++seen[ReminderContentKey(row)];
 
     icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-    icalcomponent_add_property(event, icalproperty_new_uid(ReminderUid(row, occurrence).c_str()));
+    const bool own = uids != nullptr && i < uids->size() && !(*uids)[i].empty();
+    const std::string uid = own ? (*uids)[i] : ReminderUid(row, occurrence);
+    icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(dtstamp));
     icaltimetype dtstart = icaltime_null_time();
     dtstart.year = start.year;
@@ -165,9 +169,16 @@ ExportResult ExportCalendar(const std::vector<ReminderRow>& rows, const SystemTi
 
 bool ExportTable(TableFile* table, const SystemTime& today, std::time_t stamp,
                  ExportResult* result) {
+  if (!IsReminderTable(*table) || table->Query("", QueryNew) < 0) return false;
   std::vector<ReminderRow> rows;
-  if (!ReadReminders(table, &rows)) return false;
-  *result = ExportCalendar(rows, today, stamp);
+  std::vector<std::string> uids;
+  const int size = table->RowSize();
+  for (const uint8_t* data = table->First(); data != nullptr; data = table->Next()) {
+    ReminderRecord rec = DecodeRecord(data, size);
+    rows.push_back(rec.row);
+    uids.push_back(std::move(rec.uid));
+  }
+  *result = ExportCalendar(rows, today, stamp, &uids);
   return true;
 }
 

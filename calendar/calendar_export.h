@@ -1,8 +1,10 @@
 // CalendarExport: reminders written as an iCalendar file (RFC 5545) that any
 // calendar program imports. Each reminder becomes one VEVENT: its message as
 // SUMMARY and as the DESCRIPTION of a DISPLAY alarm at the event's start, its
-// time of day in local ("floating") time, its kind as an RRULE, and a UID
-// from ReminderUid. libical does the writing, with the RFC's escaping and
+// time of day in local ("floating") time, its kind as an RRULE, and as UID
+// the reminder's identity (so a calendar that imports a later export updates
+// the event instead of adding one), or, for a reminder without one (a table
+// of the old form), one from ReminderUid. libical does the writing, with the RFC's escaping and
 // line folding. Pure apart from libical's own state; call it from one thread
 // at a time.
 #ifndef MINDWICK_CALENDAR_CALENDAR_EXPORT_H_
@@ -30,9 +32,9 @@ struct ExportResult {
 // the export, stamp the moment of it (the events' DTSTAMP). A recurring
 // reminder starts on the first day from today on that its rule holds (an
 // event's start is always one of its occurrences); a specific-date reminder
-// keeps its date.
+// keeps its date. uids, when given, holds each row's identity ("" for none).
 ExportResult ExportCalendar(const std::vector<ReminderRow>& rows, const SystemTime& today,
-                            std::time_t stamp);
+                            std::time_t stamp, const std::vector<std::string>* uids = nullptr);
 
 // The live reminders of an open table exported; false when the table is no
 // reminder table or cannot be read.

@@ -2,6 +2,7 @@
 
 #include <libical/ical.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -9,7 +10,9 @@
 #include "calendar/event_reading.h"
 #include "calendar/ical_component.h"
 #include "calendar/reminder_uid.h"
+#include "reminders/reminder_edit.h"
 #include "reminders/reminder_entry.h"
+#include "reminders/reminder_record.h"
 #include "reminders/reminder_scan.h"
 #include "reminders/reminder_text.h"
 
@@ -76,11 +79,15 @@ std::set<std::string> ReadLedger(const std::string& path) {
   return uids;
 }
 
-// A UID fits on one line of the ledger.
-bool LedgerWorthy(const std::string& uid) {
-  if (uid.empty()) return false;
-  for (const unsigned char c : uid) {
-    if (c < 0x20) return false;
+// The identities and the contents of the live reminders; false when the
+// table is no reminder table or cannot be read.
+bool ReadTableKeys(TableFile* table, std::set<std::string>* uids, std::set<std::string>* contents) {
+  if (!IsReminderTable(*table) || table->Query("", QueryNew) < 0) return false;
+  const int size = table->RowSize();
+  for (const uint8_t* data = table->First(); data != nullptr; data = table->Next()) {
+    const ReminderRecord rec = DecodeRecord(data, size);
+    if (!rec.uid.empty()) uids->insert(rec.uid);
+    contents->insert(ReminderContentKey(rec.row));
   }
   return true;
 }
@@ -127,16 +134,19 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
     result.outcome = ImportOutcome::kUnreadable;
     return result;
   }
-  std::vector<ReminderRow> rows;
-  if (!ReadReminders(table, &rows)) {
+  // An event whose UID is a reminder's identity was imported before (or
+  // exported from this table); the UIDs of an import ledger of an earlier
+  // version count the same.
+  std::set<std::string> known;
+  std::set<std::string> contents;
+  if (!ReadTableKeys(table, &known, &contents)) {
     result.outcome = ImportOutcome::kTableFailed;
     result.error = "not a reminder table, or it cannot be read";
     return result;
   }
-  std::set<std::string> contents;
-  for (const ReminderRow& row : rows) contents.insert(ReminderContentKey(row));
-  std::set<std::string> ledger = ReadLedger(ledger_path);
-  std::string new_uids;
+  const std::set<std::string> ledger = ReadLedger(ledger_path);
+  known.insert(ledger.begin(), ledger.end());
+  const SystemTime now = SystemClock().Now();
 
   for (icalcomponent* calendar : calendars) {
     for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
@@ -147,7 +157,9 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
       ImportedEvent imported{built.row, reading.name, reading.cut || built.message_cut};
       std::string why = reading.why;
       if (why.empty() && !built.Valid()) why = FillPattern(words.not_valid, {built.problem->rule});
-      if (why.empty() && ledger.count(reading.uid) != 0) why = words.imported_before;
+      if (why.empty() && !reading.uid.empty() && known.count(reading.uid) != 0) {
+        why = words.imported_before;
+      }
       if (why.empty() && contents.count(ReminderContentKey(imported.row)) != 0) {
         why = words.in_table;
       }
@@ -156,27 +168,25 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
         continue;
       }
       if (!dry_run) {
-        uint8_t bytes[kReminderRowSize];
-        EncodeRow(imported.row, bytes);
-        if (table->Append(bytes) != 0) {
+        // The event's UID becomes the reminder's identity, so an export
+        // gives the calendar its own event back.
+        if (AddReminder(table, imported.row, now, reading.uid) != 0) {
           result.outcome = ImportOutcome::kTableFailed;
           result.error = words.table_error(table->LastError());
           break;
         }
       }
       contents.insert(ReminderContentKey(imported.row));
-      if (LedgerWorthy(reading.uid)) {
-        ledger.insert(reading.uid);
-        new_uids += reading.uid + '\n';
-      }
+      if (!reading.uid.empty()) known.insert(reading.uid);
       result.added.push_back(imported);
     }
     if (result.outcome == ImportOutcome::kTableFailed) break;
   }
-  // The ledger only spares a duplicate; the table holds the reminders, so a
-  // ledger that cannot be written costs nothing else.
-  if (!dry_run && !ledger_path.empty() && !new_uids.empty()) {
-    std::ofstream(ledger_path, std::ios::binary | std::ios::app) << new_uids;
+  // The identities in the table do the ledger's work now: a ledger read
+  // once by an import that wrote its events goes.
+  if (!dry_run && !ledger_path.empty() && !ledger.empty() &&
+      result.outcome != ImportOutcome::kTableFailed && IsRecordTable(*table)) {
+    std::remove(ledger_path.c_str());
   }
   if (result.outcome != ImportOutcome::kTableFailed) {
     result.outcome = result.added.empty()     ? ImportOutcome::kNothingImported

@@ -2,10 +2,13 @@
 // one reminder per event that maps onto one of Mindwick's kinds (see
 // event_reading.h); every other event is skipped with its reason. The whole
 // file is checked before anything is written: a file that libical cannot
-// read cleanly adds nothing. An event already imported (its UID is in the
-// ledger of earlier imports beside the table) or already in the table (the
-// same content as a live reminder) is skipped, so importing a file twice adds
-// nothing the second time. The caller holds the table (its lock file or the
+// read cleanly adds nothing. An event's UID becomes its reminder's identity.
+// An event already imported (its UID is a reminder's identity) or already in
+// the table (the same content as a live reminder) is skipped, so importing a
+// file twice adds nothing the second time. An import ledger of an earlier
+// version ("<table>.imported", a UID per line) is read by the next import,
+// whose skips it joins, and removed once that import wrote to a table of
+// the record form. The caller holds the table (its lock file or the
 // program's busy flag). One thread at a time.
 #ifndef MINDWICK_CALENDAR_CALENDAR_IMPORT_H_
 #define MINDWICK_CALENDAR_CALENDAR_IMPORT_H_
@@ -49,11 +52,11 @@ struct ImportResult {
 // read, or it is larger than kMaxCalendarBytes).
 bool ReadCalendarFile(const std::string& path, std::string* text, std::string* error);
 
-// "<table>.imported": the UIDs of the events imported into that table.
+// "<table>.imported": the ledger of an earlier version, if one is left.
 std::string ImportLedgerPath(const std::string& table_path);
 
 // Imports the calendar text into the open table (nothing written when
-// dry_run). ledger_path may be empty: no ledger is read or written. The
+// dry_run). ledger_path may be empty: no ledger is read. The
 // skip notes and the table's failure are written with words.
 ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, bool dry_run,
                             const std::string& ledger_path,

@@ -86,19 +86,6 @@ std::optional<SystemTime> LatestMomentInGap(const ReminderRow& row, const System
   return std::nullopt;
 }
 
-Firing TestReminder(ReminderRow* row, const SystemTime& now, const std::optional<SystemTime>& since,
-                    SystemTime* missed_at) {
-  if (IsReminderDue(row, now)) return Firing::kDue;
-  if (!since) return Firing::kNone;
-  const std::optional<SystemTime> moment = LatestMomentInGap(*row, *since, now);
-  if (!moment || SameDate(*moment, now)) return Firing::kNone;
-  const int8_t marker = MarkerFor(*row, *moment);
-  if (row->last_day_done == marker) return Firing::kNone;
-  row->last_day_done = marker;
-  *missed_at = *moment;
-  return Firing::kMissed;
-}
-
 Firing TestKeptMoment(const SystemTime& moment, const SystemTime& now) {
   if (CompareLocalTime(moment, now) > 0) return Firing::kNone;
   return SameDate(moment, now) ? Firing::kDue : Firing::kMissed;

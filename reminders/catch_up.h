@@ -4,14 +4,13 @@
 // once, as a missed alarm. Pure functions over local times; no state, safe
 // on any thread.
 //
-// A gap is the stretch of local time after the last completed pass
-// (`since`) up to and including `now`. A moment is a local date with a time
-// of day. The rules:
+// A gap is a stretch of local time after a moment (`since`) up to and
+// including `now`. A moment is a local date with a time of day. The rules:
 //   - only the latest moment in the gap counts, so a daily reminder missed
 //     on five days fires once;
 //   - a moment on today's date is not missed: the ordinary due test fires it;
-//   - there is no gap when no last pass is known (the very first start) or
-//     when the last pass lies after now (the clock went backwards).
+//   - there is no catch-up when no last pass is known (the very first start)
+//     or when the last pass lies after now (the clock went backwards).
 // Anything with a moment of its own, not only a reminder row, can use
 // LatestMomentInGap's building blocks (InGap, CompareLocalTime).
 #ifndef MINDWICK_REMINDERS_CATCH_UP_H_
@@ -45,16 +44,8 @@ std::optional<SystemTime> LatestMomentInGap(const ReminderRow& row, const System
 
 enum class Firing { kNone, kDue, kMissed };
 
-// The test one pass makes for one row. First the ordinary due test
-// (IsReminderDue): kDue, with the row's new marker stored. Otherwise, when
-// since is known, the catch-up: the latest moment in the gap, when it lies
-// on an earlier day than now, makes the row kMissed, with *missed_at set to
-// that moment and LastDayDone set to the marker of that day, so today's
-// own occurrence still fires at its time. A row whose marker already is
-// that day's marker fired then (the last pass stored on disk can be up to a
-// minute old) and is not missed. kNone leaves the row unchanged.
-Firing TestReminder(ReminderRow* row, const SystemTime& now, const std::optional<SystemTime>& since,
-                    SystemTime* missed_at);
+// Whether a reminder's occurrence fires is decided in occurrence_delivery.h,
+// from the reminder's record.
 
 // The same decision for a one-off moment that is kept until it fires (a
 // snooze): kNone while the moment lies after now; kMissed when it fell on

@@ -1,12 +1,11 @@
-// FiredRows: the rows this run has fired whose change on disk failed. For
-// the reminder table that is a row whose new LastDayDone marker could not
-// be written (a full disk, an I/O error, a read-only mount); for the snooze
-// table a snooze whose row could not be deleted. Without it such a row
-// would fire again, with its sound, at every pass. A row is known by its
-// record number and its bytes (for a reminder, with the new marker), so an
-// edited row, or another row under the same number after a compaction, is
-// not mistaken for it. Lives in memory for one run; owned and used by one
-// thread (the scheduler thread for reminders, the UI thread for snoozes).
+// FiredRows: the rows this run has fired whose change on disk failed: a
+// snooze whose row could not be deleted (a full disk, an I/O error, a
+// read-only mount). Without it such a row would fire again, with its sound,
+// at every pass. A row is known by its record number and its bytes, so
+// another row under the same number after a compaction is not mistaken for
+// it. (A reminder needs no such memory: the scheduler's HandedOn set keeps
+// an occurrence from firing twice in a run, see reminder_scan.h.) Lives in
+// memory for one run; owned and used by one thread (the UI thread).
 #ifndef MINDWICK_REMINDERS_FIRED_MEMORY_H_
 #define MINDWICK_REMINDERS_FIRED_MEMORY_H_
 
@@ -14,8 +13,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-
-#include "reminders/reminder_row.h"
 
 namespace mindwick {
 
@@ -40,9 +37,6 @@ class FiredRows {
  private:
   std::map<int32_t, RowBytes> rows_;
 };
-
-// The reminder rows whose marker could not be written.
-using FiredMemory = FiredRows<kReminderRowSize>;
 
 }  // namespace mindwick
 

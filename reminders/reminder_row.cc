@@ -82,19 +82,4 @@ int8_t MarkerFor(const ReminderRow& row, const SystemTime& day) {
   return static_cast<int8_t>(row.frequency == DayOfMonth ? day.wMonth : day.wDay);
 }
 
-bool IsReminderDue(ReminderRow* row, const SystemTime& now) {
-  // Time of day: from the reminder's minute on, for the rest of the day.
-  if (row->hour > now.wHour) return false;
-  if (row->hour == now.wHour && row->minute > now.wMinute) return false;
-  if (!DayRuleHolds(*row, now)) return false;
-
-  // Once a day (a month for day-of-month rows). The stored marker is one
-  // byte holding only a day of the month or a month, so it cannot tell this
-  // 5th from the 5th of an earlier month; that is the stored format's limit.
-  const int8_t marker = MarkerFor(*row, now);
-  if (row->last_day_done == marker) return false;
-  row->last_day_done = marker;
-  return true;
-}
-
 }  // namespace mindwick

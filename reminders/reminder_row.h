@@ -1,7 +1,8 @@
 // ReminderRow: the 138 bytes of record data of one reminder, decoded into
-// fields by offset and encoded back the same way, and IsReminderDue, the due
-// test that also sets the row's LastDayDone marker. Plain values and pure
-// functions: safe on any thread.
+// fields by offset and encoded back the same way, and the day rule of the
+// five kinds. Whether an occurrence fires is the record's to say
+// (occurrence_delivery.h). Plain values and pure functions: safe on any
+// thread.
 //
 //   | offset | width | column      | type     |
 //   |      0 |     1 | Frequency   | ColChar  |
@@ -56,10 +57,6 @@ ReminderRow DecodeRow(const uint8_t in[kReminderRowSize]);
 
 // The six columns of the reminder table, in order.
 std::vector<ColumnDef> ReminderColumns();
-
-// True when the reminder fires now; it has then stored the new marker in
-// row->last_day_done. When false the row is unchanged.
-bool IsReminderDue(ReminderRow* row, const SystemTime& now);
 
 // The day rule alone: true when the row's kind admits the date of `day`
 // (its year, month, day and weekday; the time of day is not looked at).

@@ -1,37 +1,68 @@
 #include "reminders/reminder_scan.h"
 
-#include <cstring>
 #include <utility>
+#include <vector>
 
 #include "reminders/catch_up.h"
+#include "reminders/occurrence_delivery.h"
 #include "reminders/reminder_row.h"
 #include "reminders/reminder_text.h"
 
 namespace mindwick {
 namespace {
 
-Alarm MakeAlarm(const ReminderRow& row, Firing firing, const SystemTime& now,
-                const SystemTime& missed_at, int32_t record, int8_t marker_before) {
+Alarm MakeAlarm(const ReminderRecord& rec, Firing firing, const SystemTime& moment,
+                int32_t record) {
   Alarm alarm;
   alarm.missed = firing == Firing::kMissed;
-  alarm.due_at = alarm.missed ? missed_at : now;
-  alarm.due_at.wHour = static_cast<uint16_t>(row.hour);
-  alarm.due_at.wMinute = static_cast<uint16_t>(row.minute);
-  alarm.due_at.wSecond = 0;
-  alarm.due_at.wMilliseconds = 0;
-  alarm.when = FormatAlarmLine(row, alarm.due_at);
-  alarm.line = alarm.missed ? FormatMissedLine(row, missed_at) : alarm.when;
-  alarm.message = row.Message();
+  alarm.due_at = moment;
+  alarm.when = FormatAlarmLine(rec.row, alarm.due_at);
+  alarm.line = alarm.missed ? FormatMissedLine(rec.row, moment) : alarm.when;
+  alarm.message = rec.row.Message();
   alarm.record = record;
-  alarm.marker_before = marker_before;
-  alarm.marker_after = row.last_day_done;
+  alarm.uid = rec.uid;
+  if (rec.delivered && CompareLocalTime(*rec.delivered, moment) == 0) {
+    alarm.notify_id = rec.notify_id;
+  }
   return alarm;
+}
+
+// The record of a reminder as stored, or, for a row of the old form, as
+// its marker and the last pass tell it.
+ReminderRecord RecordOf(const uint8_t* data, int size, const ScanOptions& options) {
+  ReminderRecord rec = DecodeRecord(data, size);
+  if (size < kRecordRowSize) SettleOldRow(&rec, options.now, options.since);
+  return rec;
+}
+
+bool CatchUpOn(const ScanOptions& options) {
+  return options.since && CompareLocalTime(*options.since, options.now) <= 0;
 }
 
 }  // namespace
 
+std::string HandedOnKey(const Alarm& alarm) {
+  const std::string who =
+      alarm.uid.empty() ? "#" + std::to_string(alarm.record) + " " + alarm.message : alarm.uid;
+  return who + "\n" + std::to_string(alarm.due_at.wYear) + "-" +
+         std::to_string(alarm.due_at.wMonth) + "-" + std::to_string(alarm.due_at.wDay) + " " +
+         std::to_string(alarm.due_at.wHour) + ":" + std::to_string(alarm.due_at.wMinute);
+}
+
+Delivery DeliveryOf(const Alarm& alarm, Delivery::Kind kind, const SystemTime& at) {
+  Delivery d;
+  d.kind = kind;
+  d.record = alarm.record;
+  d.uid = alarm.uid;
+  d.occurrence = alarm.due_at;
+  d.at = at;
+  d.at.wMilliseconds = 0;
+  return d;
+}
+
 bool IsReminderTable(const TableFile& table) {
-  return table.IsOpen() && table.RowSize() == kReminderRowSize;
+  return table.IsOpen() &&
+         (table.RowSize() == kReminderRowSize || table.RowSize() == kRecordRowSize);
 }
 
 ScanResult ScanReminders(TableFile* table, const ScanOptions& options,
@@ -46,39 +77,45 @@ ScanResult ScanReminders(TableFile* table, const ScanOptions& options,
     result.trouble.not_reminders = true;
     return result;
   }
+  const int size = table->RowSize();
   const int rows = table->Query("", QueryNew);
   if (rows < 0) {
     result.trouble = TroubleOf(*table, TableTrouble::kCannotRead);
     return result;
   }
+  const bool catch_up = CatchUpOn(options);
   int32_t record = -1;
   for (const uint8_t* data = rows > 0 ? table->First(&record) : nullptr; data != nullptr;
        data = table->Next(&record)) {
-    // Copy first: the handle's row buffer is reused by Update and Next.
-    FiredMemory::RowBytes bytes;
-    std::memcpy(bytes.data(), data, kReminderRowSize);
-    ReminderRow row = DecodeRow(bytes.data());
-    const int8_t marker_before = row.last_day_done;
-    SystemTime missed_at;
-    const Firing firing = TestReminder(&row, options.now, options.since, &missed_at);
-    if (firing == Firing::kNone) continue;
-    if (!options.dry_run) {
-      // Only the marker byte changes; every other byte is written back as read.
-      EncodeRow(row, bytes.data());
-      const bool fired_before =
-          options.memory != nullptr && options.memory->FiredBefore(record, bytes);
-      if (table->Update(bytes.data()) == 0) {
-        if (options.memory != nullptr) options.memory->Forget(record);
-      } else {
-        if (!result.trouble.Any()) result.trouble = TroubleOf(*table, TableTrouble::kCannotWrite);
-        if (options.memory != nullptr) options.memory->RememberUnwritten(record, bytes);
+    // Decoded first: the handle's row buffer is reused by Write and Next.
+    ReminderRecord rec = RecordOf(data, size, options);
+    // The table tool's --since names the gap; the program's last pass does
+    // not bound it (an alarm never shown before an exit lies before it).
+    const Occurrences found = TestOccurrence(
+        rec, options.now, catch_up, options.handed_on == nullptr ? options.since : std::nullopt);
+    // The missed one first, in the order the occurrences came.
+    std::vector<std::pair<Firing, SystemTime>> firings;
+    if (found.missed) firings.emplace_back(Firing::kMissed, *found.missed);
+    if (found.due) firings.emplace_back(Firing::kDue, *found.due);
+    if (firings.empty() && options.handed_on != nullptr) {
+      // Shown in an earlier run and never answered: it comes back.
+      if (const std::optional<SystemTime> open = UnansweredOccurrence(rec)) {
+        firings.emplace_back(SameDate(*open, options.now) ? Firing::kDue : Firing::kMissed, *open);
       }
-      // Its alarm went off in an earlier pass; only the marker was missing.
-      if (fired_before) continue;
     }
-    ++result.fired;
-    if (!on_due(MakeAlarm(row, firing, options.now, missed_at, record, marker_before))) {
-      return result;
+    for (const auto& [firing, moment] : firings) {
+      Alarm alarm = MakeAlarm(rec, firing, moment, record);
+      if (options.handed_on != nullptr) {
+        if (!options.handed_on->insert(HandedOnKey(alarm)).second) continue;
+      } else if (!options.dry_run) {
+        MarkDelivered(&rec, moment);
+        MarkAnswered(&rec, moment, options.now);
+        if (WriteRecord(table, record, rec) != 0 && !result.trouble.Any()) {
+          result.trouble = TroubleOf(*table, TableTrouble::kCannotWrite);
+        }
+      }
+      ++result.fired;
+      if (!on_due(std::move(alarm))) return result;
     }
   }
   // The walk also ends, short of the result set's end, when a row cannot be read.
@@ -90,21 +127,38 @@ ScanResult ScanReminders(TableFile* table, const ScanOptions& options,
   return result;
 }
 
-int PutMarkersBack(TableFile* table, const std::vector<Alarm>& alarms) {
-  if (!IsReminderTable(*table)) return -1;
-  int put_back = 0;
-  for (const Alarm& alarm : alarms) {
-    uint8_t bytes[kReminderRowSize];
-    if (alarm.record < 0 || table->Read(alarm.record, bytes) != 1) continue;
-    ReminderRow row = DecodeRow(bytes);
-    // A row changed since (edited, deleted, or fired again) is left alone.
-    if (row.last_day_done != alarm.marker_after || row.Message() != alarm.message) continue;
-    row.last_day_done = alarm.marker_before;
-    EncodeRow(row, bytes);
-    if (table->Write(alarm.record, bytes) != 0) return -1;
-    ++put_back;
+std::vector<Delivery> ApplyDeliveries(TableFile* table, std::vector<Delivery> deliveries) {
+  std::vector<Delivery> failed;
+  if (!IsReminderTable(*table)) return deliveries;
+  for (Delivery& d : deliveries) {
+    ReminderRecord rec;
+    int32_t record = d.record;
+    bool found = record >= 0 && ReadRecord(table, record, &rec) && rec.uid == d.uid;
+    if (!found && !d.uid.empty()) {
+      // Moved by a compaction since it was handed on.
+      bool walk_failed = false;
+      record = FindByUid(table, d.uid, &walk_failed);
+      if (walk_failed) {
+        failed.push_back(std::move(d));
+        continue;
+      }
+      found = record >= 0 && ReadRecord(table, record, &rec);
+    }
+    // Deleted since: nothing left to record.
+    if (!found) continue;
+    if (!IsRecordTable(*table)) SettleOldRow(&rec, d.at, std::nullopt);
+    if (d.kind == Delivery::kShown) {
+      MarkDelivered(&rec, d.occurrence);
+    } else if (d.kind == Delivery::kNotified) {
+      if (rec.delivered && CompareLocalTime(*rec.delivered, d.occurrence) == 0) {
+        rec.notify_id = d.notify_id;
+      }
+    } else {
+      MarkAnswered(&rec, d.occurrence, d.at);
+    }
+    if (WriteRecord(table, record, rec) != 0) failed.push_back(std::move(d));
   }
-  return put_back;
+  return failed;
 }
 
 bool ReadReminders(TableFile* table, std::vector<ReminderRow>* rows) {

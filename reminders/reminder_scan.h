@@ -1,10 +1,13 @@
 // ScanReminders: one walk over an open reminder table, as the scheduler
 // makes it at every pass and `mindwick-table scan` makes it once: every live
-// row in record order is tested against one local time with TestReminder
-// (the ordinary due test, then the catch-up for the gap since the last
-// completed pass, see catch_up.h), and each row that fires gets its new
-// LastDayDone written back to its record (unless dry_run) before its Alarm
-// is handed on. Shared by the scheduler thread and the table tool.
+// reminder in record order is tested against one local time with the rule
+// of occurrence_delivery.h (today's occurrence, then, with the catch-up on,
+// the latest missed one), and each that fires is handed on as an Alarm.
+// The table tool prints what it hands on, so it records each occurrence as
+// delivered and answered at once (unless dry_run); the program records an
+// occurrence when its alarm is shown (ApplyDeliveries), and meanwhile keeps
+// it in a HandedOn set so that no later pass hands it on again. Shared by
+// the scheduler thread and the table tool.
 // Runs on the caller's thread with the caller's TableFile; takes no lock
 // (the caller holds the table).
 #ifndef MINDWICK_REMINDERS_REMINDER_SCAN_H_
@@ -17,8 +20,10 @@
 #include <utility>
 #include <vector>
 
+#include <set>
 #include "platform/local_time.h"
-#include "reminders/fired_memory.h"
+
+#include "reminders/reminder_record.h"
 #include "reminders/reminder_row.h"
 #include "reminders/table_trouble.h"
 #include "table/table_file.h"
@@ -38,23 +43,49 @@ struct Alarm {
   // table's, and due_at the snooze's due time.
   bool snoozed = false;
   std::string when;  // the alarm line of the moment it was due, without "Missed: "
-  // The row it fired from, its marker before and after, and the moment it
-  // was due: an alarm that was never shown gives its marker back.
+  // The reminder it fired from (its record number when handed on, and its
+  // identity, which outlives a compaction) and the occurrence: what is
+  // recorded when the alarm is shown and answered. For an old-form table
+  // the identity is empty and the record number alone names the reminder.
   int32_t record = -1;
-  int8_t marker_before = 0;
-  int8_t marker_after = 0;
+  std::string uid;
   SystemTime due_at;
+  // The notification that showed this occurrence in an earlier run (0:
+  // none); a new notification replaces it.
+  uint32_t notify_id = 0;
 };
+
+// The occurrences the program handed on in this run and has not seen
+// answered: an alarm queued, on screen, or waiting for its record to be
+// written is not handed on again. Keys from HandedOnKey.
+using HandedOn = std::set<std::string>;
+std::string HandedOnKey(const Alarm& alarm);
+
+// What became of an alarm the program handed on, to be written into the
+// reminder's record: shown at `at` (delivered; with the notification's id
+// once the server gave it), or answered at `at` (dismissed or snoozed).
+struct Delivery {
+  enum Kind { kShown, kNotified, kAnswered } kind = kShown;
+  int32_t record = -1;
+  std::string uid;
+  SystemTime occurrence;
+  SystemTime at;
+  uint32_t notify_id = 0;
+};
+Delivery DeliveryOf(const Alarm& alarm, Delivery::Kind kind, const SystemTime& at);
 
 struct ScanOptions {
   SystemTime now;
   // The moment of the last completed pass; none (the very first start, or
-  // a scan without --since) means no catch-up.
+  // a scan without --since) or one after now (the clock went back) means no
+  // catch-up. How far back a missed occurrence may lie is the record's;
+  // for the table tool (no handed_on) since names the gap.
   std::optional<SystemTime> since;
   bool dry_run = false;
-  // Rows fired earlier in this run whose marker could not be written; they
-  // do not fire again (the write is tried again instead). May be null.
-  FiredMemory* memory = nullptr;
+  // The program's: occurrences in it are not handed on, each handed on is
+  // added, and nothing is written. Null (the table tool): each occurrence
+  // handed on is recorded at once as delivered and answered.
+  HandedOn* handed_on = nullptr;
 };
 
 struct ScanResult {
@@ -63,23 +94,24 @@ struct ScanResult {
   TableTrouble trouble;    // the first thing that failed, or none
 };
 
-// True when the open table's rows have the 138 bytes of a ReminderRow; rows
-// of any other size are never decoded (they would be read past their end).
+// True when the open table's rows are reminder records, or the 138 bytes of
+// a ReminderRow of the old form; rows of any other size are never decoded
+// (they would be read past their end).
 bool IsReminderTable(const TableFile& table);
 
 // Walks the table; on_due returns false to end the walk early (the rows
 // after it are left untested and unchanged, and the walk is not complete).
 // A table that is not open, holds no reminder rows or cannot be read gives
-// a kCannotRead trouble and no alarm; a marker that cannot be written gives
-// a kCannotWrite trouble, the alarm still fires, and the row is kept in
-// options.memory so that it does not fire again.
+// a kCannotRead trouble and no alarm; a record that cannot be written gives
+// a kCannotWrite trouble, and the alarm still fires.
 ScanResult ScanReminders(TableFile* table, const ScanOptions& options,
                          const std::function<bool(Alarm)>& on_due);
 
-// Gives each alarm's row its marker from before the alarm back, where the
-// row still holds the alarm's marker and message. Returns how many rows
-// were put back, or -1 when a write failed.
-int PutMarkersBack(TableFile* table, const std::vector<Alarm>& alarms);
+// Writes the deliveries into the records of their reminders (found by
+// identity, wherever a compaction moved them; a reminder deleted since is
+// passed over). Returns the deliveries that could not be written, for a
+// later try.
+std::vector<Delivery> ApplyDeliveries(TableFile* table, std::vector<Delivery> deliveries);
 
 // Every live row of an open reminder table, in record order. False (rows
 // left empty) when the table is no reminder table or its query fails.

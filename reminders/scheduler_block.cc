@@ -44,20 +44,17 @@ std::vector<Alarm> SchedulerBlock::TakeMissed() {
   return missed;
 }
 
-std::vector<Alarm> SchedulerBlock::TakeUnshown() {
+void SchedulerBlock::AddDeliveries(std::vector<Delivery> deliveries) {
   std::lock_guard<std::mutex> lock(mutex_);
-  std::vector<Alarm> unshown(std::make_move_iterator(alarms_.begin()),
-                             std::make_move_iterator(alarms_.end()));
-  for (std::vector<Alarm>& summary : summaries_) {
-    unshown.insert(unshown.end(), std::make_move_iterator(summary.begin()),
-                   std::make_move_iterator(summary.end()));
-  }
-  unshown.insert(unshown.end(), std::make_move_iterator(missed_.begin()),
-                 std::make_move_iterator(missed_.end()));
-  alarms_.clear();
-  summaries_.clear();
-  missed_.clear();
-  return unshown;
+  deliveries_.insert(deliveries_.end(), std::make_move_iterator(deliveries.begin()),
+                     std::make_move_iterator(deliveries.end()));
+}
+
+std::vector<Delivery> SchedulerBlock::TakeDeliveries() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<Delivery> deliveries = std::move(deliveries_);
+  deliveries_.clear();
+  return deliveries;
 }
 
 void SchedulerBlock::SetLastPass(const SystemTime& moment) {

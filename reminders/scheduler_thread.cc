@@ -4,9 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include <cstdio>
 #include "platform/thread_priority.h"
 #include "reminders/catch_up.h"
 #include "reminders/command_ids.h"
+
+#include "reminders/record_migration.h"
 #include "reminders/reminder_scan.h"
 #include "table/table_file.h"
 
@@ -49,15 +52,14 @@ bool SchedulerThread::HandOn(Alarm alarm) {
   block_->PushAlarm(std::move(alarm));
   sink_->Post(ID_ALARM_DUE);
   sleeper_->Sleep(1000);
-  // A stop ends the walk: rows not yet tested keep their markers and fire
-  // at the next start, instead of being marked for a UI that is gone.
+  // A stop ends the walk: the rows not yet tested fire at the next start.
   return block_->running.load() == 1;
 }
 
 void SchedulerThread::HandOnMissed(std::vector<Alarm> missed) {
   if (missed.empty()) return;
   if (block_->running.load() != 1) {
-    // Queued unposted, so the stop puts their markers back.
+    // Never shown, so never recorded: they fire again at the next start.
     block_->PushSummary(std::move(missed));
     return;
   }
@@ -85,19 +87,37 @@ void SchedulerThread::RunPass() {
     return;
   }
   {
+    const SystemTime now = clock_->Now();
+    if (!migration_tried_) {
+      // Once a run: a table that cannot take its new form (read-only media)
+      // keeps working in the old one.
+      std::string error;
+      const Migration done = MigrateToRecords(table_path_, now, block_->LastPass(), &error, fs_);
+      migration_tried_ = done != Migration::kNoTable;
+      if (done == Migration::kFailed) {
+        std::fprintf(stderr, "mindwick: %s keeps its old form: %s\n", table_path_.c_str(),
+                     error.c_str());
+      }
+    }
     TableFile table(table_path_, fs_);
+    // What was shown and answered since the last pass, first.
+    std::vector<Delivery> unwritten = ApplyDeliveries(&table, block_->TakeDeliveries());
     ScanOptions options;
-    options.now = clock_->Now();
+    options.now = now;
     options.since = block_->LastPass();
-    options.memory = &memory_;
+    options.handed_on = &handed_on_;
     std::vector<Alarm> missed;
-    const ScanResult result = ScanReminders(&table, options, [&](Alarm alarm) {
+    ScanResult result = ScanReminders(&table, options, [&](Alarm alarm) {
       if (alarm.missed) {
         missed.push_back(std::move(alarm));
         return true;
       }
       return HandOn(std::move(alarm));
     });
+    if (!unwritten.empty()) {
+      if (!result.trouble.Any()) result.trouble = TroubleOf(table, TableTrouble::kCannotWrite);
+      block_->AddDeliveries(std::move(unwritten));
+    }
     // The missed snoozes do not depend on the reminder table being readable.
     std::vector<Alarm> kept = block_->TakeMissed();
     missed.insert(missed.end(), std::make_move_iterator(kept.begin()),
@@ -116,24 +136,24 @@ void SchedulerThread::RunPass() {
   sleeper_->Sleep(EffectiveSleepSeconds(settings_->SleepInterval.load()) * 1000);
 }
 
-int SchedulerThread::PutBackUnshown() {
-  std::vector<Alarm> unshown = block_->TakeUnshown();
-  std::erase_if(unshown, [](const Alarm& alarm) { return alarm.snoozed; });
-  if (unshown.empty()) return 0;
-  // The gap of the next start begins just before the earliest of them.
-  SystemTime earliest = unshown.front().due_at;
-  for (const Alarm& alarm : unshown) {
-    if (CompareLocalTime(alarm.due_at, earliest) < 0) earliest = alarm.due_at;
+size_t WritePendingDeliveries(SchedulerBlock* block, TableBusyFlag* flag,
+                              const std::string& table_path, FileSystem* fs) {
+  std::vector<Delivery> deliveries = block->TakeDeliveries();
+  if (deliveries.empty()) return 0;
+  if (flag->RequestTable(kRequestTake) != kGranted) {
+    const size_t left = deliveries.size();
+    block->AddDeliveries(std::move(deliveries));
+    return left;
   }
-  const SystemTime before = AddSeconds(earliest, -1);
-  const std::optional<SystemTime> last = block_->LastPass();
-  if (!last || CompareLocalTime(before, *last) < 0) block_->SetLastPass(before);
-  if (flag_->RequestTable(kRequestTake) != kGranted) return 0;
-  TableFile table(table_path_, fs_);
-  const int put_back = PutMarkersBack(&table, unshown);
-  table.Close();
-  flag_->RequestTable(kRequestRelease);
-  return put_back;
+  std::vector<Delivery> unwritten;
+  {
+    TableFile table(table_path, fs);
+    unwritten = ApplyDeliveries(&table, std::move(deliveries));
+  }
+  flag->RequestTable(kRequestRelease);
+  const size_t left = unwritten.size();
+  block->AddDeliveries(std::move(unwritten));
+  return left;
 }
 
 }  // namespace mindwick

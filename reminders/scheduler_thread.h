@@ -1,7 +1,8 @@
 // SchedulerThread: the program's one background thread. At every pass it
-// posts ID_SCAN_TICK, takes the TableBusyFlag, walks the reminder table,
-// rewrites each due row with its new LastDayDone, queues an Alarm for it and
-// posts ID_ALARM_DUE, then releases the table and sleeps SleepInterval
+// posts ID_SCAN_TICK, takes the TableBusyFlag, writes the deliveries the UI
+// left in the block, walks the reminder table, queues an Alarm for each
+// occurrence due and posts ID_ALARM_DUE, then releases the table and sleeps
+// SleepInterval
 // seconds. It reaches the UI only through the CommandSink and never waits
 // for it. The alarms it queues in the SchedulerBlock are taken by the UI
 // thread under the block's mutex, one per ID_ALARM_DUE, so each due reminder
@@ -9,14 +10,24 @@
 //
 // The catch-up: the block holds the moment of the last completed pass (a
 // pass that read the whole table), which the program keeps in mindwick.ini
-// across runs. A pass fires, as missed, the reminders whose moment fell in
-// the gap since then (catch_up.h). Missed alarms are handed on after the
-// walk: up to kMaxMissedPopups as popups of their own, more as one
-// "While you were away" summary (ID_AWAY_SUMMARY). Rows fired in this run
-// whose marker could not be written are kept in a FiredMemory and do not
-// fire again. What went wrong with the table in the last granted pass is
-// left in the block as one line of text (empty when the pass worked); the
-// UI reads it at the pass's closing tick.
+// across runs; when it is known and not after now, a pass also fires, as
+// missed, the latest occurrence of each reminder that fell on an earlier
+// day and was never delivered (occurrence_delivery.h). Missed alarms are
+// handed on after the walk: up to kMaxMissedPopups as popups of their own,
+// more as one "While you were away" summary (ID_AWAY_SUMMARY).
+//
+// Nothing is recorded when an alarm is queued: the UI records it when it
+// shows it and when the user answers it (Delivery), writing the record
+// itself when it can take the table and otherwise leaving the delivery in
+// the block, where the next pass writes it first. An alarm queued but never
+// shown (the program ended, or died) stays undelivered and fires at the
+// next start; one shown but not answered comes back then too. The
+// occurrences handed on in a run are kept in the thread's HandedOn set, so
+// none is handed on twice in a run. A table of the old form is moved to the
+// record form at the first granted pass (record_migration.h). What went
+// wrong with the table in the last granted pass is left in the block as one
+// line of text (empty when the pass worked); the UI reads it at the pass's
+// closing tick.
 //
 // Stop() clears the running flag and wakes the sleeper: every sleep then
 // ends at once, a pass in progress stops walking after the reminder it has
@@ -91,10 +102,9 @@ class SchedulerBlock {
   // with the reminders it finds missed.
   void AddMissed(std::vector<Alarm> alarms);
   std::vector<Alarm> TakeMissed();
-  // Every alarm not taken, the single ones first, then those of the
-  // summaries, then the missed ones not yet handed on; the queues are left
-  // empty.
-  std::vector<Alarm> TakeUnshown();
+  // What became of alarms shown, waiting to be written into the table.
+  void AddDeliveries(std::vector<Delivery> deliveries);
+  std::vector<Delivery> TakeDeliveries();
 
   // The moment of the last completed pass; none before the first is known.
   void SetLastPass(const SystemTime& moment);
@@ -108,9 +118,18 @@ class SchedulerBlock {
   std::deque<Alarm> alarms_;
   std::deque<std::vector<Alarm>> summaries_;
   std::vector<Alarm> missed_;
+  std::vector<Delivery> deliveries_;
   std::optional<SystemTime> last_pass_;
   std::string trouble_;
 };
+
+// Writes the deliveries waiting in the block, taking the table for it;
+// those that cannot be written (the table refused or failing) stay in the
+// block for the next pass. Returns how many stay. Any thread: the table's
+// flag keeps it apart from a pass.
+size_t WritePendingDeliveries(SchedulerBlock* block, TableBusyFlag* flag,
+                              const std::string& table_path,
+                              FileSystem* fs = FileSystem::Default());
 
 class SchedulerThread {
  public:
@@ -126,13 +145,6 @@ class SchedulerThread {
   // One pass exactly as the thread makes it (ticks, flag, sleeps). The walk
   // goes on only while running is 1.
   void RunPass();
-  // After Stop: the alarms that were queued but never shown (the program
-  // ended during their pass) give their rows' markers back, and the last
-  // pass moves back before the earliest of them, so each fires at the next
-  // start. Returns how many rows were put back. Snoozes among them need
-  // nothing: their rows stay in the snooze table until shown. UI thread,
-  // thread stopped.
-  int PutBackUnshown();
   // Whether the thread could lower itself to nice 19 (known once it runs).
   bool PriorityLowered() const { return priority_lowered_.load(); }
 
@@ -149,7 +161,8 @@ class SchedulerThread {
   Sleeper* sleeper_;
   CommandSink* sink_;
   FileSystem* fs_;
-  FiredMemory memory_;  // scheduler thread only
+  HandedOn handed_on_;  // scheduler thread only
+  bool migration_tried_ = false;
   std::thread thread_;
   std::atomic<bool> priority_lowered_{false};
 };

@@ -5,6 +5,9 @@ find_program(MINDWICK_SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQU
 add_test(NAME calendar_export_read_back
          COMMAND ${MINDWICK_SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/calendar/export_read_back.py
                  $<TARGET_FILE:mindwick-table>)
+add_test(NAME calendar_export_edit_export
+         COMMAND ${MINDWICK_SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/calendar/export_edit_export.py
+                 $<TARGET_FILE:mindwick-table>)
 mindwick_test(calendar_import_test SOURCES calendar_import_test.cc calendar_round_trip_test.cc
               LIBS mindwick_table_tool)
 mindwick_test(calendar_corpus_test

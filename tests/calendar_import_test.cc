@@ -11,6 +11,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -162,7 +164,7 @@ const Case kCases[] = {
 
 class ImportTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(MakeReminderTable(table_path_, {})); }
+  void SetUp() override { ASSERT_TRUE(MakeRecordTable(table_path_, {})); }
 
   ImportResult Import(const std::string& text, bool dry_run = false) {
     TableFile table(table_path_);
@@ -189,7 +191,7 @@ TEST_F(ImportTest, EachCaseWithLfAndCrlf) {
       SCOPED_TRACE(std::string(crlf ? "CRLF " : "LF ") + c.lines);
       table_path_ = dir_.File("case" + std::to_string(++tables) + ".db");
       ledger_ = ImportLedgerPath(table_path_);
-      ASSERT_TRUE(MakeReminderTable(table_path_, {}));
+      ASSERT_TRUE(MakeRecordTable(table_path_, {}));
       const std::string text = Calendar(Event("nameless@example.com", c.lines));
       const ImportResult result = Import(crlf ? Crlf(text) : text);
       EXPECT_EQ(Lines(result), std::vector<std::string>{c.expected});
@@ -285,6 +287,25 @@ TEST_F(ImportTest, ImportingTwiceAddsNothing) {
   EXPECT_EQ(moved.skipped, (std::vector<std::string>{"\"Pills\": it was imported before",
                                                      "\"Walk\": it is in the table already"}));
   EXPECT_EQ(Rows(), 2);
+  // Each event's UID is its reminder's identity.
+  std::vector<std::string> uids;
+  for (const ReminderRecord& rec : ReadRecords(table_path_)) uids.push_back(rec.uid);
+  EXPECT_EQ(uids, (std::vector<std::string>{"a@x", "b@x"}));
+}
+
+// The ledger an earlier version kept beside the table is read by the next
+// import, whose skips it joins, and then removed.
+TEST_F(ImportTest, AnOldImportLedgerIsReadOnceAndRemoved) {
+  {
+    std::ofstream ledger(ledger_);
+    ledger << "a@x\n";
+  }
+  const ImportResult result =
+      Import(Calendar(Event("a@x", "DTSTART:19970902T090000\nRRULE:FREQ=DAILY\nSUMMARY:Pills\n") +
+                      Event("b@x", "DTSTART:19970902T100000\nRRULE:FREQ=DAILY\nSUMMARY:Walk\n")));
+  EXPECT_EQ(result.skipped, std::vector<std::string>{"\"Pills\": it was imported before"});
+  EXPECT_EQ(Rows(), 1);
+  EXPECT_FALSE(std::filesystem::exists(ledger_));
 }
 
 TEST_F(ImportTest, DryRunWritesNothing) {

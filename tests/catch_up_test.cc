@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/lock_file.h"
 #include "reminders/last_pass.h"
+#include "reminders/reminder_edit.h"
 #include "reminders/reminder_text.h"
 #include "reminders/scheduler_thread.h"
 #include "reminders/snooze_keeper.h"
@@ -198,20 +201,31 @@ TEST_F(CatchUpScenarioTest, Scenarios) {
       }
       scheduler.RunPass();
       if (pass.held) flag.RequestTable(kRequestRelease);
+      // The UI shows each alarm and the user answers it; the records wait
+      // for the next pass.
+      std::vector<Delivery> deliveries;
+      const auto shown = [&](const Alarm& alarm) {
+        deliveries.push_back(DeliveryOf(alarm, Delivery::kShown, clock_.Now()));
+        deliveries.push_back(DeliveryOf(alarm, Delivery::kAnswered, clock_.Now()));
+      };
       while (std::optional<Alarm> alarm = block.TakeAlarm()) {
         popups.push_back(alarm->line + "|" + alarm->message);
+        shown(*alarm);
       }
       while (std::optional<std::vector<Alarm>> summary = block.TakeSummary()) {
         summaries.emplace_back();
         for (const Alarm& alarm : *summary) {
           summaries.back().push_back(alarm.when + "|" + alarm.message);
+          shown(alarm);
         }
       }
+      block.AddDeliveries(std::move(deliveries));
       // The last pass is the last granted pass's clock.
       if (!pass.held) {
         EXPECT_EQ(FormatLocalTime(*block.LastPass()), FormatLocalTime(T(pass.at)));
       }
     }
+    EXPECT_EQ(WritePendingDeliveries(&block, &flag, TablePath()), 0u);
     EXPECT_EQ(popups, s.popups);
     if (s.summary.empty()) {
       EXPECT_TRUE(summaries.empty());
@@ -299,13 +313,220 @@ TEST_F(CatchUpScenarioTest, AMissedSnoozeAloneIsAPopupAndOutlivesAStop) {
   EXPECT_EQ(alarm->line, "Missed: (snoozed) Sat  Dec 12, 2026 5:45 PM");
   EXPECT_EQ(alarm->message, "Tea");
 
-  // Handed on again in a pass the program ends: nothing is put back in the
-  // reminder table, and the snooze is still there.
+  // Handed on again in a pass the program ends: never shown, the snooze is
+  // still there for the next start.
   block.AddMissed(SnoozeKeeper(snoozes).TakeDue(clock_.Now()).missed);
   block.running = 0;
   scheduler.RunPass();
-  EXPECT_EQ(scheduler.PutBackUnshown(), 0);
+  EXPECT_EQ(WritePendingDeliveries(&block, &flag, TablePath()), 0u);
   EXPECT_EQ(ListSnoozes(snoozes).size(), 1u);
+}
+
+// What the UI does with the alarms of a run before the run ends.
+enum class Ui {
+  kAnswer,       // shows each and the user answers it
+  kLeaveOpen,    // shows each; the program is killed with the popups open
+  kCrashBefore,  // shows each; the program dies before the record is written
+  kNeverShown,   // the program ends before the UI took the alarms
+};
+
+struct ProgramRun {
+  const char* last_pass;
+  const char* at;
+  Ui ui = Ui::kAnswer;
+  bool tool_holds_at_exit = false;  // mindwick-table holds the table as the program ends
+  std::vector<std::string> alarms;  // "line|message", popups then summary entries
+};
+
+struct RecordScenario {
+  const char* name;
+  std::vector<ReminderRecord> records;
+  std::function<void(TableFile*)> while_stopped;  // before the first run
+  std::vector<ProgramRun> runs;
+};
+
+ReminderRecord Record(const ReminderRow& row, const char* made, const char* delivered) {
+  ReminderRecord rec = NewRecord(row, T(made), "");
+  if (delivered != nullptr) {
+    rec.delivered = T(delivered);
+    rec.answered = rec.delivered;
+  }
+  return rec;
+}
+
+// The faults of a byte-sized record, each as runs of the program under the
+// fake clock: nothing delivered is forgotten, nothing undelivered marked,
+// nothing fires for a moment before its reminder was made.
+TEST_F(CatchUpScenarioTest, TheRecordKeepsEveryAlarmAcrossStopsAndEdits) {
+  const ReminderRow pills = Daily("Pills", 9, 0);
+  const RecordScenario scenarios[] = {
+      {"away 31 days: today's alarm and the latest missed one",
+       {Record(pills, "2026-12-01 08:00", "2027-01-05 09:00")},
+       nullptr,
+       {{"2027-01-05 09:30",
+         "2027-02-05 10:00",
+         Ui::kAnswer,
+         false,
+         {"Fri  Feb 5, 2027 9:00 AM|Pills", "Missed: Thu  Feb 4, 2027 9:00 AM|Pills"}},
+        {"2027-02-05 10:00", "2027-02-05 10:05", Ui::kAnswer, false, {}}}},
+      {"away two months, monthly on the 5th",
+       {Record(Monthly("Rent", 9, 0, 5), "2026-12-01 08:00", "2027-01-05 09:00")},
+       nullptr,
+       {{"2027-01-05 09:30",
+         "2027-03-05 10:00",
+         Ui::kAnswer,
+         false,
+         {"Fri  Mar 5, 2027 9:00 AM|Rent", "Missed: Fri  Feb 5, 2027 9:00 AM|Rent"}}}},
+      {"away a year",
+       {Record(pills, "2025-12-01 08:00", "2026-02-05 09:00")},
+       nullptr,
+       {{"2026-02-05 09:30",
+         "2027-02-05 10:00",
+         Ui::kAnswer,
+         false,
+         {"Fri  Feb 5, 2027 9:00 AM|Pills", "Missed: Thu  Feb 4, 2027 9:00 AM|Pills"}}}},
+      {"added while stopped: nothing missed before it was made",
+       {},
+       [](TableFile* table) {
+         ASSERT_EQ(AddReminder(table, Daily("Walk", 9, 0), T("2027-02-04 11:00")), 0);
+         ASSERT_EQ(AddReminder(table, OnDate("Call", 9, 0, 2027, 2, 3), T("2027-02-04 11:00")), 0);
+       },
+       {{"2027-02-01 10:00",
+         "2027-02-06 08:00",
+         Ui::kAnswer,
+         false,
+         {"Missed: Fri  Feb 5, 2027 9:00 AM|Walk"}}}},
+      {"imported while stopped (added with the event's UID, as the import adds it)",
+       {},
+       [](TableFile* table) {
+         ASSERT_EQ(AddReminder(table, OnDate("Dentist", 9, 0, 2027, 2, 2), T("2027-02-04 11:00"),
+                               "evt-1@example.com"),
+                   0);
+       },
+       {{"2027-02-01 10:00", "2027-02-06 08:00", Ui::kAnswer, false, {}}}},
+      {"the time moved while stopped: no missed moment before the edit",
+       {Record(pills, "2026-12-01 08:00", "2027-02-03 09:00")},
+       [](TableFile* table) {
+         ASSERT_EQ(EditReminder(table, 0, Daily("Pills", 8, 0), T("2027-02-05 12:00")), 0);
+       },
+       {{"2027-02-03 10:00", "2027-02-06 07:00", Ui::kAnswer, false, {}},
+        {"2027-02-06 07:00",
+         "2027-02-06 08:30",
+         Ui::kAnswer,
+         false,
+         {"Sat  Feb 6, 2027 8:00 AM|Pills"}}}},
+      {"the message edited while stopped: what was missed still fires, with the new text",
+       {Record(pills, "2026-12-01 08:00", "2027-02-03 09:00")},
+       [](TableFile* table) {
+         ASSERT_EQ(EditReminder(table, 0, Daily("Pills, two", 9, 0), T("2027-02-05 12:00")), 0);
+       },
+       {{"2027-02-03 10:00",
+         "2027-02-06 08:00",
+         Ui::kAnswer,
+         false,
+         {"Missed: Fri  Feb 5, 2027 9:00 AM|Pills, two"}}}},
+      {"an exit before the alarm was shown, the table held by the tool: it comes back",
+       {Record(pills, "2026-12-01 08:00", "2027-02-04 09:00")},
+       nullptr,
+       {{"2027-02-05 08:00",
+         "2027-02-05 09:30",
+         Ui::kNeverShown,
+         true,
+         {"Fri  Feb 5, 2027 9:00 AM|Pills"}},
+        {"2027-02-05 09:30",
+         "2027-02-05 09:40",
+         Ui::kAnswer,
+         false,
+         {"Fri  Feb 5, 2027 9:00 AM|Pills"}},
+        {"2027-02-05 09:40", "2027-02-05 09:45", Ui::kAnswer, false, {}}}},
+      {"shown and answered, but the record refused at exit: shown again, never lost",
+       {Record(pills, "2026-12-01 08:00", "2027-02-04 09:00")},
+       nullptr,
+       {{"2027-02-05 08:00",
+         "2027-02-05 09:30",
+         Ui::kAnswer,
+         true,
+         {"Fri  Feb 5, 2027 9:00 AM|Pills"}},
+        {"2027-02-05 09:30",
+         "2027-02-05 09:40",
+         Ui::kAnswer,
+         false,
+         {"Fri  Feb 5, 2027 9:00 AM|Pills"}}}},
+      {"a crash between showing and recording: it comes back",
+       {Record(pills, "2026-12-01 08:00", "2027-02-04 09:00")},
+       nullptr,
+       {{"2027-02-05 08:00",
+         "2027-02-05 09:30",
+         Ui::kCrashBefore,
+         false,
+         {"Fri  Feb 5, 2027 9:00 AM|Pills"}},
+        {"2027-02-05 09:30",
+         "2027-02-06 08:00",
+         Ui::kAnswer,
+         false,
+         {"Missed: Fri  Feb 5, 2027 9:00 AM|Pills"}}}},
+      {"killed with the popup open: the unanswered alarm comes back once",
+       {Record(pills, "2026-12-01 08:00", "2027-02-04 09:00")},
+       nullptr,
+       {{"2027-02-05 08:00",
+         "2027-02-05 09:30",
+         Ui::kLeaveOpen,
+         false,
+         {"Fri  Feb 5, 2027 9:00 AM|Pills"}},
+        {"2027-02-05 09:31",
+         "2027-02-05 12:00",
+         Ui::kAnswer,
+         false,
+         {"Fri  Feb 5, 2027 9:00 AM|Pills"}},
+        {"2027-02-05 12:00", "2027-02-05 12:05", Ui::kAnswer, false, {}}}},
+  };
+  for (const RecordScenario& s : scenarios) {
+    SCOPED_TRACE(s.name);
+    std::remove(TablePath().c_str());
+    ASSERT_TRUE(MakeRecordTable(TablePath(), s.records));
+    if (s.while_stopped) {
+      TableFile table(TablePath());
+      s.while_stopped(&table);
+    }
+    for (size_t r = 0; r < s.runs.size(); ++r) {
+      const ProgramRun& run = s.runs[r];
+      SCOPED_TRACE("run " + std::to_string(r + 1));
+      SchedulerBlock block;
+      TableBusyFlag flag(TablePath());
+      block.SetLastPass(T(run.last_pass));
+      block.running = 1;
+      SchedulerThread scheduler(&block, &flag, &settings_, TablePath(), &clock_, &sleeper_, &sink_);
+      clock_.Set(T(run.at));
+      scheduler.RunPass();
+      std::vector<Alarm> alarms;
+      while (std::optional<Alarm> alarm = block.TakeAlarm()) alarms.push_back(*alarm);
+      while (std::optional<std::vector<Alarm>> summary = block.TakeSummary()) {
+        alarms.insert(alarms.end(), summary->begin(), summary->end());
+      }
+      std::vector<std::string> lines;
+      for (const Alarm& alarm : alarms) lines.push_back(alarm.line + "|" + alarm.message);
+      EXPECT_EQ(lines, run.alarms);
+      if (run.ui != Ui::kNeverShown) {
+        for (const Alarm& alarm : alarms) {
+          block.AddDeliveries({DeliveryOf(alarm, Delivery::kShown, clock_.Now())});
+          // Shown is written at once while the table is free.
+          if (run.ui == Ui::kLeaveOpen) WritePendingDeliveries(&block, &flag, TablePath());
+          if (run.ui == Ui::kAnswer) {
+            block.AddDeliveries({DeliveryOf(alarm, Delivery::kAnswered, clock_.Now())});
+          }
+        }
+      }
+      scheduler.Stop();
+      if (run.ui == Ui::kCrashBefore || run.ui == Ui::kLeaveOpen) continue;  // no exit
+      FileLock tool;
+      if (run.tool_holds_at_exit) {
+        ASSERT_EQ(tool.TryLock(TableLockPath(TablePath())), FileLock::kLocked);
+      }
+      const size_t left = WritePendingDeliveries(&block, &flag, TablePath());
+      EXPECT_EQ(left, run.tool_holds_at_exit ? block.TakeDeliveries().size() : 0u);
+    }
+    log_.Take();
+  }
 }
 
 }  // namespace

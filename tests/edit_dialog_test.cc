@@ -8,7 +8,9 @@
 #include <QTest>
 #include <QTimeEdit>
 
+#include "reminders/occurrence_delivery.h"
 #include "tests/reminder_entry_cases.h"
+#include "tests/reminder_table_fixture.h"
 #include "tests/support/fault_file_system.h"
 #include "tests/ui_test_support.h"
 #include "ui/date_picker_dialog.h"
@@ -467,6 +469,45 @@ TEST_F(EditDialogTest, HelpShowsTopic102) {
 // A write the table refuses (here a full disk) is shown with its reason; the
 // form keeps everything typed, the changed flag stays 0, and Done still
 // offers to save. Once the disk has room, Save writes the same form.
+// Fixing a typo in a reminder that fired today does not fire it again; a
+// time moved ahead fires then, one moved to an earlier time waits for the
+// next day. The reminder keeps its identity through every Update.
+TEST_F(EditDialogTest, AnUpdateKeepsWhatWasDeliveredUnlessTheTimeMoves) {
+  const struct {
+    const char* name;
+    int hour, minute;  // the time set in the form
+    bool due_at_time;  // fires today when its new time comes
+  } cases[] = {
+      {"the message only", 8, 0, false},
+      {"a time still ahead", 9, 30, true},
+      {"a time already past", 8, 20, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    table_.reset();
+    std::filesystem::remove(path_);
+    ReminderRow row = MakeRow(EveryDay, "Take the pils", 40, 0, 0, 8, 0);
+    ReminderRecord fired = NewRecord(row, At(2000, 7, 1, 12, 0));
+    MarkDelivered(&fired, At(2000, 7, 5, 8, 0));
+    MarkAnswered(&fired, At(2000, 7, 5, 8, 0), At(2000, 7, 5, 8, 1));
+    ASSERT_TRUE(MakeRecordTable(path_, {fired}));
+    table_ = std::make_unique<TableFile>(path_);
+    auto d = Open(0);
+    Type(d.get(), Dialog::kMessageId, "Take the pills");
+    SetTime(d.get(), c.hour, c.minute);
+    Click(d.get(), Dialog::kSaveId);
+    EXPECT_EQ(changed_, 1);
+    const ReminderRecord after = ReadRecords(path_).at(0);
+    EXPECT_EQ(after.uid, fired.uid);
+    EXPECT_EQ(after.row.Message(), "Take the pills");
+    // At 8:40 nothing fires; at the new time (or later) only a time ahead does.
+    EXPECT_FALSE(TestOccurrence(after, At(2000, 7, 5, 8, 40), true).due);
+    EXPECT_EQ(TestOccurrence(after, At(2000, 7, 5, 10, 0), true).due.has_value(), c.due_at_time);
+    EXPECT_FALSE(TestOccurrence(after, At(2000, 7, 5, 10, 0), true).missed);
+    d.reset();
+  }
+}
+
 TEST_F(EditDialogTest, AFailedSaveOrUpdateIsShownAndLosesNothingTyped) {
   for (int32_t record : {-1, 2}) {
     SCOPED_TRACE(record == -1 ? "Save" : "Update");

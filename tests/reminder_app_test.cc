@@ -15,6 +15,7 @@
 
 #include "app/autostart.h"
 #include "app/signal_pipe.h"
+#include "reminders/reminder_edit.h"
 #include "reminders/reminder_row.h"
 #include "table/table_file.h"
 #include "tests/qt_test_app.h"
@@ -123,8 +124,8 @@ TEST_F(PrepareTableTest, CreatesAnEmptyReminderTableWhenNoneExists) {
   TableFile table(table_path);
   ASSERT_TRUE(table.IsOpen()) << table.LastError();
   EXPECT_EQ(table.RecordCount(), 0);
-  EXPECT_EQ(table.RowSize(), kReminderRowSize);
-  EXPECT_EQ(table.ColumnCount(), static_cast<int>(ReminderColumns().size()));
+  EXPECT_EQ(table.RowSize(), kRecordRowSize);
+  EXPECT_EQ(table.ColumnCount(), static_cast<int>(RecordColumns().size()));
 }
 
 TEST_F(PrepareTableTest, KeepsAnExistingTable) {
@@ -135,9 +136,7 @@ TEST_F(PrepareTableTest, KeepsAnExistingTable) {
     ReminderRow row;
     row.frequency = EveryDay;
     row.SetMessage("kept");
-    uint8_t bytes[kReminderRowSize];
-    EncodeRow(row, bytes);
-    ASSERT_GE(table.Append(bytes), 0);
+    ASSERT_GE(AddReminder(&table, row, SystemClock().Now()), 0);
   }
   ASSERT_TRUE(PrepareTable(table_path));
   TableFile table(table_path);
@@ -153,9 +152,7 @@ TEST_F(PrepareTableTest, RestoresTheBackupOfAnInterruptedCompaction) {
     ReminderRow row;
     row.frequency = EveryDay;
     row.SetMessage("from the backup");
-    uint8_t bytes[kReminderRowSize];
-    EncodeRow(row, bytes);
-    ASSERT_GE(table.Append(bytes), 0);
+    ASSERT_GE(AddReminder(&table, row, SystemClock().Now()), 0);
   }
   fs::rename(table_path, backup);
   ASSERT_TRUE(PrepareTable(table_path));

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "reminders/last_pass.h"
 #include "reminders/snooze_store.h"
 #include "reminders/table_busy_flag.h"
 #include "tests/reminder_entry_cases.h"
@@ -264,9 +265,70 @@ TEST_F(ReminderCommandsTest, ScanSinceFiresAMissedReminderOnceWithItsMissedLine)
   EXPECT_EQ(ReadReminders(table_)[0].last_day_done, 13);
   // Without --since nothing is caught up.
   EXPECT_EQ(Tool({"scan", table_, "--at", "2026-12-15 08:00"}).out, "");
+  // The 14th's 9:00 fell in the gap unscanned: it is missed, and today's
+  // own time fires as well.
   EXPECT_EQ(Tool({"scan", table_, "--at", "2026-12-15 09:00", "--since", "2026-12-14 08:00"}).out,
-            "Tue  Dec 15, 2026 9:00 AM\tPills\n");
+            "Missed: Mon  Dec 14, 2026 9:00 AM\tPills\nTue  Dec 15, 2026 9:00 AM\tPills\n");
   EXPECT_EQ(Tool({"scan", table_, "--since", "2026-12-14"}).status, kExitUsage);
+}
+
+// --since names the gap, whenever the reminder was added (a cron job's
+// last run), but what was delivered is never printed again.
+TEST_F(ReminderCommandsTest, ScanSinceNamesTheGapAndTheRecordKeepsItOnce) {
+  ASSERT_EQ(Add({"--message", "Old", "--time", "09:00", "--every-day"}).status, 0);
+  EXPECT_EQ(Tool({"scan", table_, "--at", "2000-01-03 09:30"}).out,
+            "Mon  Jan 3, 2000 9:00 AM\tOld\n");
+  EXPECT_EQ(Tool({"scan", table_, "--at", "2000-01-05 08:00", "--since", "1999-12-31 08:00"}).out,
+            "Missed: Tue  Jan 4, 2000 9:00 AM\tOld\n");
+  EXPECT_EQ(Tool({"scan", table_, "--at", "2000-01-05 08:00", "--since", "1999-12-31 08:00"}).out,
+            "");
+}
+
+// edit keeps the identity and what is not given; delete takes identities
+// and record numbers; both are refused while the table is in use.
+TEST_F(ReminderCommandsTest, EditAndDeleteByIdentityOrRecordNumber) {
+  ASSERT_EQ(Add({"--message", "Pils", "--time", "09:00", "--every-day"}).status, 0);
+  ASSERT_EQ(Add({"--message", "Walk", "--time", "18:00", "--weekday", "Sat"}).status, 0);
+  const std::string uid = ReadRecords(table_)[0].uid;
+  ToolRun edited = Tool({"edit", table_, uid, "--message", "Pills"});
+  EXPECT_EQ(edited.status, 0) << edited.err;
+  EXPECT_EQ(edited.out, "0\t2\tPills\tEveryday\t9:00 AM\n");
+  edited = Tool({"edit", table_, "1", "--time", "19:30"});
+  EXPECT_EQ(edited.out, "1\t2\tWalk\tSaturdays\t7:30 PM\n") << edited.err;
+  const std::vector<ReminderRecord> records = ReadRecords(table_);
+  EXPECT_EQ(records[0].uid, uid);
+  EXPECT_EQ(records[0].row.Message(), "Pills");
+  const ToolRun bad = Tool({"edit", table_, "0", "--time", "25:00"});
+  EXPECT_EQ(bad.status, kExitFailed);
+  EXPECT_EQ(Tool({"edit", table_, "nobody@x", "--message", "x"}).status, kExitFailed);
+  EXPECT_EQ(Tool({"edit", table_, "0", "--colour", "red"}).status, kExitUsage);
+
+  FileLock held;
+  ASSERT_EQ(held.TryLock(TableLockPath(table_)), FileLock::kLocked);
+  EXPECT_EQ(Tool({"edit", table_, "0", "--message", "x"}).status, kExitTableInUse);
+  EXPECT_EQ(Tool({"delete", table_, "0"}).status, kExitTableInUse);
+  held.Unlock();
+
+  EXPECT_EQ(Tool({"delete", table_, "7", uid}).status, kExitFailed) << "nothing goes";
+  EXPECT_EQ(ReadRecords(table_).size(), 2u);
+  const ToolRun deleted = Tool({"delete", table_, uid, "1"});
+  EXPECT_EQ(deleted.status, 0) << deleted.err;
+  EXPECT_EQ(deleted.out,
+            "deleted\t0\t2\tPills\tEveryday\t9:00 AM\ndeleted\t1\t2\tWalk\tSaturdays\t7:30 PM\n");
+  EXPECT_TRUE(ReadRecords(table_).empty());
+}
+
+TEST_F(ReminderCommandsTest, ListLongShowsEachReminderWithItsRecord) {
+  ASSERT_EQ(Add({"--message", "Pills", "--time", "09:00", "--every-day"}).status, 0);
+  ASSERT_EQ(Tool({"scan", table_, "--at", "2999-01-02 09:30"}).status, 0);
+  const ToolRun listed = Tool({"list", table_, "--long"});
+  const std::string uid = ReadRecords(table_)[0].uid;
+  ASSERT_EQ(listed.out.rfind("0\t2\tPills\tEveryday\t9:00 AM\t" + uid + "\tmade ", 0), 0u)
+      << listed.out;
+  EXPECT_NE(listed.out.find("\tdelivered 2999-01-02 09:00:00\tanswered 2999-01-02 09:00:00\n"),
+            std::string::npos)
+      << listed.out;
+  EXPECT_EQ(Tool({"list", table_}).out, "0\t2\tPills\tEveryday\t9:00 AM\n");
 }
 
 TEST_F(ReminderCommandsTest, EveryCommandRefusesWhileMindwickHoldsTheTable) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/local_time.h"
+#include "reminders/reminder_record.h"
 #include "reminders/reminder_row.h"
 #include "table/table_file.h"
 
@@ -33,7 +34,9 @@ inline ReminderRow Reminder(const std::string& message, int hour, int minute,
   return MakeRow(frequency, message, day, 0, 0, hour, minute, day_number);
 }
 
-// Creates the table with the reminder columns and the rows; true on success.
+// Creates a table of the old form (the six reminder columns only) with the
+// rows, as an earlier version left it; true on success. The program moves it
+// to the record form at its first pass, as it does a user's table.
 inline bool MakeReminderTable(const std::string& path, const std::vector<ReminderRow>& rows) {
   TableFile maker;
   if (maker.Create(path, ReminderColumns()) != 0) return false;
@@ -46,13 +49,31 @@ inline bool MakeReminderTable(const std::string& path, const std::vector<Reminde
   return true;
 }
 
+// Creates a table of the record form with the records; true on success.
+inline bool MakeRecordTable(const std::string& path, const std::vector<ReminderRecord>& records) {
+  TableFile maker;
+  if (maker.Create(path, RecordColumns()) != 0) return false;
+  TableFile table(path);
+  for (const ReminderRecord& rec : records) {
+    if (AppendRecord(&table, rec) != 0) return false;
+  }
+  return true;
+}
+
+// The live records of a table of either form, in record order.
+inline std::vector<ReminderRecord> ReadRecords(const std::string& path) {
+  std::vector<ReminderRecord> records;
+  TableFile table(path);
+  for (int32_t i = 0; i < table.RecordCount(); ++i) {
+    ReminderRecord rec;
+    if (ReadRecord(&table, i, &rec)) records.push_back(rec);
+  }
+  return records;
+}
+
 inline std::vector<ReminderRow> ReadReminders(const std::string& path) {
   std::vector<ReminderRow> rows;
-  TableFile table(path);
-  uint8_t bytes[kReminderRowSize];
-  for (int32_t i = 0; i < table.RecordCount(); ++i) {
-    if (table.Read(i, bytes) == 1) rows.push_back(DecodeRow(bytes));
-  }
+  for (const ReminderRecord& rec : ReadRecords(path)) rows.push_back(rec.row);
   return rows;
 }
 

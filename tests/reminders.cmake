@@ -1,6 +1,9 @@
 # Reminders: the row codec and due test, the texts, the settings, the busy
 # flag and the scheduler. Threaded units carry the tsan label.
 mindwick_test(reminder_row_test SOURCES reminder_row_test.cc LIBS mindwick_reminders)
+mindwick_test(occurrence_delivery_test SOURCES occurrence_delivery_test.cc LIBS mindwick_reminders)
+mindwick_test(record_migration_test SOURCES record_migration_test.cc
+              LIBS mindwick_table_tool mindwick_test_support)
 mindwick_test(reminder_text_test SOURCES reminder_text_test.cc LIBS mindwick_reminders)
 mindwick_test(settings_test SOURCES settings_test.cc LIBS mindwick_reminders)
 mindwick_test(table_busy_flag_test SOURCES table_busy_flag_test.cc LIBS mindwick_reminders

@@ -59,18 +59,21 @@ TEST_F(SchedulerTest, APassWithThreeDueRemindersPostsInRecordOrderASecondApart) 
     ASSERT_TRUE(alarm.has_value());
     EXPECT_EQ(alarm->line, e.line);
     EXPECT_EQ(alarm->message, e.message);
+    // Shown by the UI, which leaves the delivery for the next pass.
+    block_.AddDeliveries({DeliveryOf(*alarm, Delivery::kShown, clock_.Now())});
   }
   EXPECT_FALSE(block_.TakeAlarm().has_value());
 
-  // The markers are on disk: the next pass that day fires nothing.
+  // The next pass that day fires nothing, and writes what was shown.
+  scheduler.RunPass();
+  EXPECT_EQ(log_.Take(), (Events{"tick", "sleep 1000", "tick", "sleep 30000"}));
   const std::vector<ReminderRow> rows = ReadReminders(TablePath());
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].last_day_done, 5);
   EXPECT_EQ(rows[1].last_day_done, 0);
   EXPECT_EQ(rows[2].last_day_done, 5);
   EXPECT_EQ(rows[3].last_day_done, 5);
-  scheduler.RunPass();
-  EXPECT_EQ(log_.Take(), (Events{"tick", "sleep 1000", "tick", "sleep 30000"}));
+  EXPECT_EQ(ReadRecords(TablePath())[0].uid.size(), 45u) << "moved to the record form";
 }
 
 TEST_F(SchedulerTest, ARefusedFlagOnlyTicksAndTheReminderFiresAtTheNextGrantedPass) {
@@ -127,7 +130,7 @@ TEST_F(SchedulerTest, SleepIntervalIsReadAtEveryPass) {
   }
 }
 
-TEST_F(SchedulerTest, AStopDuringAPassLeavesTheUntestedRowsAloneAndPutsTheUnshownMarkerBack) {
+TEST_F(SchedulerTest, AStopDuringAPassLeavesTheUntestedRowsAloneAndRecordsOnlyWhatWasShown) {
   ASSERT_TRUE(MakeReminderTable(TablePath(), {Reminder("one", 9, 0), Reminder("two", 9, 0)}));
   block_.running = 1;  // the very first start: no last pass known
   // The program stops while the first alarm's second runs.
@@ -142,28 +145,34 @@ TEST_F(SchedulerTest, AStopDuringAPassLeavesTheUntestedRowsAloneAndPutsTheUnshow
   } stopping(&block_);
   SchedulerThread scheduler(&block_, &flag_, &settings_, TablePath(), &clock_, &stopping, &sink_);
   scheduler.RunPass();
+  // Queued is not delivered: neither row is marked.
   std::vector<ReminderRow> rows = ReadReminders(TablePath());
-  EXPECT_EQ(rows[0].last_day_done, 5);
+  EXPECT_EQ(rows[0].last_day_done, 0);
   EXPECT_EQ(rows[1].last_day_done, 0) << "fires at the next start instead";
   EXPECT_FALSE(flag_.IsTaken());
   EXPECT_EQ(log_.Take(), (Events{"tick", "alarm", "tick"}));
   EXPECT_FALSE(block_.LastPass().has_value()) << "the pass did not end";
 
-  // The UI ended before it took the alarm: its marker goes back, and the
-  // last pass moves before its moment, so the next start fires it again.
-  EXPECT_EQ(scheduler.PutBackUnshown(), 1);
+  // Shown: recorded (here at once, the table being free), with its marker.
+  std::optional<Alarm> alarm = block_.TakeAlarm();
+  ASSERT_TRUE(alarm.has_value());
+  block_.AddDeliveries({DeliveryOf(*alarm, Delivery::kShown, clock_.Now())});
+  EXPECT_EQ(WritePendingDeliveries(&block_, &flag_, TablePath()), 0u);
   rows = ReadReminders(TablePath());
-  EXPECT_EQ(rows[0].last_day_done, 0);
-  EXPECT_EQ(FormatLocalTime(*block_.LastPass()), "2000-07-05 08:59:59");
+  EXPECT_EQ(rows[0].last_day_done, 5);
+  EXPECT_EQ(rows[1].last_day_done, 0);
   EXPECT_FALSE(flag_.IsTaken());
-  EXPECT_EQ(scheduler.PutBackUnshown(), 0);
 
-  // A shown alarm keeps its marker.
+  // The table held by someone else: the delivery waits in the block for the
+  // next pass, which writes it first.
+  block_.AddDeliveries({DeliveryOf(*alarm, Delivery::kAnswered, clock_.Now())});
+  ASSERT_EQ(flag_.RequestTable(kRequestTake), kGranted);
+  EXPECT_EQ(WritePendingDeliveries(&block_, &flag_, TablePath()), 1u);
+  flag_.RequestTable(kRequestRelease);
   block_.running = 1;
   scheduler.RunPass();
-  ASSERT_TRUE(block_.TakeAlarm().has_value());
-  EXPECT_EQ(scheduler.PutBackUnshown(), 0);
-  EXPECT_EQ(ReadReminders(TablePath())[0].last_day_done, 5);
+  EXPECT_TRUE(block_.TakeDeliveries().empty());
+  EXPECT_TRUE(ReadRecords(TablePath())[0].answered.has_value());
 }
 
 TEST_F(SchedulerTest, ATableWithOtherRowsIsNotWalkedAndIsTrouble) {
@@ -182,11 +191,12 @@ TEST_F(SchedulerTest, ATableWithOtherRowsIsNotWalkedAndIsTrouble) {
   EXPECT_FALSE(block_.LastPass().has_value());
 }
 
-// Failures through the file system seam. A marker that cannot be written:
+// Failures through the file system seam. A delivery that cannot be written:
 // the alarm goes off once, the trouble shows, and the next passes neither
-// fire it again nor forget it; once the disk works the marker is written
-// and the trouble clears.
-TEST_F(SchedulerTest, AMarkerThatCannotBeWrittenFiresOnceAndShowsTrouble) {
+// fire it again nor forget it; once the disk works the record is written
+// and the trouble clears. (The table keeps its old form for the run: its
+// move to the record form could not be written either.)
+TEST_F(SchedulerTest, ADeliveryThatCannotBeWrittenFiresOnceAndShowsTrouble) {
   ASSERT_TRUE(MakeReminderTable(TablePath(), {Reminder("due", 9, 0)}));
   testing::FaultFileSystem fs;
   fs.FailAt(testing::FsOp::kWrite, 0, -1);
@@ -197,10 +207,12 @@ TEST_F(SchedulerTest, AMarkerThatCannotBeWrittenFiresOnceAndShowsTrouble) {
   for (int minute = 5; minute <= 20; minute += 5) {
     clock_.Set(Wednesday(9, minute));
     scheduler.RunPass();
-    while (block_.TakeAlarm()) ++popups;
-    EXPECT_EQ(block_.Trouble(),
-              "Mindwick cannot write mindwick.db: Input/output error")
-        << minute;
+    while (std::optional<Alarm> alarm = block_.TakeAlarm()) {
+      ++popups;
+      block_.AddDeliveries({DeliveryOf(*alarm, Delivery::kShown, clock_.Now())});
+    }
+    if (minute == 5) continue;  // nothing written yet
+    EXPECT_EQ(block_.Trouble(), "Mindwick cannot write mindwick.db: Input/output error") << minute;
   }
   EXPECT_EQ(popups, 1);
   EXPECT_EQ(ReadReminders(TablePath())[0].last_day_done, 0);
@@ -226,8 +238,7 @@ TEST_F(SchedulerTest, AnUnreadableTableIsTroubleAndItsRemindersWaitForTheCatchUp
                             &fs);
   clock_.Set(Wednesday(22, 0));
   scheduler.RunPass();
-  EXPECT_EQ(block_.Trouble(),
-            "Mindwick cannot read mindwick.db: Input/output error");
+  EXPECT_EQ(block_.Trouble(), "Mindwick cannot read mindwick.db: Input/output error");
   EXPECT_FALSE(block_.TakeAlarm().has_value());
   EXPECT_EQ(FormatLocalTime(*block_.LastPass()), "2000-07-05 20:00:00");
 

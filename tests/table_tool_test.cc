@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "mindwick_version.h"
+#include "reminders/reminder_record.h"
 #include "table/table_file.h"
 #include "tests/support/table_image.h"
 #include "tests/support/temp_dir.h"
@@ -161,8 +162,17 @@ TEST(TableToolTest, CreateInfoAndExecOnANewTable) {
   std::string out, err;
   ASSERT_EQ(RunTool("create " + path, "", &out, &err), 0) << err;
   EXPECT_EQ(out, "");
+  // The reminder columns at their offsets, then the record's.
   testing::ImageSpec image_def;
   image_def.columns = testing::ReminderImageColumns();
+  int offset = kReminderRowSize;
+  const std::vector<ColumnDef> columns = RecordColumns();
+  for (size_t i = image_def.columns.size(); i < columns.size(); ++i) {
+    image_def.columns.push_back({columns[i].name, static_cast<uint8_t>(columns[i].type),
+                                 static_cast<int16_t>(columns[i].width),
+                                 static_cast<int16_t>(offset)});
+    offset += columns[i].width;
+  }
   EXPECT_EQ(testing::ReadFileBytes(path), testing::BuildImage(image_def));
 
   EXPECT_EQ(RunTool("create " + path, "", &out, &err), 1);
@@ -172,9 +182,9 @@ TEST(TableToolTest, CreateInfoAndExecOnANewTable) {
   EXPECT_EQ(out,
             "record count\t0\n"
             "deleted count\t0\n"
-            "column count\t6\n"
-            "record size\t139\n"
-            "data offset\t316\n"
+            "column count\t18\n"
+            "record size\t434\n"
+            "data offset\t844\n"
             "reserved 0-35\t" +
                 std::string(72, '0') +
                 "\n"
@@ -184,7 +194,19 @@ TEST(TableToolTest, CreateInfoAndExecOnANewTable) {
                 "column\tDate\tColDate\t4\t129\n"
                 "column\tTime\tColTime\t3\t133\n"
                 "column\tDayNumber\tColChar\t1\t136\n"
-                "column\tLastDayDone\tColChar\t1\t137\n");
+                "column\tLastDayDone\tColChar\t1\t137\n"
+                "column\tUid\tColString\t256\t138\n"
+                "column\tMadeDate\tColDate\t4\t394\n"
+                "column\tMadeTime\tColTime\t3\t398\n"
+                "column\tChangedDate\tColDate\t4\t401\n"
+                "column\tChangedTime\tColTime\t3\t405\n"
+                "column\tDeliveredDate\tColDate\t4\t408\n"
+                "column\tDeliveredTime\tColTime\t3\t412\n"
+                "column\tAnsweredDate\tColDate\t4\t415\n"
+                "column\tAnsweredTime\tColTime\t3\t419\n"
+                "column\tAnsweredOnDate\tColDate\t4\t422\n"
+                "column\tAnsweredOnTime\tColTime\t3\t426\n"
+                "column\tNotifyId\tColLong\t4\t429\n");
 
   ASSERT_EQ(RunTool("exec " + path, "read 0\nerror\nbogus\n", &out, &err), 0) << err;
   EXPECT_EQ(out,

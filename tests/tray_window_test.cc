@@ -22,10 +22,13 @@
 #include "app/tray_menu_ids.h"
 #include "reminders/command_ids.h"
 #include "reminders/last_pass.h"
+#include "reminders/reminder_edit.h"
 #include "reminders/reminder_entry.h"
+#include "reminders/scheduler_thread.h"
 #include "reminders/snooze_store.h"
 #include "table/table_file.h"
 #include "tests/qt_test_app.h"
+#include "tests/reminder_table_fixture.h"
 #include "tests/support/fault_file_system.h"
 #include "tests/ui_test_support.h"
 
@@ -174,6 +177,68 @@ TEST_F(TrayWindowTest, EachAlarmOpensItsOwnPopup) {
   EXPECT_EQ(sound_.calls, (std::vector<std::string>{"event:bell", "event:bell"}));
 }
 
+// A reminder's alarm is recorded as delivered when its popup opens and as
+// answered when the user closes it; a popup closed by the end of the
+// program is not answered, and the next start's pass brings it back.
+TEST_F(TrayWindowTest, AnAlarmIsDeliveredWhenShownAndAnsweredWhenClosed) {
+  {
+    TableFile table(table_path_);
+    ReminderRow row;
+    row.frequency = EveryDay;
+    row.hour = 9;
+    row.SetMessage("Pills");
+    ASSERT_EQ(AddReminder(&table, row, At(2026, 7, 1, 8, 0)), 0);
+  }
+  struct NoSleep : Sleeper {
+    void Sleep(int) override {}
+    void Wake() override {}
+  } sleeper;
+  struct NoSink : CommandSink {
+    void Post(int) override {}
+  } sink;
+  block_.running = 1;
+  SchedulerThread scheduler(&block_, &flag_, &settings_, table_path_, &clock_, &sleeper,
+                            tray_->Sink());
+  const auto pass = [&] {
+    scheduler.RunPass();
+    QCoreApplication::processEvents();
+  };
+  pass();
+  ASSERT_EQ(OpenPopups().size(), 1u);
+  ReminderRecord rec = ReadRecords(table_path_).at(0);
+  ASSERT_TRUE(rec.delivered.has_value()) << "delivered as it opened";
+  EXPECT_EQ(FormatLocalTime(*rec.delivered), "2026-07-03 09:00:00");
+  EXPECT_EQ(rec.row.last_day_done, 3);
+  EXPECT_FALSE(rec.answered.has_value());
+  OpenPopups()[0]->close();
+  QCoreApplication::processEvents();
+  rec = ReadRecords(table_path_).at(0);
+  ASSERT_TRUE(rec.answered.has_value());
+  EXPECT_EQ(FormatLocalTime(*rec.answered), "2026-07-03 09:00:00");
+
+  // The next day's alarm, on screen when the program ends.
+  clock_.Set(At(2026, 7, 4, 9, 30));
+  pass();
+  ASSERT_EQ(OpenPopups().size(), 1u);
+  scheduler.Stop();
+  tray_->DestroyWindow();
+  rec = ReadRecords(table_path_).at(0);
+  EXPECT_EQ(FormatLocalTime(*rec.delivered), "2026-07-04 09:00:00");
+  EXPECT_EQ(FormatLocalTime(*rec.answered), "2026-07-03 09:00:00") << "not answered";
+
+  // At the next start it comes back, once.
+  SchedulerBlock next;
+  next.running = 1;
+  SchedulerThread restarted(&next, &flag_, &settings_, table_path_, &clock_, &sleeper, &sink);
+  clock_.Set(At(2026, 7, 4, 10, 0));
+  restarted.RunPass();
+  const std::optional<Alarm> back = next.TakeAlarm();
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->line, "Sat  Jul 4, 2026 9:00 AM");
+  restarted.RunPass();
+  EXPECT_FALSE(next.TakeAlarm().has_value());
+}
+
 TEST_F(TrayWindowTest, TroubleShowsInTheIconAndTipUntilAPassWorksAgain) {
   const QImage trouble = IconImage(LoadAppIcon(kIconTrouble));
   EXPECT_NE(trouble, IconImage(LoadAppIcon(kIconNormal)));
@@ -306,9 +371,7 @@ TEST_F(TrayWindowTest, ExportAndImportThroughTheMenuReport) {
     for (const char* message : {"Pills", "Walk"}) {
       const BuiltReminder built =
           BuildReminderRow({message, EveryDay, std::nullopt, "", "", "08:00"});
-      uint8_t bytes[kReminderRowSize];
-      EncodeRow(built.row, bytes);
-      ASSERT_EQ(table.Append(bytes), 0);
+      ASSERT_EQ(AddReminder(&table, built.row, SystemClock().Now()), 0);
     }
   }
   QString chosen_path;

@@ -2,13 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
 
 #include "reminders/last_pass.h"
+#include "reminders/reminder_edit.h"
 #include "reminders/reminder_entry.h"
+#include "reminders/reminder_record.h"
 #include "reminders/reminder_scan.h"
 #include "reminders/reminder_text.h"
 #include "reminders/snooze_store.h"
@@ -20,12 +23,14 @@ namespace mindwick {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: mindwick-table list FILE\n"
+    "usage: mindwick-table list FILE [--long]\n"
     "       mindwick-table scan FILE [--at \"YYYY-MM-DD HH:MM\"] [--since \"YYYY-MM-DD HH:MM\"]\n"
     "              [--dry-run]\n"
     "       mindwick-table add FILE --message TEXT --time HH:MM\n"
     "              (--date YYYY-MM-DD | --day-of-month N | --weekday Mon..Sun |\n"
-    "               --every-day | --every-weekday)\n";
+    "               --every-day | --every-weekday)\n"
+    "       mindwick-table edit FILE ID|RECNO [add's options: what is not given is kept]\n"
+    "       mindwick-table delete FILE ID|RECNO...\n";
 
 // Keeps a field on one line and leaves other bytes (UTF-8 text) as they are.
 std::string OneLine(const std::string& text) {
@@ -81,16 +86,38 @@ int OpenReminders(TableFile* table, const std::string& path, std::ostream& err) 
   return 0;
 }
 
-int List(const std::string& path, std::ostream& out, std::ostream& err, FileSystem* fs) {
+std::string MomentText(const std::optional<SystemTime>& t) { return t ? FormatLocalTime(*t) : "-"; }
+
+// The list line, then the identity and the record: made, changed,
+// delivered and answered, each "YYYY-MM-DD HH:MM:SS" or "-".
+std::string LongLine(int32_t record, const ReminderRecord& rec) {
+  return ListLine(record, rec.row) + '\t' + (rec.uid.empty() ? "-" : OneLine(rec.uid)) + "\tmade " +
+         MomentText(rec.made) + "\tchanged " + MomentText(rec.changed) + "\tdelivered " +
+         MomentText(rec.delivered) + "\tanswered " + MomentText(rec.answered);
+}
+
+int List(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+         FileSystem* fs) {
+  const std::string& path = args[1];
+  bool long_form = false;
+  for (size_t i = 2; i < args.size(); ++i) {
+    if (args[i] != "--long" || long_form) {
+      return Usage(
+          err, "list: " + Quoted(args[i]) + " is not understood; list takes the table and --long");
+    }
+    long_form = true;
+  }
   TableFile table(path, fs);
   if (const int status = OpenReminders(&table, path, err)) return status;
   if (table.Query("", QueryNew) < 0) {
     err << "mindwick-table: " << path << ": " << FailureText(table) << '\n';
     return 1;
   }
+  const int size = table.RowSize();
   int32_t record = -1;
   for (const uint8_t* data = table.First(&record); data != nullptr; data = table.Next(&record)) {
-    out << ListLine(record, DecodeRow(data)) << '\n';
+    const ReminderRecord rec = DecodeRecord(data, size);
+    out << (long_form ? LongLine(record, rec) : ListLine(record, rec.row)) << '\n';
   }
   // The pending snoozes follow, from the snooze table beside the reminders.
   for (const Snooze& snooze : ListSnoozes(SnoozeTablePath(path))) {
@@ -132,65 +159,99 @@ int Scan(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   return 0;
 }
 
-int Add(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-        FileSystem* fs) {
-  static const char* const kKinds[] = {"--date", "--day-of-month", "--weekday", "--every-day",
-                                       "--every-weekday"};
-  std::map<std::string, std::string> options;
-  std::string kind;
-  for (size_t i = 2; i < args.size(); ++i) {
+constexpr const char* kKinds[] = {"--date", "--day-of-month", "--weekday", "--every-day",
+                                  "--every-weekday"};
+
+// add's options as given on the command line.
+struct EntryOptions {
+  std::map<std::string, std::string> values;
+  std::string kind;  // the kind's option, or "" when none was given
+};
+
+// Reads add's options from args[first] on; 0 or the usage status.
+int ParseEntryOptions(const std::vector<std::string>& args, size_t first,
+                      const std::string& command, EntryOptions* out, std::ostream& err) {
+  for (size_t i = first; i < args.size(); ++i) {
     const std::string& word = args[i];
     bool is_kind = false;
     for (const char* k : kKinds) is_kind = is_kind || word == k;
     const bool is_flag = word == "--every-day" || word == "--every-weekday";
     if (!is_kind && word != "--message" && word != "--time") {
-      return Usage(err, "add: " + Quoted(word) + " is not an option of add");
+      return Usage(err, command + ": " + Quoted(word) + " is not an option of " + command);
     }
-    if (options.count(word) != 0) return Usage(err, "add: " + word + " is given twice");
-    if (is_kind && !kind.empty()) {
-      return Usage(err, "add: " + kind + " and " + word + ": give one kind of reminder");
+    if (out->values.count(word) != 0) return Usage(err, command + ": " + word + " is given twice");
+    if (is_kind && !out->kind.empty()) {
+      return Usage(err,
+                   command + ": " + out->kind + " and " + word + ": give one kind of reminder");
     }
     if (is_flag) {
-      options[word] = "";
+      out->values[word] = "";
     } else {
-      if (i + 1 >= args.size()) return Usage(err, "add: " + word + " needs a value");
-      options[word] = args[++i];
+      if (i + 1 >= args.size()) return Usage(err, command + ": " + word + " needs a value");
+      out->values[word] = args[++i];
     }
-    if (is_kind) kind = word;
+    if (is_kind) out->kind = word;
   }
-  if (options.count("--message") == 0) return Usage(err, "add: --message is missing");
-  if (options.count("--time") == 0) return Usage(err, "add: --time is missing");
-  if (kind.empty()) {
-    return Usage(err,
-                 "add: the kind is missing (--date, --day-of-month, --weekday, --every-day or "
-                 "--every-weekday)");
-  }
+  return 0;
+}
+
+// The option that gives a kind.
+std::string KindOption(int kind) {
+  return kind >= SpecificDate && kind <= EveryWeekday ? kKinds[kind - 1] : "--date";
+}
+
+// The entry a stored reminder was made from, as the edit form reads it.
+ReminderEntry EntryOf(const ReminderRow& row) {
   ReminderEntry entry;
-  entry.message = options["--message"];
-  entry.time = options["--time"];
-  const std::string& value = options[kind];
+  entry.message = row.Message();
+  entry.kind = row.frequency;
+  if (row.frequency == SpecificDate) entry.date = CalendarDate{row.year, row.month, row.day};
+  if (row.frequency == DayOfMonth) entry.day_of_month = std::to_string(row.day_number);
+  if (row.frequency == DayOfWeek) WeekdayAbbrev(row.day_number, &entry.weekday);
+  char time[16];
+  std::snprintf(time, sizeof time, "%02d:%02d", row.hour, row.minute);
+  entry.time = time;
+  return entry;
+}
+
+// The given options over the entry, then the row built from it; 0, or
+// kExitFailed with the form's text and the rule broken on err.
+int BuildFromOptions(const EntryOptions& given, ReminderEntry entry, ReminderRow* row,
+                     std::ostream& err) {
+  std::map<std::string, std::string> options = given.values;
+  if (options.count("--message") != 0) entry.message = options["--message"];
+  if (options.count("--time") != 0) entry.time = options["--time"];
   std::string date_rule;
-  if (kind == "--date") {
-    entry.kind = SpecificDate;
-    CalendarDate date;
-    date_rule = ReadDateText(value, &date);
-    if (date_rule.empty()) entry.date = date;
-  } else if (kind == "--day-of-month") {
-    entry.kind = DayOfMonth;
-    entry.day_of_month = value;
-  } else if (kind == "--weekday") {
-    entry.kind = DayOfWeek;
-    entry.weekday = value;
-  } else {
-    entry.kind = kind == "--every-day" ? EveryDay : EveryWeekday;
+  const std::string& kind = given.kind;
+  if (!kind.empty()) {
+    const std::string& value = options[kind];
+    entry.date.reset();
+    entry.day_of_month.clear();
+    entry.weekday.clear();
+    if (kind == "--date") {
+      entry.kind = SpecificDate;
+      CalendarDate date;
+      date_rule = ReadDateText(value, &date);
+      if (date_rule.empty()) entry.date = date;
+    } else if (kind == "--day-of-month") {
+      entry.kind = DayOfMonth;
+      entry.day_of_month = value;
+    } else if (kind == "--weekday") {
+      entry.kind = DayOfWeek;
+      entry.weekday = value;
+    } else {
+      entry.kind = kind == "--every-day" ? EveryDay : EveryWeekday;
+    }
   }
   const BuiltReminder built = BuildReminderRow(entry);
   if (!built.Valid()) {
     const EntryProblem& problem = *built.problem;
-    const std::string option = OptionOf(problem.field, kind);
+    const std::string kind_option = kind.empty() ? KindOption(entry.kind) : kind;
+    const std::string option = OptionOf(problem.field, kind_option);
     const std::string& rule =
         problem.field == EntryField::kDate && !date_rule.empty() ? date_rule : problem.rule;
-    err << InvalidEntryLine(option, options[option], rule) << '\n';
+    const auto value = options.find(option);
+    err << InvalidEntryLine(option, value != options.end() ? value->second : "", rule) << '\n';
     return kExitFailed;
   }
   if (built.message_cut) {
@@ -198,12 +259,26 @@ int Add(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         << " bytes; stored its first " << built.row.Message().size()
         << " bytes, cut at a character boundary\n";
   }
-  const ReminderRow& row = built.row;
+  *row = built.row;
+  return 0;
+}
+
+int Add(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        FileSystem* fs) {
+  EntryOptions given;
+  if (const int status = ParseEntryOptions(args, 2, "add", &given, err)) return status;
+  if (given.values.count("--message") == 0) return Usage(err, "add: --message is missing");
+  if (given.values.count("--time") == 0) return Usage(err, "add: --time is missing");
+  if (given.kind.empty()) {
+    return Usage(err,
+                 "add: the kind is missing (--date, --day-of-month, --weekday, --every-day or "
+                 "--every-weekday)");
+  }
+  ReminderRow row;
+  if (const int status = BuildFromOptions(given, ReminderEntry{}, &row, err)) return status;
   TableFile table(args[1], fs);
   if (const int status = OpenReminders(&table, args[1], err)) return status;
-  uint8_t bytes[kReminderRowSize];
-  EncodeRow(row, bytes);
-  if (table.Append(bytes) != 0) {
+  if (AddReminder(&table, row, SystemClock().Now()) != 0) {
     err << "mindwick-table: " << args[1] << ": " << FailureText(table) << '\n';
     return 1;
   }
@@ -211,6 +286,82 @@ int Add(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   return 0;
 }
 
+// The live record a command line names: a reminder's identity, or else a
+// record number. -1 with the reason on err when none is found.
+int32_t FindReminder(TableFile* table, const std::string& path, const std::string& word,
+                     std::ostream& err) {
+  bool failed = false;
+  const int32_t by_uid = FindByUid(table, word, &failed);
+  if (failed) {
+    err << "mindwick-table: " << path << ": " << FailureText(*table) << '\n';
+    return -1;
+  }
+  if (by_uid >= 0) return by_uid;
+  const bool digits = !word.empty() && word.size() <= 9 &&
+                      word.find_first_not_of("0123456789") == std::string::npos;
+  ReminderRecord rec;
+  if (digits) {
+    const int32_t record = std::stoi(word);
+    if (ReadRecord(table, record, &rec)) return record;
+  }
+  err << "mindwick-table: " << path << ": no reminder " << Quoted(word)
+      << " (give its identity or its record number, as list --long shows them)\n";
+  return -1;
+}
+
+int Edit(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+         FileSystem* fs) {
+  if (args.size() < 3)
+    return Usage(err, "edit: the reminder's identity or record number is missing");
+  EntryOptions given;
+  if (const int status = ParseEntryOptions(args, 3, "edit", &given, err)) return status;
+  TableFile table(args[1], fs);
+  if (const int status = OpenReminders(&table, args[1], err)) return status;
+  const int32_t record = FindReminder(&table, args[1], args[2], err);
+  if (record < 0) return kExitFailed;
+  ReminderRecord rec;
+  if (!ReadRecord(&table, record, &rec)) {
+    err << "mindwick-table: " << args[1] << ": " << FailureText(table) << '\n';
+    return 1;
+  }
+  ReminderRow row;
+  if (const int status = BuildFromOptions(given, EntryOf(rec.row), &row, err)) return status;
+  if (EditReminder(&table, record, row, SystemClock().Now()) != 0) {
+    err << "mindwick-table: " << args[1] << ": " << FailureText(table) << '\n';
+    return 1;
+  }
+  ReadRecord(&table, record, &rec);
+  out << ListLine(record, rec.row) << '\n';
+  return 0;
+}
+
+int Delete(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           FileSystem* fs) {
+  if (args.size() < 3) {
+    return Usage(err, "delete: the reminders' identities or record numbers are missing");
+  }
+  TableFile table(args[1], fs);
+  if (const int status = OpenReminders(&table, args[1], err)) return status;
+  // Every reminder is found before any goes, so a wrong word deletes nothing.
+  std::vector<int32_t> records;
+  for (size_t i = 2; i < args.size(); ++i) {
+    const int32_t record = FindReminder(&table, args[1], args[i], err);
+    if (record < 0) return kExitFailed;
+    if (std::find(records.begin(), records.end(), record) == records.end()) {
+      records.push_back(record);
+    }
+  }
+  for (const int32_t record : records) {
+    ReminderRecord rec;
+    const bool read = ReadRecord(&table, record, &rec);
+    if (table.Delete(record) != 0) {
+      err << "mindwick-table: " << args[1] << ": " << FailureText(table) << '\n';
+      return 1;
+    }
+    if (read) out << "deleted\t" << ListLine(record, rec.row) << '\n';
+  }
+  return 0;
+}
 }  // namespace
 
 namespace {
@@ -247,7 +398,7 @@ bool LockTableForTool(const std::string& table_path, bool creating, FileLock* lo
 }
 
 bool IsReminderCommand(const std::string& word) {
-  return word == "list" || word == "scan" || word == "add";
+  return word == "list" || word == "scan" || word == "add" || word == "edit" || word == "delete";
 }
 
 int RunReminderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -255,11 +406,10 @@ int RunReminderCommand(const std::vector<std::string>& args, std::ostream& out, 
   if (args.size() < 2 || !IsReminderCommand(args[0])) {
     return Usage(err, "a reminder command and its table file are needed");
   }
-  if (args[0] == "list") {
-    if (args.size() == 2) return List(args[1], out, err, fs);
-    return Usage(err, "list: " + Quoted(args[2]) + " is not understood; list takes only the table");
-  }
+  if (args[0] == "list") return List(args, out, err, fs);
   if (args[0] == "scan") return Scan(args, out, err, fs);
+  if (args[0] == "edit") return Edit(args, out, err, fs);
+  if (args[0] == "delete") return Delete(args, out, err, fs);
   return Add(args, out, err, fs);
 }
 

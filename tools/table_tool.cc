@@ -1,10 +1,14 @@
 #include "tools/table_tool.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 #include "mindwick_version.h"
 
-#include "reminders/reminder_row.h"
+#include "reminders/last_pass.h"
+#include "reminders/record_migration.h"
+#include "reminders/reminder_record.h"
 #include "table/error_text.h"
 #include "table/table_file.h"
 #include "tools/calendar_commands.h"
@@ -21,14 +25,20 @@ constexpr const char* kUsage =
     "usage: mindwick-table create FILE   make a new, empty reminder table\n"
     "       mindwick-table info FILE     print the header fields and the columns\n"
     "       mindwick-table exec FILE     run statements from standard input, one per line\n"
-    "       mindwick-table list FILE     print one line per live reminder, then per pending "
-    "snooze\n"
+    "       mindwick-table list FILE [--long]\n"
+    "                                    print one line per live reminder, then per pending\n"
+    "                                    snooze; --long adds each reminder's identity and\n"
+    "                                    when it was made, changed, delivered and answered\n"
     "       mindwick-table scan FILE [--at \"YYYY-MM-DD HH:MM\"] [--since \"YYYY-MM-DD HH:MM\"]\n"
     "              [--dry-run]           one scheduler pass: ALARM LINE<TAB>MESSAGE per due\n"
     "                                    reminder; with --since also each reminder missed\n"
     "                                    since then, once, as \"Missed: <when it was due>\"\n"
     "       mindwick-table add FILE --message TEXT --time HH:MM (--date YYYY-MM-DD |\n"
     "              --day-of-month N | --weekday Mon..Sun | --every-day | --every-weekday)\n"
+    "       mindwick-table edit FILE ID|RECNO [add's options]\n"
+    "                                    change a reminder; what is not given is kept\n"
+    "       mindwick-table delete FILE ID|RECNO...\n"
+    "                                    delete reminders by identity or record number\n"
     "       mindwick-table export FILE [--output OUT.ics]\n"
     "                                    the live reminders as an iCalendar file\n"
     "       mindwick-table import FILE IN.ics [--dry-run]\n"
@@ -84,6 +94,20 @@ bool Recover(const std::string& path, std::ostream& err, FileSystem* fs) {
   return false;
 }
 
+// A table of the old form is moved to the record form before a reminder or
+// calendar command uses it. The program's last pass, from the mindwick.ini
+// beside the table, tells what it had handled. A table that cannot be moved
+// (read-only media) is used in its old form.
+void MoveToRecords(const std::string& path, std::ostream& err, FileSystem* fs) {
+  const std::string dir = std::filesystem::path(path).parent_path().string();
+  const std::optional<SystemTime> settled =
+      LoadLastPass((dir.empty() ? std::string(".") : dir) + "/mindwick.ini");
+  std::string error;
+  if (MigrateToRecords(path, SystemClock().Now(), settled, &error, fs) == Migration::kFailed) {
+    err << "mindwick-table: " << path << ": keeps its old form: " << error << '\n';
+  }
+}
+
 int OpenFailed(const TableFile& table, const std::string& path, std::ostream& err) {
   err << "mindwick-table: " << path << ": " << FailureText(table) << '\n';
   return 1;
@@ -91,7 +115,7 @@ int OpenFailed(const TableFile& table, const std::string& path, std::ostream& er
 
 int Create(const std::string& path, std::ostream& err, FileSystem* fs) {
   TableFile table(fs);
-  if (table.Create(path, ReminderColumns()) != 0) {
+  if (table.Create(path, RecordColumns()) != 0) {
     err << "mindwick-table: " << path << ": " << FailureText(table) << '\n';
     return 1;
   }
@@ -143,11 +167,13 @@ int ToolMain(const std::vector<std::string>& args, std::istream& in, std::ostrea
   if (args.size() >= 2 && IsReminderCommand(args[0])) {
     if (!LockTableForTool(args[1], false, &lock, err, fs)) return kExitTableInUse;
     if (!Recover(args[1], err, fs)) return 1;
+    MoveToRecords(args[1], err, fs);
     return RunReminderCommand(args, out, err, fs);
   }
   if (args.size() >= 2 && IsCalendarCommand(args[0])) {
     if (!LockTableForTool(args[1], false, &lock, err, fs)) return kExitTableInUse;
     if (!Recover(args[1], err, fs)) return 1;
+    MoveToRecords(args[1], err, fs);
     return RunCalendarCommand(args, out, err, fs);
   }
   if (args.size() == 2 && (args[0] == "create" || args[0] == "info" || args[0] == "exec")) {

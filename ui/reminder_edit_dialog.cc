@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reminders/reminder_edit.h"
 #include "reminders/reminder_entry.h"
 #include "reminders/reminder_text.h"
 #include "table/table_file.h"
@@ -236,10 +237,12 @@ bool ReminderEditDialog::ReadForm(ReminderRow* row) const {
 
 bool ReminderEditDialog::WriteRow(const ReminderRow& row) {
   if (table_ == nullptr) return false;
-  std::vector<uint8_t> buffer(static_cast<size_t>(std::max(table_->RowSize(), kReminderRowSize)));
-  EncodeRow(row, buffer.data());
+  // The reminder keeps its identity; an edit of the message alone keeps
+  // what was delivered, so fixing a typo does not fire the alarm again.
+  SystemClock system_clock;
+  const SystemTime now = (context_.clock != nullptr ? context_.clock : &system_clock)->Now();
   const int result =
-      record_ == -1 ? table_->Append(buffer.data()) : table_->Write(record_, buffer.data());
+      record_ == -1 ? AddReminder(table_, row, now) : EditReminder(table_, record_, row, now);
   if (result < 0) {
     ShowTableFailure(context_, this, TableFailureText(kSaveFailedText, *table_));
     return false;

@@ -12,6 +12,7 @@
 
 #include "reminders/last_pass.h"
 #include "reminders/reminder_entry.h"
+#include "reminders/reminder_record.h"
 #include "reminders/reminder_row.h"
 #include "reminders/snooze_store.h"
 #include "table/table_file.h"
@@ -30,7 +31,7 @@ int CreateDue(const std::string& path) {
   entry.kind = mindwick::EveryDay;
   entry.time = "00:00";
   const mindwick::BuiltReminder built = mindwick::BuildReminderRow(entry);
-  uint8_t bytes[mindwick::kReminderRowSize];
+  uint8_t bytes[mindwick::kRecordRowSize] = {};
   mindwick::EncodeRow(built.row, bytes);
   if (table.Append(bytes) < 0) {
     std::fprintf(stderr, "append failed: %d\n", table.LastError());
@@ -41,7 +42,7 @@ int CreateDue(const std::string& path) {
 
 int Marker(const std::string& path) {
   mindwick::TableFile table(path);
-  uint8_t bytes[mindwick::kReminderRowSize];
+  uint8_t bytes[mindwick::kRecordRowSize] = {};
   if (!table.IsOpen() || table.Read(0, bytes) < 0) {
     std::fprintf(stderr, "read failed: %d\n", table.LastError());
     return 1;
@@ -67,7 +68,7 @@ int Describe(const std::string& path) {
   }
   std::printf("%d records", static_cast<int>(table.RecordCount()));
   for (int32_t record = 0; record < table.RecordCount(); ++record) {
-    uint8_t bytes[mindwick::kReminderRowSize];
+    uint8_t bytes[mindwick::kRecordRowSize] = {};
     if (table.Read(record, bytes) < 0) {
       std::printf("; %d: deleted", static_cast<int>(record));
       continue;

@@ -115,8 +115,11 @@ stop_app
 #    close closes the window.
 rm -f "$work/mindwick.db" "$work/mindwick-snooze.db"
 "$TABLE_TOOL" create "$work/mindwick.db" || fail "could not make the table"
+# Made three days ago (a reminder never fires for a moment before it was made).
 for message in Party Pills Rent "Call mum"; do
-  "$TABLE_TOOL" add "$work/mindwick.db" --message "$message" --time 10:00 \
+  env FAKETIME="-3d" LD_PRELOAD="$FAKETIME_LIB" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    "$TABLE_TOOL" add "$work/mindwick.db" --message "$message" --time 10:00 \
     --date "$(date -d '2 days ago' +%F)" >/dev/null || fail "could not add $message"
 done
 printf '[General]\nLastPass=%s 00:00:00\n' "$(date -d '3 days ago' +%F)" >"$work/mindwick.ini"
