@@ -85,6 +85,8 @@ echo "ok: notification Snooze brought the alarm back as '(snoozed) $line'"
 # 3. The popup's own key "5" snoozes for 5 minutes and closes the notification.
 popup="$(mindwick_windows | head -1)"
 xdotool windowactivate --sync "$popup" 2>/dev/null || xdotool windowfocus --sync "$popup"
+# The popup ignores keys in its first second.
+sleep 1.2
 # Pressed on the focused window through XTEST, so the key is released too.
 xdotool key 5
 wait_for 50 no_mindwick_window || fail "the key 5 did not snooze the popup"
