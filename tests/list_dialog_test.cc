@@ -222,6 +222,8 @@ TEST_F(ListDialogTest, TheListGrowsWithItsWindowAndRemembersItsSize) {
     EXPECT_EQ(dialog.minimumSize(), template_size);
     dialog.resize(template_size + QSize(300, 200));
     EXPECT_EQ(List(&dialog)->geometry(), list_at.adjusted(0, 0, 300, 200));
+    // The columns share the new width: the message column takes half.
+    EXPECT_NEAR(List(&dialog)->columnWidth(0), List(&dialog)->width() / 2, 12);
     EXPECT_EQ(FindControl(&dialog, ReminderListDialog::kOkId)->geometry(),
               ok_at.translated(0, 200));
     dialog.resize(template_size - QSize(50, 50));

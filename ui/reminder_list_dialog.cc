@@ -161,7 +161,10 @@ void ReminderListDialog::Relayout() {
     waiting_->setGeometry(list.x(), list.bottom() - line + 1, list.width(), line);
     list.setBottom(list.bottom() - line - 2);
   }
-  list_->setGeometry(list);
+  if (list != list_->geometry()) {
+    list_->setGeometry(list);
+    FitColumns();  // the columns share the new width as they shared the old
+  }
   for (size_t i = 0; i < bottom_row_.size(); ++i) {
     bottom_row_[i]->setGeometry(bottom_row_rects_[i].translated(0, dh));
   }
@@ -208,13 +211,17 @@ void ReminderListDialog::CountWaitingAlarms() {
 ReminderListDialog::~ReminderListDialog() = default;
 
 void ReminderListDialog::SetColumnWidths() {
-  int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
-  int w = list_->width() - scroll_bar - 5;
   list_->setColumnCount(3);
   list_->setHeaderLabels({tr("Reminder"), tr("What day?"), tr("Time")});
   list_->headerItem()->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
   list_->headerItem()->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
   list_->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+  FitColumns();
+}
+
+void ReminderListDialog::FitColumns() {
+  int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+  int w = list_->width() - scroll_bar - 5;
   list_->setColumnWidth(0, w * 50 / 100);
   list_->setColumnWidth(1, w * 30 / 100);
   list_->setColumnWidth(2, w * 20 / 100);

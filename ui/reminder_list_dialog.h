@@ -95,6 +95,8 @@ class ReminderListDialog : public QDialog {
  private:
   void Fill();
   void SetColumnWidths();
+  // Half, three tenths and a fifth of the list's usable width.
+  void FitColumns();
   // Places the controls for the dialog's size: the list takes what the
   // dialog grew by, the buttons keep to the bottom.
   void Relayout();
