@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -62,10 +64,37 @@ bool IsKeptAbove(const QWidget* window) {
   return window != nullptr && window->property(kKeptAboveProperty).toBool();
 }
 
+namespace {
+
+// The window manager's frame around an alarm window: taken from one that
+// has its frame already, else guessed as a title bar above and a thin
+// border, since windows opened in the same moment get theirs only later
+// and would otherwise be stacked title bar over content.
+QMargins FrameOfAlarmWindows(const QWidget* except) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == except || !w->isVisible() || !IsKeptAbove(w)) continue;
+    const QRect outer = w->frameGeometry();
+    const QRect inner = w->geometry();
+    if (outer != inner) {
+      return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                      outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+  }
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return QMargins();
+  const int title = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  return QMargins(2, title + 4, 2, 2);
+}
+
+}  // namespace
+
 std::vector<QRect> KeptAboveRects(const QWidget* except) {
+  const QMargins guess = FrameOfAlarmWindows(except);
   std::vector<QRect> rects;
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w != except && w->isVisible() && IsKeptAbove(w)) rects.push_back(w->frameGeometry());
+    if (w == except || !w->isVisible() || !IsKeptAbove(w)) continue;
+    QRect outer = w->frameGeometry();
+    if (outer == w->geometry()) outer = outer.marginsAdded(guess);  // no frame yet
+    rects.push_back(outer);
   }
   return rects;
 }
@@ -79,15 +108,10 @@ void RaiseKeptAbove() {
 void PlaceKeptAbove(QWidget* window) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
-  // The frame is not known before the window is shown: an open alarm
-  // window lends the size of its decoration.
-  QSize frame = window->size();
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w != window && w->isVisible() && IsKeptAbove(w)) {
-      frame += w->frameGeometry().size() - w->geometry().size();
-      break;
-    }
-  }
+  // The frame is not known before the window is shown.
+  const QMargins decoration = FrameOfAlarmWindows(window);
+  const QSize frame = window->size() + QSize(decoration.left() + decoration.right(),
+                                             decoration.top() + decoration.bottom());
   const QPoint outer = FreePopupSpot(screen->availableGeometry(), frame, KeptAboveRects(window));
   window->move(outer);
 }
