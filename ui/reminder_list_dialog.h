@@ -1,21 +1,27 @@
 // ReminderListDialog: the modal list of every reminder, one line per live row
-// of the reminder table, with Add, Delete, Options, Help, a sort on each
-// column heading and double click to edit. It owns an open TableFile for its
-// whole life, lends it to the edit and options dialogs, and compacts and
-// closes it when it ends (Ok, the close box or Alt+F4). It opens at the size
-// the user last gave it (the template size is the smallest) and keeps that
-// size in the settings when it ends. Escape issues Add
+// of the reminder table, with Add, Delete, Undo, Options, Help, a sort on
+// each column heading and double click to edit. It owns an open TableFile
+// for its whole life, lends it to the edit and options dialogs, and compacts
+// and closes it when it ends (Ok, the close box or Alt+F4). Escape issues Add
 // (the Add button takes the dialog's cancel role), so a new reminder is one
 // key away and Escape never throws the list away. Each line keeps the record
 // number of its row as item data, so every command acts on the record
 // whatever the order.
 //
+// Delete asks before it deletes more than one line; Undo (and Ctrl+Z) puts
+// the rows of each Delete back until Ok, since they are still in the file.
+// The list opens at the size the user last gave it (the template size is the
+// smallest) and keeps that size in the settings when it ends. While it holds
+// the table the scheduler fires nothing; a line says how many alarms wait
+// for it to close. Its right-click menu carries the program's other commands
+// (from the context), run after the list has closed.
+//
 // When the table does not open, a message box says why (the table's error
 // text and the operating system's reason) instead of showing an empty list
 // in silence; Add and Delete are disabled and do nothing, the options run
 // without a table (settings only) and Ok writes nothing. A Delete or the
-// compaction on Ok that the table refuses is shown the same way. UI thread only; the caller holds
-// the table busy flag while the dialog runs.
+// compaction on Ok that the table refuses is shown the same way. UI thread
+// only; the caller holds the table busy flag while the dialog runs.
 #ifndef MINDWICK_UI_REMINDER_LIST_DIALOG_H_
 #define MINDWICK_UI_REMINDER_LIST_DIALOG_H_
 
