@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QScreen>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QTimerEvent>
@@ -19,6 +18,7 @@
 #include "reminders/snooze_store.h"
 #include "ui/dialog_units.h"
 #include "ui/painting.h"
+#include "ui/popup_stacking.h"
 
 namespace mindwick {
 namespace {
@@ -34,6 +34,18 @@ QAccessibleInterface* AlarmPopupAccessible(const QString& class_name, QObject* o
 }
 
 }  // namespace
+
+QKeySequence SnoozeKeyOf(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] == QLatin1Char('&')) {
+      ++i;  // "&&" is an ampersand
+      continue;
+    }
+    return QKeySequence(QString(text[i + 1].toUpper()));
+  }
+  return QKeySequence();
+}
 
 namespace {
 
@@ -64,6 +76,9 @@ QStringList LayOutMessage(const QString& message, const QFont& font, qreal width
   return lines;
 }
 
+// Between the alarm line and the panel's outline, in pixels.
+constexpr int kLineMargin = 3;
+
 // The panel's inside, where the texts go, for the text frame's rectangle.
 QRect PanelInside(const QRect& frame) { return frame.adjusted(1, 1, -1, -1); }
 // The width a wrapped line may take: inside the panel's one-pixel outline.
@@ -80,6 +95,10 @@ AlarmPopup::AlarmPopup(const std::string& alarm_line, const std::string& alarm_m
       settings_(settings),
       sound_(sound) {
   setAttribute(Qt::WA_DeleteOnClose);
+  // Shown as notifications are, without taking the keyboard from the window
+  // the user types in: a key meant for an editor must not answer the alarm.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  MarkKeptAbove(this);
   setWindowTitle(QString::fromLatin1(kAppTitle));
   setModal(false);
   static const bool factory_installed = [] {
@@ -122,15 +141,17 @@ AlarmPopup::AlarmPopup(const std::string& alarm_line, const std::string& alarm_m
   snooze_menu_ = new QMenu(this);
   const struct {
     const char* text;
-    Qt::Key key;
     int seconds;
-  } choices[] = {{QT_TR_NOOP("Snooze 5 minutes"), Qt::Key_5, kSnooze5Minutes},
-                 {QT_TR_NOOP("Snooze 15 minutes"), Qt::Key_S, kSnooze15Minutes},
-                 {QT_TR_NOOP("Snooze 1 hour"), Qt::Key_H, kSnooze1Hour},
-                 {QT_TR_NOOP("Until tomorrow"), Qt::Key_T, kSnoozeTomorrow}};
+  } choices[] = {{QT_TR_NOOP("Snooze &5 minutes"), kSnooze5Minutes},
+                 {QT_TR_NOOP("&Snooze 15 minutes"), kSnooze15Minutes},
+                 {QT_TR_NOOP("Snooze 1 &hour"), kSnooze1Hour},
+                 {QT_TR_NOOP("Until &tomorrow"), kSnoozeTomorrow}};
   for (const auto& choice : choices) {
-    QAction* action = snooze_menu_->addAction(tr(choice.text));
-    action->setShortcut(QKeySequence(choice.key));
+    const QString text = tr(choice.text);
+    QAction* action = snooze_menu_->addAction(text);
+    // The key is the text's own accelerator, so it follows the language: a
+    // German user presses S for "Stunde".
+    action->setShortcut(SnoozeKeyOf(text));
     // The key works on the popup itself; the menu shows it.
     action->setShortcutContext(Qt::WindowShortcut);
     action->setData(choice.seconds);
@@ -143,13 +164,10 @@ AlarmPopup::AlarmPopup(const std::string& alarm_line, const std::string& alarm_m
 AlarmPopup::~AlarmPopup() = default;
 
 AlarmSound AlarmPopup::Open() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
+  PlaceKeptAbove(this);
   show();
   raise();
-  activateWindow();
+  shown_.start();
   timer_id_ = startTimer(1000);
   QAccessibleEvent alert(this, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
@@ -157,6 +175,41 @@ AlarmSound AlarmPopup::Open() {
       PlayAlarmSound(sound_, settings_->PlaySoundFile.load() != 0, settings_->SoundFile);
   if (played == AlarmSound::kNothing) QApplication::beep();
   return played;
+}
+
+void AlarmPopup::BringToFront() {
+  show();
+  raise();
+  activateWindow();
+}
+
+bool AlarmPopup::BringOneToFront() {
+  AlarmPopup* found = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* popup = qobject_cast<AlarmPopup*>(widget);
+    if (popup != nullptr && popup->isVisible()) found = popup;
+  }
+  if (found == nullptr) return false;
+  found->BringToFront();
+  return true;
+}
+
+bool AlarmPopup::KeysAwake() const {
+  return !shown_.isValid() || shown_.elapsed() >= key_delay_ms_;
+}
+
+bool AlarmPopup::event(QEvent* event) {
+  // Keys in the first moment after the popup appeared were meant for
+  // another window, whatever the window manager did with the focus: they
+  // are swallowed, shortcuts included.
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+       type == QEvent::ShortcutOverride) &&
+      !KeysAwake()) {
+    event->accept();
+    return true;
+  }
+  return QDialog::event(event);
 }
 
 QRect AlarmPopup::TextFrameRect() const { return text_frame_->geometry(); }
@@ -175,14 +228,18 @@ void AlarmPopup::PaintPanel(QPainter* painter) const {
   // The panel: a one-pixel black outline filled with BGColor.
   const QRect inner = PanelInside(frame);
   painter->fillRect(inner, Qt::black);
-  painter->fillRect(inner.adjusted(1, 1, -1, -1), ColorRefToQColor(settings_->BGColor.load()));
+  const QColor background = ColorRefToQColor(settings_->BGColor.load());
+  painter->fillRect(inner.adjusted(1, 1, -1, -1), background);
 
-  // Texts in navy on a transparent background, cut at the panel's edges.
+  // Texts in navy on a transparent background, cut at the panel's edges; on
+  // a colour too dark for navy, in black or white, whichever reads better.
   painter->save();
   painter->setClipRect(inner);
-  painter->setPen(QColor(kPopupTextColor));
+  painter->setPen(ReadableTextColor(background, QColor(kPopupTextColor)));
   painter->setFont(font());
-  painter->drawText(inner, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, alarm_line_);
+  // The line keeps a little room from the panel's outline.
+  painter->drawText(inner.adjusted(kLineMargin, kLineMargin, -kLineMargin, 0),
+                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, alarm_line_);
   if (message_wraps_) {
     painter->drawText(QRectF(WrapArea(frame)), alarm_message_, WrappedMessageOption());
   } else {

@@ -5,12 +5,16 @@
 // every four seconds. A message wider than the panel is wrapped onto as many
 // lines as it needs, and the panel and the popup grow by the extra lines; a
 // message that fits on one line is drawn as the template has it. It plays
-// the alarm sound when it opens. It is modeless and not kept on top; closing
-// it by any means deletes it. To screen readers it is an alert whose name is
-// the alarm line and the message, and it announces itself when it opens.
+// the alarm sound when it opens. It is modeless and not kept on top, but it
+// stays above the reminder list; it opens in a free place (see
+// popup_stacking.h) without taking the keyboard focus, and keys that arrive
+// within its first second are ignored, so typing meant for another window
+// cannot answer it. Closing it by any means deletes it. To screen readers it is an alert whose name
+// is the alarm line and the message, and it announces itself when it opens.
 //
 // Its right-click menu (also the Menu key and Shift+F10) offers the snooze
-// lengths, each with a key that works while the popup has the focus; a
+// lengths, each with a key that works while the popup has the focus (the
+// accelerator of the translated text, so the keys follow the language); a
 // snooze emits Snoozed and closes the popup, and whoever opened it stores
 // the snooze. UI thread only.
 #ifndef MINDWICK_APP_ALARM_POPUP_H_
@@ -18,7 +22,9 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QIcon>
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -37,6 +43,10 @@ inline constexpr QRgb kPopupFrameDark = 0xff323232;   // top and left edges
 inline constexpr QRgb kPopupFrameLight = 0xffffffff;  // bottom and right edges
 inline constexpr QRgb kPopupTextColor = 0xff000080;   // navy
 
+// The plain key of a menu text's accelerator ("Snooze 1 &hour": H); empty
+// when the text has none.
+QKeySequence SnoozeKeyOf(const QString& text);
+
 class AlarmPopup : public QDialog {
   Q_OBJECT
 
@@ -50,9 +60,21 @@ class AlarmPopup : public QDialog {
              const Settings* settings, SoundPlayer* sound, QWidget* parent = nullptr);
   ~AlarmPopup() override;
 
-  // Shows the popup centred on the screen, starts the clock and plays the
-  // sound. Returns what the sound player played.
+  // How long after Open the popup ignores keys.
+  static constexpr int kKeyDelayMs = 1000;
+
+  // Shows the popup in a free place near the centre of the screen, without
+  // activating it, starts the clock and plays the sound. Returns what the
+  // sound player played.
   AlarmSound Open();
+  // Brings the popup to the front with the keyboard focus (the
+  // notification's default action, the tray): its keys work at once.
+  void BringToFront();
+  // Brings one open popup to the front; false when none is open.
+  static bool BringOneToFront();
+  // Whether keys are answered (the first second after Open is over).
+  bool KeysAwake() const;
+  void SetKeyDelay(int ms) { key_delay_ms_ = ms; }  // tests
 
   // The rectangle of the text frame (control 1015) in the popup's coordinates.
   QRect TextFrameRect() const;
@@ -79,6 +101,7 @@ class AlarmPopup : public QDialog {
   void Snoozed(int seconds);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -97,6 +120,8 @@ class AlarmPopup : public QDialog {
   QLabel* clock_ = nullptr;
   QMenu* snooze_menu_ = nullptr;
   bool answered_ = false;
+  QElapsedTimer shown_;
+  int key_delay_ms_ = kKeyDelayMs;
 };
 
 }  // namespace mindwick

@@ -4,11 +4,11 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "app/app_info.h"
+#include "ui/popup_stacking.h"
 
 namespace mindwick {
 
@@ -16,6 +16,10 @@ AwayWindow::AwayWindow(const std::vector<Alarm>& missed, const Settings* setting
                        SoundPlayer* sound, QWidget* parent)
     : QDialog(parent), settings_(settings), sound_(sound) {
   setAttribute(Qt::WA_DeleteOnClose);
+  // Like the alarm popups: it opens without taking the keyboard, in a free
+  // place, and stays above the reminder list.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  MarkKeptAbove(this);
   setWindowTitle(QString::fromLatin1(kAppTitle));
   setModal(false);
   auto* layout = new QVBoxLayout(this);
@@ -52,13 +56,9 @@ AwayWindow::AwayWindow(const std::vector<Alarm>& missed, const Settings* setting
 }
 
 AlarmSound AwayWindow::Open() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
+  PlaceKeptAbove(this);
   show();
   raise();
-  activateWindow();
   const AlarmSound played =
       PlayAlarmSound(sound_, settings_->PlaySoundFile.load() != 0, settings_->SoundFile);
   if (played == AlarmSound::kNothing) QApplication::beep();

@@ -61,7 +61,7 @@ CalendarMenu::CalendarMenu(TableBusyFlag* busy_flag, std::string table_path, Clo
 }
 
 bool CalendarMenu::TakeTable() {
-  if (busy_flag_->RequestTable(kRequestTake) == kGranted) return true;
+  if (busy_flag_->TakeWaiting(kTableWaitMs) == kGranted) return true;
   show_message(QCoreApplication::translate("mindwick::TrayWindow", kBusyMessage));
   return false;
 }

@@ -73,7 +73,8 @@ void DesktopNotifier::NotifySummary(AwayWindow* window, const std::vector<Alarm>
                  QString::fromUtf8(alarm.message.data(),
                                    static_cast<qsizetype>(alarm.message.size()));
   }
-  Send(QString::fromLatin1(kAwayTitle), lines.join(QLatin1Char('\n')), Kind::kSummary, window);
+  // The summary in the user's language, as the window's heading has it.
+  Send(AwayWindow::tr(kAwayTitle), lines.join(QLatin1Char('\n')), Kind::kSummary, window);
 }
 
 void DesktopNotifier::NotifyNotice(const QString& summary, const QString& body) {
@@ -93,6 +94,9 @@ void DesktopNotifier::Send(const QString& summary, const QString& body, Kind kin
     action_list << QLatin1String(kSnoozeAction) << tr("Snooze");
   }
   if (actions) action_list << QLatin1String(kDismissAction) << tr("Dismiss");
+  // The default action is the click on the notification; servers do not
+  // show its label as a button.
+  if (actions) action_list << QLatin1String(kDefaultAction) << tr("Show");
   QVariantMap hints;
   hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("mindwick"));
   if (alarm) {
@@ -140,6 +144,17 @@ void DesktopNotifier::OnActionInvoked(uint id, const QString& action) {
   // Not ours: the signal goes to every listener. (One left by an earlier
   // run was replaced when its alarm came back at this start.)
   if (it == open_.end()) return;
+  // A click on the notification itself brings its window to the front with
+  // the keyboard, so a keyboard user reaches the popup; both stay open.
+  if (action == QLatin1String(kDefaultAction)) {
+    if (auto* popup = qobject_cast<AlarmPopup*>(it->second.data())) {
+      popup->BringToFront();
+    } else if (QWidget* window = it->second.data()) {
+      window->raise();
+      window->activateWindow();
+    }
+    return;
+  }
   QPointer<QWidget> window = it->second;
   open_.erase(it);
   // Servers that keep a notification after an action get it closed.

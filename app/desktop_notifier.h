@@ -2,7 +2,8 @@
 // (org.freedesktop.Notifications on the session bus) beside its popup, and
 // ties the two together: closing the popup closes the notification, and the
 // notification's "Dismiss" (or closing it by hand) closes the popup, its
-// "Snooze" snoozes the popup's alarm. The "While you were away" summary of
+// "Snooze" snoozes the popup's alarm, and a click on it brings the popup to
+// the front with the keyboard focus. The "While you were away" summary of
 // missed alarms gets one notification listing them, tied to its window the
 // same way, with "Dismiss" only: its alarms are answered together, and a
 // snooze of them all would bring back a second summary of alarms already
@@ -38,6 +39,7 @@ inline constexpr char kNotifyService[] = "org.freedesktop.Notifications";
 inline constexpr char kNotifyPath[] = "/org/freedesktop/Notifications";
 inline constexpr char kSnoozeAction[] = "snooze";
 inline constexpr char kDismissAction[] = "dismiss";
+inline constexpr char kDefaultAction[] = "default";
 
 class DesktopNotifier : public QObject {
   Q_OBJECT

@@ -24,12 +24,15 @@ ExitConfirmDialog::ExitConfirmDialog(QWidget* parent) : QDialog(parent) {
 
   auto* yes = new QPushButton(tr("Yes"), this);
   layout.Place(yes, kYesId, 33, 39, 50, 14);
-  yes->setDefault(true);
   connect(yes, &QPushButton::clicked, this, [this] { done(1); });
 
   auto* no = new QPushButton(tr("No"), this);
   layout.Place(no, kNoId, 96, 39, 50, 14);
   connect(no, &QPushButton::clicked, this, [this] { done(0); });
+  // The text recommends No: Return and the focus start on it, so a hurried
+  // key press keeps the program running.
+  no->setDefault(true);
+  no->setFocus();
   FitToTexts(this);
 }
 

@@ -101,6 +101,9 @@ void TrayWindow::Init() {
   tray_icon_->setContextMenu(menu_.get());
   connect(tray_icon_, &QSystemTrayIcon::activated, this,
           [this](QSystemTrayIcon::ActivationReason reason) {
+            // A click while an alarm is on screen brings it to the front
+            // with the keyboard: the popups open without it.
+            if (reason == QSystemTrayIcon::Trigger && AlarmPopup::BringOneToFront()) return;
             // A StatusNotifierItem host sends one Activate where an XEmbed
             // tray sends a click and then a double click.
             if (reason == QSystemTrayIcon::DoubleClick ||
@@ -139,10 +142,17 @@ void TrayWindow::OnCommand(int command_id) {
       About();
       break;
     case ID_IMPORT:
-      calendar_menu_.Import();
-      break;
     case ID_EXPORT:
-      calendar_menu_.Export();
+      // The list holds the table until it closes: waiting would not help.
+      if (open_list_) {
+        show_message(tr(kCloseListFirst));
+        break;
+      }
+      if (command_id == ID_IMPORT) {
+        calendar_menu_.Import();
+      } else {
+        calendar_menu_.Export();
+      }
       break;
     case ID_EXIT:
       Exit();
@@ -168,6 +178,15 @@ DialogContext TrayWindow::MakeDialogContext() {
   context.ini_path = services_.ini_path;
   context.show_help = [this](int help_context) { ShowHelp(help_context); };
   context.clock = services_.clock;
+  context.last_pass = [block = services_.block] { return block->LastPass(); };
+  // The tray menu's other commands, for a desktop without a tray.
+  if (menu_) {
+    for (QAction* action : menu_->actions()) {
+      if (action->data().toInt() == ID_EDIT_REMINDERS) continue;
+      context.commands.push_back({action->text(), action->data().toInt()});
+    }
+  }
+  context.run_command = [this](int id) { sink_.Post(id); };
   return context;
 }
 
@@ -184,7 +203,9 @@ void TrayWindow::EditReminders() {
     open_list_->activateWindow();
     return;
   }
-  if (services_.busy_flag->RequestTable(kRequestTake) != kGranted) {
+  // A scheduler pass (the first one at start) holds the table for a moment:
+  // waited for, so the list does not send the user away for nothing.
+  if (services_.busy_flag->TakeWaiting(kTableWaitMs) != kGranted) {
     show_message(tr(kBusyMessage));
     return;
   }
@@ -322,7 +343,12 @@ void TrayWindow::Record(std::vector<Delivery> deliveries) {
 
 bool TrayWindow::StoreSnooze(const std::string& line, const std::string& message, int seconds,
                              const Alarm* alarm) {
-  services_.settings->SnoozeSeconds.store(seconds);
+  // The notification's Snooze repeats the last choice: written at once, so a
+  // crash later does not lose it.
+  if (services_.settings->SnoozeSeconds.exchange(seconds) != seconds &&
+      !services_.ini_path.empty()) {
+    static_cast<void>(SaveSettings(services_.ini_path, *services_.settings));
+  }
   Snooze snooze{SnoozeDue(services_.clock->Now(), seconds), UnmarkSnoozed(line), message};
   std::string reason;
   if (!AddSnooze(snooze_path_, snooze, &reason, services_.fs)) {

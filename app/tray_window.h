@@ -70,6 +70,11 @@ inline constexpr char kTrayTip[] =
 inline constexpr char kBusyMessage[] = QT_TRANSLATE_NOOP(
     "mindwick::TrayWindow",
     "Sorry, the database is currently in use!\nPlease try again in a few seconds");
+inline constexpr char kCloseListFirst[] =
+    QT_TRANSLATE_NOOP("mindwick::TrayWindow", "Close the reminder list first.");
+// How long a command waits for a scheduler pass to let go of the table
+// before it says the table is in use.
+inline constexpr int kTableWaitMs = 1500;
 inline constexpr char kCloseEditFirst[] =
     QT_TRANSLATE_NOOP("mindwick::TrayWindow", "Please close the edit dialog first.");
 inline constexpr char kNoTraySummary[] =

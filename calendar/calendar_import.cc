@@ -121,7 +121,8 @@ bool ReadCalendarFile(const std::string& path, std::string* text, std::string* e
 std::string ImportLedgerPath(const std::string& table_path) { return table_path + ".imported"; }
 
 ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, bool dry_run,
-                            const std::string& ledger_path, const ImportWords& words) {
+                            const std::string& ledger_path, const ImportWords& words,
+                            std::optional<SystemTime> today) {
   ImportResult result;
   if (calendar_text.find('\0') != std::string::npos) {
     result.outcome = ImportOutcome::kUnreadable;
@@ -157,6 +158,11 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
       ImportedEvent imported{built.row, reading.name, reading.cut || built.message_cut};
       std::string why = reading.why;
       if (why.empty() && !built.Valid()) why = FillPattern(words.not_valid, {built.problem->rule});
+      if (why.empty() && today && built.row.frequency == SpecificDate &&
+          DaysFromCivil(built.row.year, built.row.month, built.row.day) <
+              DaysFromCivil(today->wYear, today->wMonth, today->wDay)) {
+        why = words.in_past;
+      }
       if (why.empty() && !reading.uid.empty() && known.count(reading.uid) != 0) {
         why = words.imported_before;
       }
@@ -197,7 +203,8 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
 }
 
 ImportResult ImportCalendarFile(const std::string& table_path, const std::string& calendar_path,
-                                bool dry_run, FileSystem* fs, const ImportWords& words) {
+                                bool dry_run, FileSystem* fs, const ImportWords& words,
+                                std::optional<SystemTime> today) {
   ImportResult result;
   std::string text;
   if (!ReadCalendarFile(calendar_path, &text, &result.error)) {
@@ -213,7 +220,8 @@ ImportResult ImportCalendarFile(const std::string& table_path, const std::string
         (table.IsOpen() ? words.not_reminder_table : words.table_error(table.LastError()));
     return result;
   }
-  result = ImportCalendar(&table, text, dry_run, ImportLedgerPath(table_path), words);
+  if (!today) today = SystemClock().Now();
+  result = ImportCalendar(&table, text, dry_run, ImportLedgerPath(table_path), words, today);
   if (result.outcome == ImportOutcome::kUnreadable)
     result.error = calendar_path + ": " + result.error;
   if (result.outcome == ImportOutcome::kTableFailed)

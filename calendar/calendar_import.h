@@ -14,10 +14,12 @@
 #define MINDWICK_CALENDAR_CALENDAR_IMPORT_H_
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calendar/import_words.h"
+#include "platform/local_time.h"
 #include "reminders/reminder_row.h"
 #include "table/file_system.h"
 #include "table/table_file.h"
@@ -56,18 +58,22 @@ bool ReadCalendarFile(const std::string& path, std::string* text, std::string* e
 std::string ImportLedgerPath(const std::string& table_path);
 
 // Imports the calendar text into the open table (nothing written when
-// dry_run). ledger_path may be empty: no ledger is read. The
-// skip notes and the table's failure are written with words.
+// dry_run). ledger_path may be empty: no ledger is read. The skip notes
+// and the table's failure are written with words. Given today, a one-off
+// event on an earlier day is skipped: it could never come up.
 ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, bool dry_run,
                             const std::string& ledger_path,
-                            const ImportWords& words = EnglishImportWords());
+                            const ImportWords& words = EnglishImportWords(),
+                            std::optional<SystemTime> today = std::nullopt);
 
 // The whole import as both callers make it: reads the calendar file
 // (kUnreadable when it cannot be read), opens the table at table_path
-// (kTableFailed when that fails) and imports with the table's ledger.
+// (kTableFailed when that fails) and imports with the table's ledger,
+// skipping one-off events before today (the local clock's when not given).
 ImportResult ImportCalendarFile(const std::string& table_path, const std::string& calendar_path,
                                 bool dry_run, FileSystem* fs = FileSystem::Default(),
-                                const ImportWords& words = EnglishImportWords());
+                                const ImportWords& words = EnglishImportWords(),
+                                std::optional<SystemTime> today = std::nullopt);
 
 // `added "Stand-up": Weekdays at 9:30 AM` ("would add" for a dry run), with
 // a note when the summary was cut.

@@ -14,6 +14,8 @@ void LoadSettings(const std::string& ini_path, Settings* settings) {
   settings->PlaySoundFile = profile.GetInt("General", "PlaySoundFile", 0);
   settings->Notify = profile.GetInt("General", "Notify", 1);
   settings->SnoozeSeconds = profile.GetInt("General", "SnoozeSeconds", 900);
+  settings->ListWidth = profile.GetInt("General", "ListWidth", 0);
+  settings->ListHeight = profile.GetInt("General", "ListHeight", 0);
   settings->SoundFile = profile.GetString("GENERAL", "SoundFile", "", kMaxSettingPath);
   settings->HelpFile = profile.GetString("GENERAL", "HelpFile", "", kMaxSettingPath);
   settings->Language = profile.GetString("General", "Language", "", kMaxSettingPath);
@@ -29,6 +31,12 @@ bool SaveSettings(const std::string& ini_path, const Settings& settings) {
   ok = profile.Set("General", "PlaySoundFile", std::to_string(settings.PlaySoundFile.load())) && ok;
   ok = profile.Set("General", "Notify", std::to_string(settings.Notify.load())) && ok;
   ok = profile.Set("General", "SnoozeSeconds", std::to_string(settings.SnoozeSeconds.load())) && ok;
+  // The list's size only once it was changed, so an untouched file keeps
+  // its keys as they were.
+  if (settings.ListWidth.load() > 0 && settings.ListHeight.load() > 0) {
+    ok = profile.Set("General", "ListWidth", std::to_string(settings.ListWidth.load())) && ok;
+    ok = profile.Set("General", "ListHeight", std::to_string(settings.ListHeight.load())) && ok;
+  }
   // A path with a line break cannot be stored; the file keeps its old value.
   ok = profile.Set("General", "SoundFile", settings.SoundFile) && ok;
   return profile.Save(ini_path) && ok;

@@ -19,6 +19,9 @@ struct Settings {
   std::atomic<int32_t> PlaySoundFile{0};
   std::atomic<int32_t> Notify{1};           // also send alarms to the desktop's notifications
   std::atomic<int32_t> SnoozeSeconds{900};  // the notification's Snooze: the last choice made
+  // The reminder list's size in pixels; 0 until the user resized it.
+  std::atomic<int32_t> ListWidth{0};
+  std::atomic<int32_t> ListHeight{0};
   std::string SoundFile;
   std::string HelpFile;
   // The language of the texts ("de", "fr_FR", ...); empty follows the
@@ -29,8 +32,8 @@ struct Settings {
 // Reads the settings file; a missing file or key gives the default.
 // SoundFile and HelpFile are cut to kMaxSettingPath characters.
 void LoadSettings(const std::string& ini_path, Settings* settings);
-// Writes BGColor, SleepInterval, PlaySoundFile, SoundFile, Notify and
-// SnoozeSeconds under "General",
+// Writes BGColor, SleepInterval, PlaySoundFile, SoundFile, Notify,
+// SnoozeSeconds, ListWidth and ListHeight under "General",
 // replacing the file atomically. Returns false when the file could not be written.
 bool SaveSettings(const std::string& ini_path, const Settings& settings);
 

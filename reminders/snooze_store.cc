@@ -13,6 +13,7 @@
 #include "reminders/reminder_text.h"
 
 #include "table/date_time_math.h"
+#include "table/error_text.h"
 
 namespace mindwick {
 namespace {
@@ -156,17 +157,20 @@ bool AddSnooze(const std::string& path, const Snooze& snooze, std::string* reaso
   const ReminderWords& words = CurrentReminderWords();
   std::error_code error;
   TableFile table(fs);
+  // Each failure says the operating system's reason too ("No space left on
+  // device"), which is what the user can act on.
   if (!std::filesystem::exists(path, error) && table.Create(path, SnoozeColumns()) < 0) {
-    *reason = words.table_error(table.LastError());
+    *reason = FailureText(table, words.table_error(table.LastError()));
     return false;
   }
   if (!OpenSnoozeTable(path, &table)) {
-    *reason = table.IsOpen() ? words.not_snooze_table : words.table_error(table.LastError());
+    *reason = table.IsOpen() ? words.not_snooze_table
+                             : FailureText(table, words.table_error(table.LastError()));
     return false;
   }
   const Row row = Encode(snooze);
   if (table.Append(row.data()) < 0) {
-    *reason = words.table_error(table.LastError());
+    *reason = FailureText(table, words.table_error(table.LastError()));
     return false;
   }
   return true;

@@ -1,5 +1,7 @@
 #include "reminders/table_busy_flag.h"
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace mindwick {
@@ -25,6 +27,15 @@ int TableBusyFlag::RequestTable(int request) {
       return kGranted;
     default:
       return request;
+  }
+}
+
+int TableBusyFlag::TakeWaiting(int max_wait_ms) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(max_wait_ms);
+  for (;;) {
+    if (RequestTable(kRequestTake) == kGranted) return kGranted;
+    if (std::chrono::steady_clock::now() >= until) return kRefused;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }
 

@@ -35,6 +35,10 @@ class TableBusyFlag {
   // When the lock file cannot be opened at all (a read-only directory, a
   // planted symlink) the take is granted on the in-process flag alone.
   int RequestTable(int request);
+  // A take that waits up to max_wait_ms for the holder to let go (a
+  // scheduler pass holds the table for milliseconds), trying again every
+  // few milliseconds: kGranted or kRefused.
+  int TakeWaiting(int max_wait_ms);
   bool IsTaken();
   // True while a granted take also holds the lock file.
   bool HoldsFileLock();

@@ -14,6 +14,7 @@
 #include "tests/qt_test_app.h"
 #include "ui/dialog_units.h"
 #include "ui/painting.h"
+#include "ui/popup_stacking.h"
 
 namespace mindwick {
 namespace {
@@ -93,7 +94,8 @@ TEST_F(AlarmPopupTest, PaintsFrameFillAndTextsWhereTheyBelong) {
   const QRect inner = f.adjusted(2, 2, -2, -2);
   const QRect line_box = InkBox(image, inner, yellow);
   ASSERT_TRUE(line_box.isValid());
-  EXPECT_LE(line_box.left() - inner.left(), 4);
+  EXPECT_GE(line_box.left() - inner.left(), 2);  // not against the outline
+  EXPECT_LE(line_box.left() - inner.left(), 5);
   EXPECT_LE(line_box.top() - inner.top(), 6);
   EXPECT_LT(line_box.bottom(), inner.center().y() + 2);
   bool navy = false;
@@ -250,6 +252,7 @@ TEST_F(AlarmPopupTest, OpenPlaysOnceCentresAndAnyCloseFreesIt) {
   for (int key : keys) {
     sound_.calls.clear();
     QPointer<AlarmPopup> popup = new AlarmPopup("line", "message", &settings_, &sound_);
+    popup->SetKeyDelay(0);
     EXPECT_EQ(popup->Open(), AlarmSound::kFile);
     EXPECT_EQ(sound_.calls, std::vector<std::string>{"file:/sounds/gong.wav"});
     EXPECT_TRUE(popup->isVisible());
@@ -275,10 +278,10 @@ TEST_F(AlarmPopupTest, SnoozeMenuAndKeysSnoozeOnceAndClose) {
     const char* text;
     const char* key;
     int seconds;
-  } expected[] = {{"Snooze 5 minutes", "5", 300},
-                  {"Snooze 15 minutes", "S", 900},
-                  {"Snooze 1 hour", "H", 3600},
-                  {"Until tomorrow", "T", kSnoozeTomorrow}};
+  } expected[] = {{"Snooze &5 minutes", "5", 300},
+                  {"&Snooze 15 minutes", "S", 900},
+                  {"Snooze 1 &hour", "H", 3600},
+                  {"Until &tomorrow", "T", kSnoozeTomorrow}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(actions[i]->text(), expected[i].text);
     EXPECT_EQ(actions[i]->shortcut().toString(), expected[i].key);  // shown in the menu
@@ -290,6 +293,7 @@ TEST_F(AlarmPopupTest, SnoozeMenuAndKeysSnoozeOnceAndClose) {
     QPointer<AlarmPopup> popup = new AlarmPopup("line", "message", &settings_, &sound_);
     std::vector<int> snoozed;
     QObject::connect(popup, &AlarmPopup::Snoozed, [&snoozed](int s) { snoozed.push_back(s); });
+    popup->SetKeyDelay(0);
     popup->Open();
     QApplication::setActiveWindow(popup);
     QTest::keyClick(popup.data(), QKeySequence(QString::fromLatin1(e.key))[0].key());
@@ -308,6 +312,117 @@ TEST_F(AlarmPopupTest, SnoozeMenuAndKeysSnoozeOnceAndClose) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(seconds, 3600);
   EXPECT_TRUE(popup.isNull());
+}
+
+// Navy stays on light colours; a dark colour gets white text, a middle one
+// whichever of black and white stands out more.
+TEST(ReadableTextColorTest, ContrastOnLightAndDarkColours) {
+  const QColor navy(kPopupTextColor);
+  struct Case {
+    QColor background;
+    QColor text;
+  } cases[] = {
+      {QColor(255, 255, 0), navy},       // the default yellow
+      {QColor(255, 255, 255), navy},     // white
+      {QColor(0, 0, 128), Qt::white},    // navy itself
+      {QColor(0, 0, 0), Qt::white},      // black
+      {QColor(128, 0, 0), Qt::white},    // maroon
+      {QColor(0, 128, 128), Qt::white},  // teal: white has 4.8:1, black 4.4:1
+      {QColor(255, 0, 0), Qt::black},    // red: black 5.3:1, white 4.0:1
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadableTextColor(c.background, navy), c.text) << c.background.name().toStdString();
+    EXPECT_GE(ContrastRatio(c.background, ReadableTextColor(c.background, navy)), 4.5)
+        << c.background.name().toStdString();
+  }
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+  EXPECT_NEAR(RelativeLuminance(QColor(128, 128, 128)), 0.2159, 1e-3);
+}
+
+TEST_F(AlarmPopupTest, TextOnADarkColourIsLight) {
+  settings_.BGColor = 0x00800000;  // navy
+  auto popup = MakePopup("Mon  Jul 3, 2000 9:00 AM", "Take the pills");
+  const QImage image = popup->grab().toImage();
+  const QRect inner = popup->TextFrameRect().adjusted(2, 2, -2, -2);
+  int light = 0;
+  for (int y = inner.top(); y <= inner.bottom(); ++y) {
+    for (int x = inner.left(); x <= inner.right(); ++x) {
+      if (qGray(image.pixel(x, y)) > 200) ++light;
+    }
+  }
+  EXPECT_GT(light, 20) << "no light ink on navy";
+}
+
+// Keys that come in the popup's first moment were meant for another window:
+// neither a snooze key nor Escape or Return answers it then. It opens
+// without asking for the keyboard focus.
+TEST_F(AlarmPopupTest, KeysInTheFirstMomentAreIgnored) {
+  QPointer<AlarmPopup> popup = new AlarmPopup("line", "message", &settings_, &sound_);
+  EXPECT_TRUE(popup->testAttribute(Qt::WA_ShowWithoutActivating));
+  std::vector<int> snoozed;
+  QObject::connect(popup, &AlarmPopup::Snoozed, [&snoozed](int s) { snoozed.push_back(s); });
+  popup->SetKeyDelay(300);
+  popup->Open();
+  QApplication::setActiveWindow(popup);  // as if the window manager gave it the focus
+  EXPECT_FALSE(popup->KeysAwake());
+  for (Qt::Key key : {Qt::Key_S, Qt::Key_5, Qt::Key_T, Qt::Key_Return, Qt::Key_Escape}) {
+    QTest::keyClick(popup.data(), key);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(popup.isNull());
+  EXPECT_TRUE(popup->isVisible());
+  EXPECT_TRUE(snoozed.empty());
+  QTest::qWait(350);
+  EXPECT_TRUE(popup->KeysAwake());
+  QTest::keyClick(popup.data(), Qt::Key_H);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(snoozed, std::vector<int>{3600});
+  EXPECT_TRUE(popup.isNull());
+}
+
+// Each new popup stands where no other popup does; none covers another.
+TEST_F(AlarmPopupTest, PopupsOpenWhereNoOtherStands) {
+  std::vector<QPointer<AlarmPopup>> popups;
+  for (int i = 0; i < 4; ++i) {
+    popups.emplace_back(
+        new AlarmPopup("line", "message " + std::to_string(i), &settings_, &sound_));
+    popups.back()->Open();
+  }
+  for (size_t i = 0; i < popups.size(); ++i) {
+    for (size_t k = i + 1; k < popups.size(); ++k) {
+      EXPECT_FALSE(popups[i]->frameGeometry().intersects(popups[k]->frameGeometry()))
+          << i << " and " << k;
+    }
+  }
+  for (auto& popup : popups) delete popup.data();
+}
+
+TEST(FreePopupSpotTest, ColumnThenCascade) {
+  const QRect area(0, 0, 1000, 700);
+  const QSize size(300, 100);
+  // Empty screen: the centre.
+  EXPECT_EQ(FreePopupSpot(area, size, {}), QPoint(350, 300));
+  // The centre taken: below it, then above, then two below.
+  std::vector<QRect> taken{QRect(QPoint(350, 300), size)};
+  EXPECT_EQ(FreePopupSpot(area, size, taken), QPoint(350, 404));
+  taken.emplace_back(QPoint(350, 404), size);
+  EXPECT_EQ(FreePopupSpot(area, size, taken), QPoint(350, 196));
+  // A window elsewhere that overlaps the centre also counts.
+  EXPECT_EQ(FreePopupSpot(area, size, {QRect(500, 350, 50, 50)}), QPoint(350, 404));
+  // Every slot of the column taken: a cascade, never on a taken corner.
+  std::vector<QRect> full;
+  for (int y = 300 - 6 * 104; y <= 300 + 6 * 104; y += 104) full.emplace_back(QPoint(350, y), size);
+  const QPoint spot = FreePopupSpot(area, size, full);
+  for (const QRect& r : full) EXPECT_NE(r.topLeft(), spot);
+  EXPECT_EQ(spot, QPoint(374, 324));
+}
+
+TEST(SnoozeKeyOfTest, TheAcceleratorIsTheKey) {
+  EXPECT_EQ(SnoozeKeyOf("Snooze 1 &hour").toString(), "H");
+  EXPECT_EQ(SnoozeKeyOf("1 &Stunde schlummern").toString(), "S");
+  EXPECT_EQ(SnoozeKeyOf("Snooze &5 minutes").toString(), "5");
+  EXPECT_EQ(SnoozeKeyOf("Tom && &Jerry").toString(), "J");
+  EXPECT_TRUE(SnoozeKeyOf("Snooze").isEmpty());
 }
 
 TEST_F(AlarmPopupTest, ColorRefConversion) {

@@ -43,6 +43,17 @@ if(MINDWICK_GUI)
   set_tests_properties(app_keyboard_e2e PROPERTIES
     LABELS "app;e2e" TIMEOUT 240 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
+  # Typing into another window while a popup appears: the popup takes
+  # neither the focus nor the keys (with a window manager, openbox).
+  add_executable(typing_window e2e/typing_window.cc)
+  target_link_libraries(typing_window PRIVATE Qt6::Widgets)
+  mindwick_warnings(typing_window)
+  add_test(NAME app_focus_e2e
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/focus_e2e.sh $<TARGET_FILE:mindwick>
+                   $<TARGET_FILE:e2e_table> $<TARGET_FILE:typing_window>)
+  set_tests_properties(app_focus_e2e PROPERTIES
+    LABELS "app;e2e" TIMEOUT 180 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
   add_test(NAME app_tray_e2e
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/tray_e2e.sh $<TARGET_FILE:mindwick>
                    $<TARGET_FILE:e2e_table>)

@@ -82,7 +82,8 @@ TEST_F(AppDialogsTest, ExitQuestionReturnsOneOnlyForYes) {
     ASSERT_NE(no, nullptr);
     EXPECT_EQ(yes->text(), QStringLiteral("Yes"));
     EXPECT_EQ(no->text(), QStringLiteral("No"));
-    EXPECT_TRUE(yes->isDefault());
+    EXPECT_TRUE(no->isDefault());  // the text recommends No
+    EXPECT_FALSE(yes->isDefault());
     EXPECT_GT(yes->y(), text->y());
     EXPECT_EQ(RunAndClick(&dialog, ExitConfirmDialog::kYesId), 1);
   }
@@ -93,6 +94,14 @@ TEST_F(AppDialogsTest, ExitQuestionReturnsOneOnlyForYes) {
   {
     ExitConfirmDialog dialog;
     QTimer::singleShot(0, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    EXPECT_EQ(dialog.exec(), 0);
+  }
+  {
+    ExitConfirmDialog dialog;
+    QTimer::singleShot(0, &dialog, [&dialog] {
+      EXPECT_EQ(dialog.focusWidget(), FindControl(&dialog, ExitConfirmDialog::kNoId));
+      QTest::keyClick(&dialog, Qt::Key_Return);  // the default button: No
+    });
     EXPECT_EQ(dialog.exec(), 0);
   }
 }
@@ -174,6 +183,11 @@ TEST_F(AppDialogsTest, BundledPagesExistAndQuitClosesTheWindow) {
     EXPECT_FALSE(help.Browser()->documentTitle().isEmpty()) << context;
   }
   help.Quit();
+  EXPECT_FALSE(help.isVisible());
+  // Escape closes it as it closes a dialog.
+  help.ShowContext(101, "");
+  QApplication::setActiveWindow(&help);
+  QTest::keyClick(help.Browser(), Qt::Key_Escape);
   EXPECT_FALSE(help.isVisible());
 }
 

@@ -223,6 +223,34 @@ TEST_F(ImportTest, NotesAreWrittenWithTheWordsGiven) {
                                                       "zone Mars/Olympus? <- \"Far away\""}));
 }
 
+// A one-off event on a day before today could never come up: it is skipped
+// with its reason. Today's, a later one and a recurring event that began
+// long ago all come in.
+TEST_F(ImportTest, OneOffEventsOnPastDaysAreSkipped) {
+  SystemTime today{};
+  today.wYear = 2026;
+  today.wMonth = 12;
+  today.wDay = 17;
+  today.wHour = 15;
+  TableFile table(table_path_);
+  const ImportResult result = ImportCalendar(
+      &table,
+      Calendar("BEGIN:VEVENT\nUID:a\nDTSTART:20120302T090000\nSUMMARY:Old party\nEND:VEVENT\n"
+               "BEGIN:VEVENT\nUID:b\nDTSTART:20261216T230000\nSUMMARY:Yesterday\nEND:VEVENT\n"
+               "BEGIN:VEVENT\nUID:c\nDTSTART:20261217T080000\nSUMMARY:Today\nEND:VEVENT\n"
+               "BEGIN:VEVENT\nUID:d\nDTSTART:20270101T100000\nSUMMARY:New year\nEND:VEVENT\n"
+               "BEGIN:VEVENT\nUID:e\nDTSTART:20120302T090000\nRRULE:FREQ=DAILY\n"
+               "SUMMARY:Pills\nEND:VEVENT\n"),
+      false, ledger_, EnglishImportWords(), today);
+  EXPECT_EQ(result.skipped, (std::vector<std::string>{
+                                "\"Old party\": its day is past, so it would never come up",
+                                "\"Yesterday\": its day is past, so it would never come up"}));
+  std::vector<std::string> added;
+  for (const ImportedEvent& e : result.added) added.push_back(e.name);
+  EXPECT_EQ(added, (std::vector<std::string>{"Today", "New year", "Pills"}));
+  EXPECT_EQ(result.outcome, ImportOutcome::kSomeSkipped);
+}
+
 TEST_F(ImportTest, LongSummaryIsCutAtACharacterBoundary) {
   const std::string summary = std::string(125, 'x') + "\xC3\xA9 and more";  // é at 125..126
   const ImportResult result =
@@ -328,14 +356,15 @@ TEST_F(ImportTest, ToolExitStatusTellsTheOutcomesApart) {
     std::ostringstream out, err;
     return ToolMain(args, in, out, err);
   };
-  const std::string one = Event("1@x", "DTSTART:19970902T090000\nSUMMARY:One\n");
+  // Days to come: the tool skips one-off events on past days.
+  const std::string one = Event("1@x", "DTSTART:20970902T090000\nSUMMARY:One\n");
   const std::string skip = Event("2@x", "DTSTART;VALUE=DATE:19970902\nSUMMARY:Day\n");
   EXPECT_EQ(run(Calendar(one), {"--dry-run"}), 0);
   EXPECT_EQ(run(Calendar(one + skip)), kExitSomeSkipped);
   EXPECT_EQ(run(Calendar(one + skip)), kExitNothingImported);
   EXPECT_EQ(run(Calendar("")), kExitNothingImported);
   EXPECT_EQ(run("BEGIN:VCALENDAR\n"), 1);
-  EXPECT_EQ(run(Calendar(Event("3@x", "DTSTART:19970902T090000\nSUMMARY:Three\n"))), 0);
+  EXPECT_EQ(run(Calendar(Event("3@x", "DTSTART:20970902T090000\nSUMMARY:Three\n"))), 0);
   EXPECT_EQ(Rows(), 2);
 }
 

@@ -93,8 +93,23 @@ TEST_F(EditDialogTest, ControlsStandInTemplateOrderWithTheirTexts) {
             QColor(0, 0, 128));
   EXPECT_EQ(Control<QLabel>(d.get(), Dialog::kDateDisplayId)->palette().color(QPalette::WindowText),
             QColor(0, 0, 128));
-  // A new reminder starts as a specific date at the current time.
+  // A new reminder starts as a specific date, today, at the current time.
   EXPECT_TRUE(Control<QRadioButton>(d.get(), Dialog::kSpecificDateId)->isChecked());
+  EXPECT_EQ(Control<QLabel>(d.get(), Dialog::kDateDisplayId)->text(), "07/05/2000");
+}
+
+// A new form is complete once it has a message: the date is today's.
+TEST_F(EditDialogTest, ANewReminderSavesOnTodayWithoutPickingADate) {
+  auto d = Open(-1);
+  Control<QLineEdit>(d.get(), Dialog::kMessageId)->setText("Call the garage");
+  Click(d.get(), Dialog::kSaveId);
+  EXPECT_TRUE(host_.messages.empty());
+  const ReminderRow saved = LiveRows().back().second;
+  EXPECT_EQ(saved.Message(), "Call the garage");
+  EXPECT_EQ(saved.frequency, SpecificDate);
+  EXPECT_EQ(saved.year, 2000);
+  EXPECT_EQ(saved.month, 7);
+  EXPECT_EQ(saved.day, 5);
 }
 
 TEST_F(EditDialogTest, ChoosingAKindEmptiesTheEntriesAndEnablesItsOwnControl) {
@@ -222,9 +237,12 @@ TEST_F(EditDialogTest, DoneAsksOnlyAboutChangesSinceOpeningOrTheLastSave) {
        {kAskSaveText},
        true,
        4},
-      {"changed but invalid, Yes",
+      {"changed but invalid (no day number), Yes",
        -1,
-       [](QWidget* d) { Type(d, Dialog::kMessageId, "tea"); },
+       [](QWidget* d) {
+         Type(d, Dialog::kMessageId, "tea");
+         Click(d, Dialog::kDayOfMonthId);
+       },
        {kAnswerYes},
        {kAskSaveText, kInvalidEntryText},
        false,
@@ -233,6 +251,7 @@ TEST_F(EditDialogTest, DoneAsksOnlyAboutChangesSinceOpeningOrTheLastSave) {
        -1,
        [](QWidget* d) {
          Type(d, Dialog::kMessageId, "tea");
+         Click(d, Dialog::kDayOfMonthId);
          Click(d, Dialog::kSaveId);
        },
        {},

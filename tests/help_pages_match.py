@@ -7,10 +7,17 @@ headings, paragraphs, list items and table rows in the same order, the same
 anchors and links, and the same <code> texts. A paragraph added to an English
 page and not translated shows up here as a difference in the outline.
 
+Where a behaviour is told in more than one place, the English pages and the
+README (found beside res/) must tell it the same way: each entry of FACTS
+names a topic and what every text that speaks of the topic must say, and
+what none may say any more.
+
     help_pages_match.py <help directory>
 """
+import html
 import html.parser
 import pathlib
+import re
 import sys
 
 COUNTED = {"h1", "h2", "h3", "p", "li", "tr", "table", "ul", "ol"}
@@ -41,6 +48,68 @@ class Outline(html.parser.HTMLParser):
     def handle_data(self, data):
         if self._code is not None:
             self._code += data
+
+
+# (topic, must say, must not say): a text that matches the topic (a regular
+# expression, case-insensitive, over the text with its markup and line
+# breaks taken out) must match every "must say" and no "must not say".
+FACTS = [
+    ("the list holds back alarms",
+     r"list (is|was) open",
+     [r"even on a later day"],
+     [r"if it is still the same day"]),
+    ("a long message in the popup",
+     r"(reminder window|popup) (shows|shows it|shows its message)",
+     [r"wrap"],
+     [r"on one line, so short"]),
+    ("deleting several lines",
+     r"\bDelete\b[^.]*selected lines",
+     [r"(asks first|after a question)", r"(Undo|Ctrl\+Z)"],
+     [r"without asking", r"does not ask first"]),
+    ("the busy list",
+     r"checking your reminders|asked for during a scan",
+     [r"waits"],
+     [r"currently in use"]),
+    ("the popup and the keyboard",
+     r"(first second)",
+     [r"Alt\+Tab", r"notification"],
+     []),
+    ("the sound chooser",
+     r"sound file",
+     [r"\.oga"],
+     [r"a `\.wav` file of"]),
+]
+
+
+def plain_text(path):
+    text = path.read_text(encoding="utf-8")
+    if path.suffix == ".html":
+        text = re.sub(r"<[^>]+>", "", text)
+        text = html.unescape(text)
+    return " ".join(text.split())
+
+
+def check_facts(texts):
+    status = 0
+    for name, topic, must, must_not in FACTS:
+        speaking = [p for p, t in texts.items() if re.search(topic, t, re.I)]
+        if not speaking:
+            print(f"FAIL: no text speaks of {name} any more; mend FACTS")
+            status = 1
+            continue
+        for path in speaking:
+            t = texts[path]
+            for pattern in must:
+                if not re.search(pattern, t, re.I):
+                    print(f"FAIL: {path.name} speaks of {name} without /{pattern}/")
+                    status = 1
+            for pattern in must_not:
+                if re.search(pattern, t, re.I):
+                    print(f"FAIL: {path.name} still says /{pattern}/ of {name}")
+                    status = 1
+        if status == 0:
+            print(f"ok: {name}: " + ", ".join(p.name for p in speaking))
+    return status
 
 
 def outline(path):
@@ -86,7 +155,11 @@ def main(help_dir):
                   + (f" (English/translated: {counts})" if counts else ""))
             print(f"  item {at}: English {want[at:at + 3]}")
             print(f"  item {at}: {lang.name:7} {got[at:at + 3]}")
-    return status
+    readme = help_dir.parent.parent / "README.md"
+    texts = {page: plain_text(page) for page in pages}
+    if readme.exists():
+        texts[readme] = plain_text(readme)
+    return check_facts(texts) or status
 
 
 if __name__ == "__main__":

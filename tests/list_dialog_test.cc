@@ -1,15 +1,22 @@
 #include "ui/reminder_list_dialog.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <fstream>
+#include <optional>
 
 #include "tests/support/fault_file_system.h"
 #include "tests/ui_test_support.h"
 #include "ui/options_dialog.h"
 #include "ui/reminder_edit_dialog.h"
 #include "ui/table_failure.h"
+#include "ui/translations.h"
 
 namespace mindwick {
 namespace {
@@ -129,15 +136,165 @@ TEST_F(ListDialogTest, HeadingClickSortsStablyByEachColumn) {
   EXPECT_EQ(Records(list), (std::vector<int>{3, 2, 5, 0, 4, 1}));
 }
 
-TEST_F(ListDialogTest, DeleteRemovesEverySelectedLineWithoutAsking) {
+// One line goes at once; more than one only after a Yes to a question that
+// names how many. Undo (the button or Ctrl+Z) brings back each Delete, the
+// newest first, until Ok.
+TEST_F(ListDialogTest, DeleteAsksForMoreThanOneLineAndUndoBringsThemBack) {
+  struct Case {
+    const char* name;
+    std::vector<int> lines;
+    std::optional<int> answer;  // the question's answer; none: no question
+    std::vector<int> records_after;
+  } cases[] = {
+      {"one line, no question", {2}, std::nullopt, {0, 1, 3, 4, 5}},
+      {"three lines, No", {1, 2, 4}, kAnswerNo, {0, 1, 2, 3, 4, 5}},
+      {"three lines, Yes", {1, 2, 4}, kAnswerYes, {0, 3, 5}},
+  };
+  ASSERT_TRUE(InstallTranslations(QStringLiteral("en")));  // the English plural forms
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(path_);
+    CreateFixture();
+    host_.messages.clear();
+    if (c.answer) host_.answers.push_back(*c.answer);
+    ReminderListDialog dialog(context_);
+    QTreeWidget* list = List(&dialog);
+    for (int line : c.lines) list->topLevelItem(line)->setSelected(true);
+    auto* undo = Control<QPushButton>(&dialog, ReminderListDialog::kUndoId);
+    EXPECT_FALSE(undo->isEnabled());
+    Click(&dialog, ReminderListDialog::kDeleteId);
+    if (c.answer) {
+      ASSERT_EQ(host_.messages.size(), 1u);
+      EXPECT_EQ(host_.messages[0].text, "Delete 3 reminders?");
+      EXPECT_EQ(host_.messages[0].buttons, MessageButtons::kYesNo);
+    } else {
+      EXPECT_TRUE(host_.messages.empty());
+    }
+    EXPECT_EQ(Records(list), c.records_after);
+    EXPECT_EQ(undo->isEnabled(), c.records_after.size() < 6);
+  }
+
+  // Two Deletes, undone newest first, by Ctrl+Z and by the button; the
+  // lines come back at the end, and stay after Ok tidies the table up.
+  std::filesystem::remove(path_);
   CreateFixture();
+  host_.messages.clear();
+  host_.answers.push_back(kAnswerYes);
   ReminderListDialog dialog(context_);
+  dialog.show();
   QTreeWidget* list = List(&dialog);
-  for (int line : {1, 2, 4}) list->topLevelItem(line)->setSelected(true);
-  Click(&dialog, ReminderListDialog::kDeleteId);
-  EXPECT_TRUE(host_.messages.empty());
-  EXPECT_EQ(Records(list), (std::vector<int>{0, 3, 5}));
-  EXPECT_EQ(LiveMessages(), (std::vector<std::string>{"pay rent", "Bins out", "stand-up"}));
+  list->topLevelItem(0)->setSelected(true);
+  Click(&dialog, ReminderListDialog::kDeleteId);  // pay rent
+  for (int line : {0, 1}) list->topLevelItem(line)->setSelected(true);
+  Click(&dialog, ReminderListDialog::kDeleteId);  // Call mum, backup
+  EXPECT_EQ(LiveMessages(), (std::vector<std::string>{"Bins out", "dentist", "stand-up"}));
+  QApplication::setActiveWindow(&dialog);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(LiveMessages(),
+            (std::vector<std::string>{"Bins out", "dentist", "stand-up", "Call mum", "backup"}));
+  Click(&dialog, ReminderListDialog::kUndoId);
+  EXPECT_FALSE(Control<QPushButton>(&dialog, ReminderListDialog::kUndoId)->isEnabled());
+  Click(&dialog, ReminderListDialog::kOkId);
+  const std::vector<std::pair<int32_t, ReminderRow>> rows = LiveRows();
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[5].second.Message(), "pay rent");
+  EXPECT_EQ(rows[5].second.year, 2000);  // the whole row, not just the text
+  EXPECT_EQ(rows[5].second.month, 8);
+  const ReminderRow dentist = rows[1].second;
+  EXPECT_EQ(dentist.Message(), "dentist");
+  EXPECT_EQ(dentist.last_day_done, 3);
+}
+
+// The list grows with its window; the template size is the smallest; the
+// size is kept in the settings file and the next list opens at it.
+TEST_F(ListDialogTest, TheListGrowsWithItsWindowAndRemembersItsSize) {
+  CreateFixture();
+  context_.ini_path = (dir_ / "mindwick.ini").string();
+  QSize template_size;
+  QRect list_at, ok_at;
+  {
+    ReminderListDialog dialog(context_);
+    dialog.show();
+    template_size = dialog.size();
+    list_at = List(&dialog)->geometry();
+    ok_at = FindControl(&dialog, ReminderListDialog::kOkId)->geometry();
+    EXPECT_EQ(dialog.minimumSize(), template_size);
+    dialog.resize(template_size + QSize(300, 200));
+    EXPECT_EQ(List(&dialog)->geometry(), list_at.adjusted(0, 0, 300, 200));
+    // The columns share the new width: the message column takes half.
+    EXPECT_NEAR(List(&dialog)->columnWidth(0), List(&dialog)->width() / 2, 12);
+    EXPECT_EQ(FindControl(&dialog, ReminderListDialog::kOkId)->geometry(),
+              ok_at.translated(0, 200));
+    dialog.resize(template_size - QSize(50, 50));
+    EXPECT_EQ(dialog.size(), template_size);
+    dialog.resize(template_size + QSize(120, 80));
+    Click(&dialog, ReminderListDialog::kOkId);
+  }
+  EXPECT_EQ(settings_.ListWidth.load(), template_size.width() + 120);
+  EXPECT_EQ(settings_.ListHeight.load(), template_size.height() + 80);
+  Settings loaded;
+  LoadSettings(context_.ini_path, &loaded);
+  EXPECT_EQ(loaded.ListWidth.load(), template_size.width() + 120);
+  EXPECT_EQ(loaded.ListHeight.load(), template_size.height() + 80);
+  ReminderListDialog again(context_);
+  EXPECT_EQ(again.size(), template_size + QSize(120, 80));
+  EXPECT_EQ(List(&again)->geometry(), list_at.adjusted(0, 0, 120, 80));
+}
+
+// Without a tray, the list's right-click menu reaches the other commands:
+// the list closes (its table tidied up and released), then the command runs.
+TEST_F(ListDialogTest, TheContextMenuRunsTheOtherCommandsAfterClosingTheList) {
+  CreateFixture();
+  std::vector<int> ran;
+  context_.commands = {{"&Import…", 7}, {"E&xit", 9}};
+  context_.run_command = [&](int id) { ran.push_back(id); };
+  ReminderListDialog dialog(context_);
+  dialog.show();
+  QMenu* menu = dialog.CommandMenu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->actions().size(), 2);
+  EXPECT_EQ(menu->actions()[1]->text(), "E&xit");
+  EXPECT_EQ(List(&dialog)->contextMenuPolicy(), Qt::CustomContextMenu);
+  menu->actions()[1]->trigger();
+  EXPECT_EQ(ran, std::vector<int>{9});
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), 1);
+  EXPECT_EQ(dialog.Table(), nullptr);  // closed before the command runs
+
+  context_.commands.clear();
+  ReminderListDialog plain(context_);
+  EXPECT_EQ(plain.CommandMenu(), nullptr);
+}
+
+// While the list holds the table, due alarms wait; the list says how many.
+TEST_F(ListDialogTest, TheListSaysHowManyAlarmsWaitForIt) {
+  ASSERT_TRUE(InstallTranslations(QStringLiteral("en")));
+  CreateTable({
+      MakeRow(EveryDay, "Stretch", 40, 0, 0, 8, 10),  // due at 8:10
+      MakeRow(EveryDay, "Tea", 40, 0, 0, 8, 30),      // due at 8:30
+      MakeRow(EveryDay, "Lunch", 40, 0, 0, 12, 0),
+  });
+  std::optional<SystemTime> last_pass = At(2000, 7, 5, 8, 0);
+  context_.last_pass = [&last_pass] { return last_pass; };
+  clock_.Set(At(2000, 7, 5, 8, 20));
+  ReminderListDialog dialog(context_);
+  dialog.show();
+  auto* line = Control<QLabel>(&dialog, ReminderListDialog::kWaitingId);
+  EXPECT_EQ(dialog.WaitingAlarms(), 1);
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_EQ(line->text(), "1 alarm waits until you close this list");
+  EXPECT_LT(List(&dialog)->geometry().bottom(), line->geometry().top());
+  clock_.Set(At(2000, 7, 5, 8, 35));
+  dialog.CountWaitingAlarms();
+  EXPECT_EQ(line->text(), "2 alarms wait until you close this list");
+  // Nothing written: the scheduler still finds them when the list closes.
+  EXPECT_EQ(LiveRows()[0].second.last_day_done, 0);
+  // Before any is due, the list says nothing.
+  clock_.Set(At(2000, 7, 5, 8, 5));
+  dialog.CountWaitingAlarms();
+  EXPECT_EQ(dialog.WaitingAlarms(), 0);
+  EXPECT_FALSE(line->isVisible());
 }
 
 TEST_F(ListDialogTest, DeleteActsOnRecordNumbersAfterASort) {
@@ -375,6 +532,29 @@ TEST_F(ListDialogTest, AnUnreadableTableIsShownWithItsReason) {
   dialog.show();
   QApplication::processEvents();
   EXPECT_EQ(host_.messages.size(), 1u) << "said once";
+}
+
+// A file that opens but is no table is called damaged, with the command
+// that tells more and, when there is one, the compaction's backup.
+TEST_F(ListDialogTest, ADamagedTableIsCalledDamagedWithWhatToDo) {
+  for (const bool backup : {false, true}) {
+    SCOPED_TRACE(backup ? "with a backup" : "without a backup");
+    host_.messages.clear();
+    std::ofstream(path_, std::ios::binary | std::ios::trunc) << std::string(600, 'x');
+    const std::string bak = (dir_ / "mindwick.bak").string();
+    std::filesystem::remove(bak);
+    if (backup) std::ofstream(bak) << "old";
+    ReminderListDialog dialog(context_);
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_EQ(host_.messages.size(), 1u);
+    const QString text = host_.messages[0].text;
+    EXPECT_TRUE(text.startsWith("Mindwick cannot read mindwick.db: the file is damaged."))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("mindwick-table info " + QString::fromStdString(path_)))
+        << text.toStdString();
+    EXPECT_EQ(text.contains(QString::fromStdString(bak)), backup) << text.toStdString();
+  }
 }
 
 TEST_F(ListDialogTest, AFailedDeleteIsShownAndTheLineStays) {

@@ -1,15 +1,22 @@
 #include "ui/options_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "tests/ui_test_support.h"
 #include "ui/color_button.h"
+#include "ui/dialog_host.h"
 #include "ui/editing_text.h"
 
 namespace mindwick {
@@ -67,22 +74,82 @@ TEST_F(OptionsDialogTest, AStoredIntervalOutOfRangeShowsItsOwnLabelAndOkHoldsIt)
   EXPECT_EQ(settings_.SleepInterval.load(), 15);
 }
 
-TEST_F(OptionsDialogTest, TheLabelFollowsTheThumbOnlyWhileDragged) {
-  auto d = Open();
-  auto* slider = Control<QSlider>(d.get(), Dialog::kSliderId);
-  slider->setSliderDown(true);
-  for (auto [position, text] : std::vector<std::pair<int, QString>>{
-           {60, "1 minutes"}, {61, "1 min 1 sec"}, {120, "2 minutes"}, {300, "5 minutes"}}) {
-    slider->setSliderPosition(position);
-    EXPECT_EQ(Label(d.get()), text);
+// Every way of moving the thumb moves the label with it, and Ok keeps what
+// the label says.
+TEST_F(OptionsDialogTest, TheLabelFollowsEveryWayOfMovingTheThumb) {
+  struct Case {
+    const char* name;
+    std::function<void(QSlider*)> move;
+    int value;
+    const char* label;
+  } cases[] = {
+      {"drag",
+       [](QSlider* s) {
+         s->setSliderDown(true);
+         s->setSliderPosition(61);
+         s->setSliderDown(false);
+       },
+       61, "1 min 1 sec"},
+      {"mouse held right of the thumb",
+       [](QSlider* s) {
+         // The channel pages the thumb towards the pointer while held.
+         QStyleOptionSlider option;
+         option.initFrom(s);
+         option.orientation = s->orientation();
+         option.minimum = s->minimum();
+         option.maximum = s->maximum();
+         option.sliderPosition = s->sliderPosition();
+         option.sliderValue = s->value();
+         option.tickPosition = s->tickPosition();
+         option.tickInterval = s->tickInterval();
+         option.subControls = QStyle::SC_All;
+         const QRect groove =
+             s->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, s);
+         const QPoint at(groove.right() - 2, groove.center().y());
+         QMouseEvent press(QEvent::MouseButtonPress, at, s->mapToGlobal(at), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(s, &press);
+         QTest::qWait(700);
+         QMouseEvent release(QEvent::MouseButtonRelease, at, s->mapToGlobal(at), Qt::LeftButton,
+                             Qt::NoButton, Qt::NoModifier);
+         QApplication::sendEvent(s, &release);
+       },
+       -1, nullptr},
+      {"Right arrow", [](QSlider* s) { QTest::keyClick(s, Qt::Key_Right); }, 31, "31 seconds"},
+      {"Left arrow", [](QSlider* s) { QTest::keyClick(s, Qt::Key_Left); }, 29, "29 seconds"},
+      {"Page Up", [](QSlider* s) { QTest::keyClick(s, Qt::Key_PageUp); }, 40, "40 seconds"},
+      {"Page Down", [](QSlider* s) { QTest::keyClick(s, Qt::Key_PageDown); }, 20, "20 seconds"},
+      {"End", [](QSlider* s) { QTest::keyClick(s, Qt::Key_End); }, 300, "5 minutes"},
+      {"Home", [](QSlider* s) { QTest::keyClick(s, Qt::Key_Home); }, 15, "15 seconds"},
+      {"wheel",
+       [](QSlider* s) {
+         QPointF at(s->width() / 2.0, s->height() / 2.0);
+         QWheelEvent wheel(at, s->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+         QApplication::sendEvent(s, &wheel);
+       },
+       -1, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings_.SleepInterval = 30;
+    auto d = Open();
+    auto* slider = Control<QSlider>(d.get(), Dialog::kSliderId);
+    slider->setFocus();
+    c.move(slider);
+    // The click and the wheel step by amounts the style decides; they must
+    // move the thumb, and the label must say where it went.
+    if (c.value < 0) {
+      EXPECT_NE(slider->value(), 30);
+    } else {
+      EXPECT_EQ(slider->value(), c.value);
+      EXPECT_EQ(Label(d.get()), c.label);
+    }
+    EXPECT_EQ(Label(d.get()), IntervalLabelText(slider->value()));
+    const int shown = slider->value();
+    Click(d.get(), Dialog::kOkId);
+    EXPECT_EQ(settings_.SleepInterval.load(), shown);
   }
-  slider->setSliderDown(false);
-  slider->setFocus();
-  QTest::keyClick(slider, Qt::Key_Left);
-  EXPECT_EQ(slider->value(), 299);
-  EXPECT_EQ(Label(d.get()), "5 minutes");
-  Click(d.get(), Dialog::kOkId);
-  EXPECT_EQ(settings_.SleepInterval.load(), 299);
 }
 
 TEST_F(OptionsDialogTest, TheCheckBoxEnablesTheEditAndTheBrowseButton) {
@@ -180,6 +247,28 @@ TEST_F(OptionsDialogTest, WhatIsCommittedOnOkAndWhatOnCancel) {
     EXPECT_EQ(settings_.PlaySoundFile.load(), c.expected.play);
     EXPECT_EQ(settings_.SoundFile, c.expected.sound);
   }
+}
+
+// The chooser offers what the sound player plays: the desktop's own sounds
+// are Ogg Vorbis (.oga).
+TEST(SoundFileFilterTest, OffersTheFormatsThePlayerPlays) {
+  EnsureApplication();
+  const QString filter = SoundFileFilter();
+  for (const char* pattern : {"*.wav", "*.oga", "*.ogg"}) {
+    EXPECT_TRUE(filter.contains(QLatin1String(pattern))) << pattern;
+  }
+}
+
+TEST_F(OptionsDialogTest, TheColourChooserOpensAtTheCurrentColour) {
+  settings_.BGColor = 0x00800000;  // navy, red in the low byte
+  auto d = Open();
+  host_.color = QColor(0x11, 0x22, 0x33);
+  Click(d.get(), Dialog::kColorId);
+  EXPECT_EQ(host_.color_opened_at, QColor(0, 0, 128));
+  // A second run opens at the colour just chosen.
+  host_.color.reset();
+  Click(d.get(), Dialog::kColorId);
+  EXPECT_EQ(host_.color_opened_at, QColor(0x11, 0x22, 0x33));
 }
 
 TEST_F(OptionsDialogTest, TheNotificationsBoxShowsTheSettingAndIsKeptOnOkOnly) {

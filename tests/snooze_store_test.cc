@@ -179,6 +179,22 @@ TEST_F(SnoozeStoreTest, ASnoozeDueOnAnEarlierDayIsMissedAndStaysUntilShown) {
   EXPECT_TRUE(ListSnoozes(Path()).empty());
 }
 
+// A snooze that cannot be stored says why in the words the user can act on:
+// the table's error and the operating system's reason.
+TEST_F(SnoozeStoreTest, AFailedAddSaysTheSystemsReason) {
+  for (const bool exists : {false, true}) {
+    SCOPED_TRACE(exists ? "append to the table" : "create the table");
+    std::filesystem::remove(Path());
+    if (exists) Add(At(2026, 7, 3, 9, 5), "standup");
+    FaultFileSystem fs;
+    fs.FailAt(FsOp::kWrite, 0, -1, ENOSPC);
+    std::string reason;
+    EXPECT_FALSE(AddSnooze(Path(), Snooze{At(2026, 7, 3, 9, 15), "l", "m"}, &reason, &fs));
+    EXPECT_NE(reason.find(": No space left on device"), std::string::npos) << reason;
+    fs.Disarm();
+  }
+}
+
 // A snooze whose row cannot be deleted fires once; the delete is retried
 // quietly and the trouble is told until it works.
 TEST_F(SnoozeStoreTest, AFailedDeleteFiresOnceAndIsRetried) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -53,6 +54,23 @@ TEST(TableBusyFlagTest, TwoThreadsNeverHoldItTogether) {
   for (std::thread& t : threads) t.join();
   EXPECT_EQ(overlaps.load(), 0);
   EXPECT_GT(grants.load(), 0);
+}
+
+// A take that waits gets the table once a short holder lets go (a scan
+// pass), and gives up after its time when the holder keeps it.
+TEST(TableBusyFlagTest, AWaitingTakeOutlastsAShortHolder) {
+  TableBusyFlag flag;
+  ASSERT_EQ(flag.RequestTable(kRequestTake), kGranted);
+  std::thread pass([&flag] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    flag.RequestTable(kRequestRelease);
+  });
+  EXPECT_EQ(flag.TakeWaiting(5000), kGranted);
+  pass.join();
+  EXPECT_TRUE(flag.IsTaken());
+  EXPECT_EQ(flag.TakeWaiting(30), kRefused);  // held: refused after 30 ms
+  flag.RequestTable(kRequestRelease);
+  EXPECT_EQ(flag.TakeWaiting(0), kGranted);  // free: at once
 }
 
 TEST(TableBusyFlagTest, TheLockFileKeepsOtherProcessesOut) {

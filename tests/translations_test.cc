@@ -4,26 +4,34 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "app/about_dialog.h"
+#include "app/alarm_popup.h"
 #include "app/away_window.h"
 #include "app/calendar_menu.h"
 #include "app/exit_confirm_dialog.h"
+#include "app/tray_window.h"
 #include "calendar/calendar_import.h"
 #include "reminders/snooze_store.h"
 #include "reminders/table_trouble.h"
@@ -214,6 +222,92 @@ TEST_F(TranslationsTest, EveryTextFitsItsControlInEveryLanguage) {
   }
 }
 
+// The accelerator of a text ("O&ptions": p), lower case; none when the
+// text has no single "&".
+std::optional<QChar> AcceleratorOf(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    return text[i + 1].toLower();
+  }
+  return std::nullopt;
+}
+
+// Fails for every accelerator that two texts of one window or menu share:
+// Alt and the letter would only move between them.
+void ExpectUniqueAccelerators(const std::string& where, const QStringList& texts) {
+  std::map<QChar, QString> seen;
+  for (const QString& text : texts) {
+    const std::optional<QChar> key = AcceleratorOf(text);
+    if (!key) continue;
+    auto [it, fresh] = seen.emplace(*key, text);
+    EXPECT_TRUE(fresh) << where << ": \"" << text.toStdString() << "\" and \""
+                       << it->second.toStdString() << "\" share Alt+"
+                       << QString(*key).toStdString();
+  }
+}
+
+TEST_F(TranslationsTest, EveryDialogAndMenuHasUniqueAcceleratorsInEveryLanguage) {
+  for (const QString& language : QStringList{QStringLiteral("en")} + ShippedLanguages()) {
+    ASSERT_TRUE(InstallTranslations(language)) << language.toStdString();
+    const std::string lang = language.toStdString();
+    ForEachDialog([&](const char* name, QWidget* dialog) {
+      QStringList texts;
+      for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+        if (auto* group = qobject_cast<QGroupBox*>(w)) texts << group->title();
+      }
+      ExpectUniqueAccelerators(lang + " " + name, texts);
+    });
+    // The menus: the tray's and the popup's snooze menu.
+    Settings settings;
+    FakeSoundPlayer sound;
+    TableBusyFlag flag(path_);
+    SchedulerBlock block;
+    TrayWindow::Services services;
+    services.settings = &settings;
+    services.busy_flag = &flag;
+    services.block = &block;
+    services.sound = &sound;
+    services.table_path = path_;
+    services.clock = &clock_;
+    services.start_scheduler = false;
+    TrayWindow tray(services);
+    tray.Init();
+    QStringList tray_texts;
+    for (QAction* action : tray.TrayMenu()->actions()) tray_texts << action->text();
+    ExpectUniqueAccelerators(lang + " tray menu", tray_texts);
+    AlarmPopup popup("line", "message", &settings, &sound);
+    QStringList snooze_texts;
+    for (QAction* action : popup.SnoozeMenu()->actions()) snooze_texts << action->text();
+    ExpectUniqueAccelerators(lang + " snooze menu", snooze_texts);
+  }
+}
+
+// The snooze keys are the translated texts' accelerators: in German, S is
+// "1 Stunde", not 15 minutes.
+TEST_F(TranslationsTest, SnoozeKeysFollowTheLanguage) {
+  ASSERT_TRUE(InstallTranslations(QStringLiteral("de")));
+  FakeSoundPlayer sound;
+  QPointer<AlarmPopup> popup = new AlarmPopup("line", "message", &settings_, &sound);
+  QStringList keys;
+  for (QAction* action : popup->SnoozeMenu()->actions()) keys << action->shortcut().toString();
+  EXPECT_EQ(keys, (QStringList{"5", "M", "S", "B"}));
+  std::vector<int> snoozed;
+  QObject::connect(popup, &AlarmPopup::Snoozed, [&snoozed](int s) { snoozed.push_back(s); });
+  popup->SetKeyDelay(0);
+  popup->Open();
+  QApplication::setActiveWindow(popup);
+  QTest::keyClick(popup.data(), Qt::Key_S);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(snoozed, std::vector<int>{kSnooze1Hour});
+  EXPECT_TRUE(popup.isNull());
+}
+
 // The longer texts of another language leave English as it was: every
 // dialog has the same size and every control the same rectangle.
 TEST_F(TranslationsTest, EnglishLooksTheSameAfterAnotherLanguage) {
@@ -356,7 +450,8 @@ TEST_F(TranslationsTest, TableErrorTextsFollowTheLanguageButNotTheTool) {
     EXPECT_TRUE(tooltip.ends_with(std::string(": ") + c.text)) << tooltip;
     std::string reason;
     EXPECT_FALSE(AddSnooze(snoozes, Snooze{At(2026, 7, 3, 9, 15), "l", "m"}, &reason));
-    EXPECT_EQ(reason, c.text) << c.language;
+    // With the system's reason, which is what the user can act on.
+    EXPECT_EQ(reason, std::string(c.text) + ": " + std::strerror(EISDIR)) << c.language;
   }
   EXPECT_EQ(tool.rfind("Open error - file could not be opened: ", 0), 0u) << tool;
 }

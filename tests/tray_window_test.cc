@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <cerrno>
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -338,6 +339,27 @@ TEST_F(TrayWindowTest, EditRemindersWhileTheTableIsBusyShowsTheMessage) {
   EXPECT_EQ(flag_.RequestTable(kRequestTake), kGranted);  // released
 }
 
+// A scheduler pass holds the table for milliseconds: the list waits for it
+// instead of sending the user away.
+TEST_F(TrayWindowTest, EditRemindersWaitsForAShortPass) {
+  ASSERT_EQ(flag_.RequestTable(kRequestTake), kGranted);
+  std::thread pass([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    flag_.RequestTable(kRequestRelease);
+  });
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    QDialog* list = tray_->OpenListDialog();
+    ASSERT_NE(list, nullptr);
+    opened = true;
+    list->done(1);
+  });
+  tray_->OnCommand(ID_EDIT_REMINDERS);
+  pass.join();
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(messages_.empty());
+}
+
 TEST_F(TrayWindowTest, ImportAndExportAreRefusedWhileTheListIsOpen) {
   int chosen = 0;
   tray_->Calendar()->choose_file = [&](bool) {
@@ -356,8 +378,8 @@ TEST_F(TrayWindowTest, ImportAndExportAreRefusedWhileTheListIsOpen) {
   tray_->OnCommand(ID_EDIT_REMINDERS);
   EXPECT_TRUE(checked);
   EXPECT_EQ(chosen, 0);
-  const QString busy = QString::fromLatin1(kBusyMessage);
-  EXPECT_EQ(messages_, (std::vector<QString>{busy, busy}));
+  const QString close_list = QStringLiteral("Close the reminder list first.");
+  EXPECT_EQ(messages_, (std::vector<QString>{close_list, close_list}));
   // Without the list, a cancelled chooser shows nothing and frees the table.
   tray_->OnCommand(ID_IMPORT);
   EXPECT_EQ(chosen, 1);
@@ -551,6 +573,8 @@ TEST_F(TrayWindowTest, ASnoozedAlarmComesBackMarkedAndOutlivesTheWindow) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(OpenPopups().empty());
   EXPECT_EQ(settings_.SnoozeSeconds.load(), kSnooze5Minutes);  // the notification's next Snooze
+  // Written when chosen, not only at exit: a crash keeps the choice.
+  EXPECT_NE(IniText().find("SnoozeSeconds=300"), std::string::npos) << IniText();
   ASSERT_TRUE(tray_->NextSnooze());
   EXPECT_EQ(FormatSnoozeDue(*tray_->NextSnooze()), "2026-07-03 09:05:17");
 

@@ -1,5 +1,6 @@
 // Writes a picture of each editing dialog, filled with a few sample
-// reminders, for the README:
+// reminders, of the list made larger and of an alarm popup on a dark
+// colour, for the README:
 //   mindwick_ui_screenshots <output directory> [language]
 // With a language ("de"), the dialogs speak it, the sample messages are in
 // it where the tool knows them, and the files are named "list-dialog-de.png".
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/alarm_popup.h"
 #include "app/app_info.h"
 #include "reminders/reminder_row.h"
 #include "table/table_file.h"
@@ -109,6 +111,22 @@ int Run(const QDir& out, bool german) {
     int years = 0;
     OptionsDialog options(list.Table(), &years, context);
     ok &= Save(&options, out, "options-dialog.png");
+  }
+  {
+    // The list made larger by the user: the lines take the room.
+    ReminderListDialog list(context);
+    list.show();
+    list.resize(list.size() + QSize(220, 140));
+    ok &= Save(&list, out, "list-dialog-large.png");
+  }
+  {
+    // A popup on a dark colour: its text turns light.
+    Settings dark;
+    dark.BGColor = 0x00602010;  // RGB(0x10, 0x20, 0x60), a deep blue
+    AlarmPopup popup(german ? "Do  17.12.2026 09:15" : "Thu  Dec 17, 2026 9:15 AM",
+                     german ? "Tabletten nehmen" : "Take the pills", &dark, nullptr);
+    popup.AdvanceClock();
+    ok &= Save(&popup, out, "popup-dark.png");
   }
   std::filesystem::remove_all(dir);
   return ok ? 0 : 1;

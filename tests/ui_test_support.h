@@ -97,8 +97,9 @@ class ScriptedHost : public DialogHost {
     return dialog->result();
   }
 
-  std::optional<QColor> ChooseColor(QWidget*) override {
+  std::optional<QColor> ChooseColor(QWidget*, const QColor& current) override {
     ++color_runs;
+    color_opened_at = current;
     return color;
   }
   std::optional<QString> ChooseSoundFile(QWidget*) override {
@@ -119,6 +120,7 @@ class ScriptedHost : public DialogHost {
   std::optional<QColor> color;
   std::optional<QString> file;
   int color_runs = 0;
+  QColor color_opened_at;  // what the last colour chooser was opened at
   int file_runs = 0;
 };
 

@@ -55,9 +55,20 @@ QIcon DateButtonImage() {
   QImage image = WhiteSquare();
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing, false);
+  // A calendar leaf: a frame with a solid top bar, two rings above it and a
+  // grid of days, in black like the other button images.
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::black);
-  painter.drawEllipse(QRect(5, 5, 6, 6));
+  painter.drawRect(QRect(2, 3, 12, 1));   // top edge
+  painter.drawRect(QRect(2, 4, 12, 2));   // the bar
+  painter.drawRect(QRect(2, 6, 1, 8));    // left edge
+  painter.drawRect(QRect(13, 6, 1, 8));   // right edge
+  painter.drawRect(QRect(2, 13, 12, 1));  // bottom edge
+  painter.drawRect(QRect(5, 1, 1, 3));    // rings
+  painter.drawRect(QRect(10, 1, 1, 3));
+  for (int y : {8, 11}) {
+    for (int x : {4, 7, 10}) painter.drawRect(QRect(x, y, 2, 1));
+  }
   painter.end();
   return QIcon(WhiteTransparent(image));
 }

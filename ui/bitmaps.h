@@ -1,7 +1,7 @@
 // The small bitmaps of the editing dialogs, drawn in code: the list's image
 // strip (bitmap 26018: a green, a red and a blue diamond with black outlines
-// on white, 49 x 16 pixels, cut into 16-pixel images), the date button's dot
-// (157) and the browse button's three dots (155). White is the transparent
+// on white, 49 x 16 pixels, cut into 16-pixel images), the date button's
+// calendar leaf (157) and the browse button's three dots (155). White is the transparent
 // colour of each, so the images sit on the system's window colour. Needs a
 // QGuiApplication; UI thread only.
 #ifndef MINDWICK_UI_BITMAPS_H_

@@ -17,7 +17,7 @@ void ColorButton::paintEvent(QPaintEvent*) {
   QColor bottom_right = pressed ? Qt::white : Qt::black;
   DrawTwoColorFrame(&painter, r, top_left, bottom_right);
   DrawTwoColorFrame(&painter, r.adjusted(1, 1, -1, -1), top_left, bottom_right);
-  painter.setPen(Qt::black);
+  painter.setPen(ReadableTextColor(ColorRefToQColor(color_), Qt::black));
   painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 

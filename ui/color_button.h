@@ -1,6 +1,7 @@
 // ColorButton: the options dialog's owner-drawn "Color" button. It fills
 // itself with its colour, draws a two-pixel frame (white top-left and black
-// bottom-right, swapped while pressed) and the fixed word "Color" in black.
+// bottom-right, swapped while pressed) and the fixed word "Color" in black,
+// or in white on a colour too dark for black.
 // The colour is kept as Settings holds it (red in the low byte) and turned
 // into a QColor only when drawing. UI thread only.
 #ifndef MINDWICK_UI_COLOR_BUTTON_H_

@@ -4,8 +4,11 @@
 #ifndef MINDWICK_UI_DIALOG_CONTEXT_H_
 #define MINDWICK_UI_DIALOG_CONTEXT_H_
 
+#include <QString>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/local_time.h"
 #include "reminders/settings.h"
@@ -29,6 +32,18 @@ struct DialogContext {
   // the real Qt ones when null. Tests pass a scripted host.
   DialogHost* host = nullptr;
   FileSystem* fs = nullptr;  // the table's file system; the real one when null
+  // The scheduler's last completed pass, so the list can tell how many
+  // alarms wait for it to close; empty: the list says nothing of them.
+  std::function<std::optional<SystemTime>()> last_pass;
+  // The program's other commands (Import…, Export…, About, Exit), offered in
+  // the list's right-click menu so that they are reached without a tray:
+  // the list closes, then run_command gets the command's id.
+  struct Command {
+    QString text;
+    int id = 0;
+  };
+  std::vector<Command> commands;
+  std::function<void(int)> run_command;
 };
 
 }  // namespace mindwick

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -35,8 +36,8 @@ class QtDialogHost : public DialogHost {
     return dialog->exec();
   }
 
-  std::optional<QColor> ChooseColor(QWidget* parent) override {
-    QColor chosen = QColorDialog::getColor(Qt::white, parent);
+  std::optional<QColor> ChooseColor(QWidget* parent, const QColor& current) override {
+    QColor chosen = QColorDialog::getColor(current, parent);
     if (!chosen.isValid()) return std::nullopt;
     return chosen;
   }
@@ -45,9 +46,11 @@ class QtDialogHost : public DialogHost {
     QFileDialog chooser(parent);
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(QFileDialog::ExistingFile);
-    chooser.setNameFilter(QCoreApplication::translate("mindwick::DialogHost", "wav files (*.wav)"));
-    chooser.setDefaultSuffix(QStringLiteral("wav"));
-    chooser.selectFile(QStringLiteral("*.wav"));
+    chooser.setNameFilter(SoundFileFilter());
+    // The desktop's own sounds are the likeliest choice.
+    if (QDir(QLatin1String(kDesktopSounds)).exists()) {
+      chooser.setDirectory(QLatin1String(kDesktopSounds));
+    }
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
       return std::nullopt;
     }
@@ -56,6 +59,12 @@ class QtDialogHost : public DialogHost {
 };
 
 }  // namespace
+
+QString SoundFileFilter() {
+  // What the sound player (libcanberra) plays: WAV and Ogg Vorbis, whose
+  // desktop sounds end in .oga.
+  return QCoreApplication::translate("mindwick::DialogHost", "Sound files (*.wav *.oga *.ogg)");
+}
 
 DialogHost* DialogHost::Default() {
   static QtDialogHost host;

@@ -26,6 +26,11 @@ enum MessageAnswer { kAnswerOk = 1, kAnswerYes = 6, kAnswerNo = 7 };
 
 inline constexpr const char* kMessageCaption = "Mindwick!";
 
+inline constexpr const char* kDesktopSounds = "/usr/share/sounds";
+
+// The sound chooser's filter: "Sound files (*.wav *.oga *.ogg)", translated.
+QString SoundFileFilter();
+
 class DialogHost {
  public:
   virtual ~DialogHost() = default;
@@ -34,9 +39,11 @@ class DialogHost {
                           MessageButtons buttons) = 0;
   // Runs the dialog modally and returns its result code.
   virtual int RunModal(QDialog* dialog) = 0;
-  // The colour chooser; nothing when cancelled.
-  virtual std::optional<QColor> ChooseColor(QWidget* parent) = 0;
-  // The open-file chooser for "*.wav"; the chosen existing file, or nothing.
+  // The colour chooser, opened at the current colour; nothing when cancelled.
+  virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& current) = 0;
+  // The open-file chooser for the sound files the player plays (see
+  // SoundFileFilter), opened at the desktop's sounds; the chosen existing
+  // file, or nothing.
   virtual std::optional<QString> ChooseSoundFile(QWidget* parent) = 0;
 
   // The host that shows the real Qt widgets.

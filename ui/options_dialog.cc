@@ -78,10 +78,6 @@ OptionsDialog::OptionsDialog(TableFile* table, int* years_incremented, const Dia
   connect(color_, &QPushButton::clicked, this, &OptionsDialog::ColorClicked);
   connect(help, &QPushButton::clicked, this, &OptionsDialog::ShowHelp);
   connect(ok, &QPushButton::clicked, this, &OptionsDialog::accept);
-  // sliderMoved comes only while the thumb is dragged; keys and clicks in
-  // the channel move the thumb but leave the label as it is.
-  connect(slider_, &QSlider::sliderMoved, this, &OptionsDialog::UpdateIntervalLabel);
-
   color_->SetColor(settings_->BGColor.load());
   play_sound_->setChecked(settings_->PlaySoundFile.load() != 0);
   notify_->setChecked(settings_->Notify.load() != 0);
@@ -92,6 +88,12 @@ OptionsDialog::OptionsDialog(TableFile* table, int* years_incremented, const Dia
   slider_->setTickInterval(10);
   slider_->setValue(settings_->SleepInterval.load());  // held to the range
   UpdateIntervalLabel(settings_->SleepInterval.load());
+  // Connected after the stored value is shown, so an interval outside the
+  // range keeps its own label until the user moves the thumb. From then on
+  // the label follows every way of moving it: drag, click in the channel,
+  // arrows, Page Up/Down, Home/End and the wheel.
+  connect(slider_, &QSlider::valueChanged, this, &OptionsDialog::UpdateIntervalLabel);
+  connect(slider_, &QSlider::sliderMoved, this, &OptionsDialog::UpdateIntervalLabel);
   FitToTexts(this);
 }
 
@@ -126,7 +128,8 @@ void OptionsDialog::BrowseClicked() {
 }
 
 void OptionsDialog::ColorClicked() {
-  std::optional<QColor> chosen = HostOf(context_)->ChooseColor(this);
+  std::optional<QColor> chosen =
+      HostOf(context_)->ChooseColor(this, ColorRefToQColor(color_->Color()));
   if (!chosen) return;
   int32_t colorref = QColorToColorRef(*chosen);
   settings_->BGColor.store(colorref);

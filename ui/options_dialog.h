@@ -4,8 +4,8 @@
 // the check boxes, a typed path and the interval are kept only on Ok, which
 // also writes them to the settings file at once (atomically), so a crash
 // later loses nothing; a failed write is shown and retried at exit. Escape
-// and the close box cancel. The interval label follows the trackbar only
-// while its thumb is dragged. UI thread only.
+// and the close box cancel. The interval label follows the trackbar however
+// it is moved. UI thread only.
 #ifndef MINDWICK_UI_OPTIONS_DIALOG_H_
 #define MINDWICK_UI_OPTIONS_DIALOG_H_
 

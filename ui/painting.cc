@@ -1,6 +1,8 @@
 #include "ui/painting.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace mindwick {
 
@@ -14,6 +16,35 @@ int32_t QColorToColorRef(const QColor& color) {
   return static_cast<int32_t>(static_cast<uint32_t>(color.red()) |
                               (static_cast<uint32_t>(color.green()) << 8) |
                               (static_cast<uint32_t>(color.blue()) << 16));
+}
+
+namespace {
+
+double LinearChannel(int value) {
+  const double c = value / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+}  // namespace
+
+double RelativeLuminance(const QColor& color) {
+  const QColor rgb = color.toRgb();
+  return 0.2126 * LinearChannel(rgb.red()) + 0.7152 * LinearChannel(rgb.green()) +
+         0.0722 * LinearChannel(rgb.blue());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = RelativeLuminance(a);
+  const double lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableTextColor(const QColor& background, const QColor& preferred) {
+  // 4.5 to 1 is the guidelines' least contrast for normal text.
+  if (ContrastRatio(background, preferred) >= 4.5) return preferred;
+  const QColor black(Qt::black);
+  const QColor white(Qt::white);
+  return ContrastRatio(background, black) >= ContrastRatio(background, white) ? black : white;
 }
 
 void DrawTwoColorFrame(QPainter* painter, const QRect& r, const QColor& top_left,

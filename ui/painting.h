@@ -19,6 +19,16 @@ namespace mindwick {
 QColor ColorRefToQColor(int32_t colorref);
 int32_t QColorToColorRef(const QColor& color);
 
+// The relative luminance of a colour (0 black .. 1 white), as the web's
+// accessibility guidelines define it, and the contrast ratio of two colours
+// (1 .. 21).
+double RelativeLuminance(const QColor& color);
+double ContrastRatio(const QColor& a, const QColor& b);
+// The colour for text on this background: the preferred colour while it
+// keeps a contrast of at least 4.5 to 1, else black or white, whichever
+// stands out more.
+QColor ReadableTextColor(const QColor& background, const QColor& preferred);
+
 void DrawTwoColorFrame(QPainter* painter, const QRect& r, const QColor& top_left,
                        const QColor& bottom_right);
 

@@ -161,6 +161,15 @@ ReminderEditDialog::ReminderEditDialog(TableFile* table, int32_t record, int* ch
   if (record_ == -1) {
     kinds_[SpecificDate]->setChecked(true);
     ChooseKind(SpecificDate);
+    // A new reminder starts on today, so Save works before a date is
+    // picked; the untouched form still counts as unchanged.
+    chosen_date_.wYear = now.wYear;
+    chosen_date_.wMonth = now.wMonth;
+    chosen_date_.wDay = now.wDay;
+    ShowChosenDate();
+    working_.year = static_cast<int16_t>(now.wYear);
+    working_.month = static_cast<int8_t>(now.wMonth);
+    working_.day = static_cast<int8_t>(now.wDay);
   } else {
     save_->setText(tr("Update"));
     LoadRow(working_);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <filesystem>
 
+#include "table/compaction_paths.h"
 #include "table/error_text.h"
 #include "table/table_file.h"
 #include "ui/dialog_host.h"
@@ -27,6 +28,26 @@ QString TableFailureText(const char* what, const TableFile& table) {
 
 QString TableUnreadableText(const std::string& table_path, const TableFile& table) {
   const std::string name = std::filesystem::path(table_path).filename().string();
+  // The file opened but is no table: "Open error" alone would send the user
+  // looking for a missing file. Say it is damaged and what can be done.
+  if (table.LastError() == kErrOpen && table.LastOsError() == 0) {
+    QString text = QCoreApplication::translate(
+                       "mindwick::TableFailure",
+                       "Mindwick cannot read %1: the file is damaged. Mindwick leaves it as it "
+                       "is.\nmindwick-table info %2 shows what is wrong with it.",
+                       "%1 the file name, %2 its full path")
+                       .arg(QString::fromStdString(name), QString::fromStdString(table_path));
+    const std::string backup = CompactionPathsFor(table_path).backup;
+    std::error_code error;
+    if (std::filesystem::exists(backup, error)) {
+      text += QStringLiteral("\n") +
+              QCoreApplication::translate("mindwick::TableFailure",
+                                          "A copy from before the last tidy-up is at hand: %1",
+                                          "%1 the copy's full path")
+                  .arg(QString::fromStdString(backup));
+    }
+    return text;
+  }
   return QCoreApplication::translate("mindwick::TableFailure", "Mindwick cannot read %1:\n%2",
                                      "%1 the file name, %2 why")
       .arg(QString::fromStdString(name), ShownFailureText(table));

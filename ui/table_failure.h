@@ -19,6 +19,8 @@ inline constexpr const char* kSaveFailedText =
     QT_TRANSLATE_NOOP("mindwick::TableFailure", "The reminder could not be saved.");
 inline constexpr const char* kDeleteFailedText =
     QT_TRANSLATE_NOOP("mindwick::TableFailure", "The reminder could not be deleted.");
+inline constexpr const char* kUndoFailedText =
+    QT_TRANSLATE_NOOP("mindwick::TableFailure", "The deleted reminders could not be brought back.");
 inline constexpr const char* kCompactFailedText =
     QT_TRANSLATE_NOOP("mindwick::TableFailure", "The reminder table could not be tidied up.");
 inline constexpr const char* kIncrementFailedText =
@@ -28,7 +30,9 @@ inline constexpr const char* kIncrementPartialText = QT_TRANSLATE_NOOP(
 
 // "<what, translated>\n<error text>: <reason>".
 QString TableFailureText(const char* what, const TableFile& table);
-// "Mindwick cannot read <file name>:\n<error text>: <reason>".
+// "Mindwick cannot read <file name>:\n<error text>: <reason>"; for a file
+// that opens but is no table, that it is damaged, the tool command that
+// shows more, and the compaction's backup when one is at hand.
 QString TableUnreadableText(const std::string& table_path, const TableFile& table);
 // Shows text in a warning box through the context's host.
 void ShowTableFailure(const DialogContext& context, QWidget* parent, const QString& text);

@@ -315,6 +315,8 @@ ImportWords MakeTranslatedImportWords() {
   words.no_summary = in_language(QT_TRANSLATE_NOOP("ImportWords", "it has no summary"));
   words.imported_before = in_language(QT_TRANSLATE_NOOP("ImportWords", "it was imported before"));
   words.in_table = in_language(QT_TRANSLATE_NOOP("ImportWords", "it is in the table already"));
+  words.in_past =
+      in_language(QT_TRANSLATE_NOOP("ImportWords", "its day is past, so it would never come up"));
   words.not_reminder_table = in_language(QT_TRANSLATE_NOOP("ImportWords", "not a reminder table"));
   words.table_error = TranslatedErrorText;
   return words;

@@ -161,6 +161,10 @@
         <source>not a reminder table</source>
         <translation>keine Erinnerungstabelle</translation>
     </message>
+    <message>
+        <source>its day is past, so it would never come up</source>
+        <translation>sein Tag ist vorbei, es käme also nie</translation>
+    </message>
 </context>
 <context>
     <name>ReminderWords</name>
@@ -542,20 +546,20 @@
 <context>
     <name>mindwick::AlarmPopup</name>
     <message>
-        <source>Snooze 5 minutes</source>
-        <translation>5 Minuten schlummern</translation>
+        <source>Snooze &amp;5 minutes</source>
+        <translation>&amp;5 Minuten schlummern</translation>
     </message>
     <message>
-        <source>Snooze 15 minutes</source>
-        <translation>15 Minuten schlummern</translation>
+        <source>&amp;Snooze 15 minutes</source>
+        <translation>15 &amp;Minuten schlummern</translation>
     </message>
     <message>
-        <source>Snooze 1 hour</source>
-        <translation>1 Stunde schlummern</translation>
+        <source>Snooze 1 &amp;hour</source>
+        <translation>1 &amp;Stunde schlummern</translation>
     </message>
     <message>
-        <source>Until tomorrow</source>
-        <translation>Bis morgen</translation>
+        <source>Until &amp;tomorrow</source>
+        <translation>&amp;Bis morgen</translation>
     </message>
 </context>
 <context>
@@ -684,12 +688,16 @@
         <source>Dismiss</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::DialogHost</name>
     <message>
-        <source>wav files (*.wav)</source>
-        <translation>WAV-Dateien (*.wav)</translation>
+        <source>Sound files (*.wav *.oga *.ogg)</source>
+        <translation>Klangdateien (*.wav *.oga *.ogg)</translation>
     </message>
 </context>
 <context>
@@ -916,10 +924,6 @@ Felder richtig ausgefüllt sind</translation>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <source>&amp;Options</source>
-        <translation>O&amp;ptionen</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -940,8 +944,34 @@ Felder richtig ausgefüllt sind</translation>
         <translation>Erinnerungen</translation>
     </message>
     <message>
-        <source>F2 changes the selected reminder; Delete deletes the selected reminders.</source>
-        <translation>F2 ändert die gewählte Erinnerung; Entf löscht die gewählten Erinnerungen.</translation>
+        <source>O&amp;ptions</source>
+        <translation>O&amp;ptionen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Brings back the reminders of the last Delete</source>
+        <translation>Holt die Erinnerungen des letzten Löschens zurück</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarm(s) wait(s) until you close this list</source>
+        <translation>
+            <numerusform>%n Alarm wartet, bis Sie diese Liste schließen</numerusform>
+            <numerusform>%n Alarme warten, bis Sie diese Liste schließen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n reminder(s)?</source>
+        <translation>
+            <numerusform>%n Erinnerung löschen?</numerusform>
+            <numerusform>%n Erinnerungen löschen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>F2 changes the selected reminder; Delete deletes the selected reminders and Ctrl+Z brings them back; the context menu offers Import, Export, About and Exit.</source>
+        <translation>F2 ändert die gewählte Erinnerung; Entf löscht die gewählten Erinnerungen, Strg+Z holt sie zurück; das Kontextmenü bietet Importieren, Exportieren, Über und Beenden.</translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1242,22 @@ Felder richtig ausgefüllt sind</translation>
         <source>The years were incremented only in part; please try again.</source>
         <translation>Die Jahre wurden nur zum Teil erhöht; bitte versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The deleted reminders could not be brought back.</source>
+        <translation>Die gelöschten Erinnerungen konnten nicht zurückgeholt werden.</translation>
+    </message>
+    <message>
+        <source>Mindwick cannot read %1: the file is damaged. Mindwick leaves it as it is.
+mindwick-table info %2 shows what is wrong with it.</source>
+        <comment>%1 the file name, %2 its full path</comment>
+        <translation>Mindwick kann %1 nicht lesen: Die Datei ist beschädigt. Mindwick lässt sie unverändert.
+mindwick-table info %2 zeigt, was mit ihr nicht stimmt.</translation>
+    </message>
+    <message>
+        <source>A copy from before the last tidy-up is at hand: %1</source>
+        <comment>%1 the copy&apos;s full path</comment>
+        <translation>Eine Kopie von vor dem letzten Aufräumen liegt bereit: %1</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::TrayWindow</name>
@@ -1225,11 +1271,11 @@ Felder richtig ausgefüllt sind</translation>
     </message>
     <message>
         <source>&amp;About Mindwick...</source>
-        <translation>Ü&amp;ber Mindwick...</translation>
+        <translation>Über &amp;Mindwick...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>Be&amp;enden</translation>
     </message>
     <message>
         <source>Mindwick - right click for menu</source>
@@ -1264,6 +1310,10 @@ Bitte versuchen Sie es in einigen Sekunden erneut</translation>
     <message>
         <source>The snooze could not be stored (%1).</source>
         <translation>Das Schlummern konnte nicht gespeichert werden (%1).</translation>
+    </message>
+    <message>
+        <source>Close the reminder list first.</source>
+        <translation>Schließen Sie zuerst die Erinnerungsliste.</translation>
     </message>
 </context>
 </TS>

@@ -49,4 +49,21 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>mindwick::ReminderListDialog</name>
+    <message numerus="yes">
+        <source>%n alarm(s) wait(s) until you close this list</source>
+        <translation>
+            <numerusform>%n alarm waits until you close this list</numerusform>
+            <numerusform>%n alarms wait until you close this list</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n reminder(s)?</source>
+        <translation>
+            <numerusform>Delete %n reminder?</numerusform>
+            <numerusform>Delete %n reminders?</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -161,6 +161,10 @@
         <source>not a reminder table</source>
         <translation>no es una tabla de avisos</translation>
     </message>
+    <message>
+        <source>its day is past, so it would never come up</source>
+        <translation>su día ya pasó, así que nunca saltaría</translation>
+    </message>
 </context>
 <context>
     <name>ReminderWords</name>
@@ -542,20 +546,20 @@
 <context>
     <name>mindwick::AlarmPopup</name>
     <message>
-        <source>Snooze 5 minutes</source>
-        <translation>Posponer 5 minutos</translation>
+        <source>Snooze &amp;5 minutes</source>
+        <translation>Posponer &amp;5 minutos</translation>
     </message>
     <message>
-        <source>Snooze 15 minutes</source>
-        <translation>Posponer 15 minutos</translation>
+        <source>&amp;Snooze 15 minutes</source>
+        <translation>Posponer 15 &amp;minutos</translation>
     </message>
     <message>
-        <source>Snooze 1 hour</source>
-        <translation>Posponer 1 hora</translation>
+        <source>Snooze 1 &amp;hour</source>
+        <translation>Posponer 1 &amp;hora</translation>
     </message>
     <message>
-        <source>Until tomorrow</source>
-        <translation>Hasta mañana</translation>
+        <source>Until &amp;tomorrow</source>
+        <translation>Ha&amp;sta mañana</translation>
     </message>
 </context>
 <context>
@@ -684,12 +688,16 @@
         <source>Dismiss</source>
         <translation>Descartar</translation>
     </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::DialogHost</name>
     <message>
-        <source>wav files (*.wav)</source>
-        <translation>Archivos WAV (*.wav)</translation>
+        <source>Sound files (*.wav *.oga *.ogg)</source>
+        <translation>Archivos de sonido (*.wav *.oga *.ogg)</translation>
     </message>
 </context>
 <context>
@@ -916,10 +924,6 @@ los campos estén bien rellenados</translation>
         <translation>&amp;Eliminar</translation>
     </message>
     <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Opciones</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
@@ -940,8 +944,34 @@ los campos estén bien rellenados</translation>
         <translation>Avisos</translation>
     </message>
     <message>
-        <source>F2 changes the selected reminder; Delete deletes the selected reminders.</source>
-        <translation>F2 cambia el aviso elegido; Supr elimina los avisos elegidos.</translation>
+        <source>O&amp;ptions</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Des&amp;hacer</translation>
+    </message>
+    <message>
+        <source>Brings back the reminders of the last Delete</source>
+        <translation>Recupera los avisos de la última eliminación</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarm(s) wait(s) until you close this list</source>
+        <translation>
+            <numerusform>%n alarma espera hasta que cierre esta lista</numerusform>
+            <numerusform>%n alarmas esperan hasta que cierre esta lista</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n reminder(s)?</source>
+        <translation>
+            <numerusform>¿Eliminar %n aviso?</numerusform>
+            <numerusform>¿Eliminar %n avisos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>F2 changes the selected reminder; Delete deletes the selected reminders and Ctrl+Z brings them back; the context menu offers Import, Export, About and Exit.</source>
+        <translation>F2 cambia el aviso elegido; Supr elimina los avisos elegidos y Ctrl+Z los recupera; el menú contextual ofrece Importar, Exportar, Acerca de y Salir.</translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1242,22 @@ los campos estén bien rellenados</translation>
         <source>The years were incremented only in part; please try again.</source>
         <translation>Los años solo se incrementaron en parte; inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>The deleted reminders could not be brought back.</source>
+        <translation>No se pudieron recuperar los avisos eliminados.</translation>
+    </message>
+    <message>
+        <source>Mindwick cannot read %1: the file is damaged. Mindwick leaves it as it is.
+mindwick-table info %2 shows what is wrong with it.</source>
+        <comment>%1 the file name, %2 its full path</comment>
+        <translation>Mindwick no puede leer %1: el archivo está dañado. Mindwick lo deja como está.
+mindwick-table info %2 muestra qué le pasa.</translation>
+    </message>
+    <message>
+        <source>A copy from before the last tidy-up is at hand: %1</source>
+        <comment>%1 the copy&apos;s full path</comment>
+        <translation>Hay una copia de antes de la última limpieza: %1</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::TrayWindow</name>
@@ -1264,6 +1310,10 @@ Vuelva a intentarlo en unos segundos</translation>
     <message>
         <source>The snooze could not be stored (%1).</source>
         <translation>No se pudo guardar el aplazamiento (%1).</translation>
+    </message>
+    <message>
+        <source>Close the reminder list first.</source>
+        <translation>Cierre primero la lista de avisos.</translation>
     </message>
 </context>
 </TS>

@@ -161,6 +161,10 @@
         <source>not a reminder table</source>
         <translation>ce n’est pas une table de rappels</translation>
     </message>
+    <message>
+        <source>its day is past, so it would never come up</source>
+        <translation>son jour est passé, il ne viendrait donc jamais</translation>
+    </message>
 </context>
 <context>
     <name>ReminderWords</name>
@@ -542,20 +546,20 @@
 <context>
     <name>mindwick::AlarmPopup</name>
     <message>
-        <source>Snooze 5 minutes</source>
-        <translation>Répéter dans 5 minutes</translation>
+        <source>Snooze &amp;5 minutes</source>
+        <translation>Répéter dans &amp;5 minutes</translation>
     </message>
     <message>
-        <source>Snooze 15 minutes</source>
-        <translation>Répéter dans 15 minutes</translation>
+        <source>&amp;Snooze 15 minutes</source>
+        <translation>Répéter dans 15 &amp;minutes</translation>
     </message>
     <message>
-        <source>Snooze 1 hour</source>
-        <translation>Répéter dans 1 heure</translation>
+        <source>Snooze 1 &amp;hour</source>
+        <translation>Répéter dans 1 &amp;heure</translation>
     </message>
     <message>
-        <source>Until tomorrow</source>
-        <translation>Jusqu’à demain</translation>
+        <source>Until &amp;tomorrow</source>
+        <translation>Jusqu’à &amp;demain</translation>
     </message>
 </context>
 <context>
@@ -684,12 +688,16 @@
         <source>Dismiss</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::DialogHost</name>
     <message>
-        <source>wav files (*.wav)</source>
-        <translation>Fichiers WAV (*.wav)</translation>
+        <source>Sound files (*.wav *.oga *.ogg)</source>
+        <translation>Fichiers son (*.wav *.oga *.ogg)</translation>
     </message>
 </context>
 <context>
@@ -916,10 +924,6 @@ les champs sont bien remplis</translation>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <source>&amp;Options</source>
-        <translation>O&amp;ptions</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>Ai&amp;de</translation>
     </message>
@@ -940,8 +944,34 @@ les champs sont bien remplis</translation>
         <translation>Rappels</translation>
     </message>
     <message>
-        <source>F2 changes the selected reminder; Delete deletes the selected reminders.</source>
-        <translation>F2 modifie le rappel choisi ; Suppr supprime les rappels choisis.</translation>
+        <source>O&amp;ptions</source>
+        <translation>O&amp;ptions</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Ann&amp;uler</translation>
+    </message>
+    <message>
+        <source>Brings back the reminders of the last Delete</source>
+        <translation>Rétablit les rappels de la dernière suppression</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarm(s) wait(s) until you close this list</source>
+        <translation>
+            <numerusform>%n alarme attend que vous fermiez cette liste</numerusform>
+            <numerusform>%n alarmes attendent que vous fermiez cette liste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n reminder(s)?</source>
+        <translation>
+            <numerusform>Supprimer %n rappel ?</numerusform>
+            <numerusform>Supprimer %n rappels ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>F2 changes the selected reminder; Delete deletes the selected reminders and Ctrl+Z brings them back; the context menu offers Import, Export, About and Exit.</source>
+        <translation>F2 modifie le rappel choisi ; Suppr supprime les rappels choisis et Ctrl+Z les rétablit ; le menu contextuel propose Importer, Exporter, À propos et Quitter.</translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1242,22 @@ les champs sont bien remplis</translation>
         <source>The years were incremented only in part; please try again.</source>
         <translation>Les années n’ont été avancées qu’en partie ; veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>The deleted reminders could not be brought back.</source>
+        <translation>Les rappels supprimés n’ont pas pu être rétablis.</translation>
+    </message>
+    <message>
+        <source>Mindwick cannot read %1: the file is damaged. Mindwick leaves it as it is.
+mindwick-table info %2 shows what is wrong with it.</source>
+        <comment>%1 the file name, %2 its full path</comment>
+        <translation>Mindwick ne peut pas lire %1 : le fichier est endommagé. Mindwick le laisse tel quel.
+mindwick-table info %2 indique ce qui ne va pas.</translation>
+    </message>
+    <message>
+        <source>A copy from before the last tidy-up is at hand: %1</source>
+        <comment>%1 the copy&apos;s full path</comment>
+        <translation>Une copie d’avant le dernier rangement est disponible : %1</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::TrayWindow</name>
@@ -1264,6 +1310,10 @@ Veuillez réessayer dans quelques secondes</translation>
     <message>
         <source>The snooze could not be stored (%1).</source>
         <translation>La répétition n’a pas pu être enregistrée (%1).</translation>
+    </message>
+    <message>
+        <source>Close the reminder list first.</source>
+        <translation>Fermez d’abord la liste des rappels.</translation>
     </message>
 </context>
 </TS>

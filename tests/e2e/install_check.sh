@@ -25,6 +25,11 @@ grep -qx 'Actions=edit;' "$desktop" || fail "the menu entry has no Edit reminder
 grep -qx 'Name=Edit reminders' "$desktop" || fail "the action is not named Edit reminders"
 grep -qx 'Icon=mindwick' "$desktop" || fail "the menu entry names another icon"
 grep -qx 'Type=Application' "$desktop" || fail "the menu entry is not an application"
+# The menu shows the entry in the user's language, as the program speaks it.
+for lang in de fr es; do
+  grep -q "^GenericName\[$lang\]=" "$desktop" || fail "the menu entry has no $lang name"
+  grep -q "^Name\[$lang\]=" "$desktop" || fail "the Edit reminders action has no $lang name"
+done
 version="$("$prefix/bin/mindwick" --version)"
 [ "$version" = "mindwick $expected_version" ] || fail "--version printed '$version'"
 "$prefix/bin/mindwick" --help | grep -q -- '--data-dir' || fail "--help does not explain --data-dir"

@@ -111,11 +111,14 @@ row="$("$TABLE_TOOL" describe "$work/mindwick.db")"
 echo "ok: edited: $row"
 
 # 3. Return (Ok) closes the list; the reminder is due now, so its popup
-# opens at the next pass; Escape closes it.
+# opens at the next pass, without the keyboard focus; given the focus, as
+# the window manager does on Alt+Tab, and past its first second, in which
+# it ignores keys, Escape closes it.
 xdotool key Return
 wait_for 50 count_is 0 || fail "Return did not close the list"
 wait_for 100 has_mindwick_window || fail "no popup"
 focus_newest
+sleep 1
 xdotool key Escape
 wait_for 50 count_is 0 || fail "Escape did not close the popup"
 echo "ok: popup closed"

@@ -66,7 +66,7 @@ notify_count_is 1 || fail "$(notify_count) Notify calls, not 1"
 line="$(summaries | head -1)"
 [[ "$line" =~ ^[A-Z][a-z][a-z]\ \ [A-Z][a-z][a-z]\ [0-9]+,\ [0-9]{4}\ 12:00\ AM$ ]] ||
   fail "the summary is '$line', not the alarm line"
-first_call="$(grep -A30 'member=Notify$' "$work/monitor.log")"
+first_call="$(grep -A40 'member=Notify$' "$work/monitor.log")"
 [ "$(sed -n 6p <<<"$first_call")" = '   string "Water the plants"' ] || fail "the body is not the message"
 grep -A1 '"urgency"' <<<"$first_call" | grep -q 'byte 2' || fail "urgency is not critical"
 [ "$(grep -m1 '^   int32' <<<"$first_call")" = '   int32 0' ] || fail "the notification expires"
@@ -85,6 +85,8 @@ echo "ok: notification Snooze brought the alarm back as '(snoozed) $line'"
 # 3. The popup's own key "5" snoozes for 5 minutes and closes the notification.
 popup="$(mindwick_windows | head -1)"
 xdotool windowactivate --sync "$popup" 2>/dev/null || xdotool windowfocus --sync "$popup"
+# The popup ignores keys in its first second.
+sleep 1.2
 # Pressed on the focused window through XTEST, so the key is released too.
 xdotool key 5
 wait_for 50 no_mindwick_window || fail "the key 5 did not snooze the popup"

@@ -52,7 +52,11 @@ sleep 0.3
 xdotool key x
 wait_for 50 more_mindwick_windows_than "$popups" || fail "no exit question"
 sleep 0.3
-xdotool key Return
+# The question starts on No (its text recommends No): Shift+Tab moves to
+# Yes and Space presses it.
+xdotool key shift+Tab
+sleep 0.2
+xdotool key space
 for i in $(seq 1 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$APP_PID" 2>/dev/null && fail "Exit and Yes did not end the program"
 wait "$APP_PID"
