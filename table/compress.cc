@@ -14,6 +14,7 @@
 
 #include "table/alloc.h"
 #include "table/compaction_paths.h"
+#include "table/durable_change.h"
 #include "table/error_text.h"
 #include "table/table_file.h"
 
@@ -144,7 +145,7 @@ int TableFile::Compress() {
   {
     uint8_t head[kHeaderSize];
     EncodeHeader(copy, head);
-    if (!temp->WriteAt(0, head, kHeaderSize) || !temp->Flush() || !temp->Sync()) {
+    if (!temp->WriteAt(0, head, kHeaderSize) || !EndNewFile(*temp)) {
       return write_failed();
     }
   }

@@ -1,7 +1,8 @@
 // The POSIX file system behind FileSystem::Default(). Files are plain file
 // descriptors used with pread/pwrite, so there is no user-space buffer: a
 // write has reached the operating system when pwrite returns, and Flush has
-// nothing left to hand over (it succeeds at once). Sync is fsync.
+// nothing left to hand over (it succeeds at once). Sync is fsync, SyncData
+// fdatasync; when each is called is decided in durable_change.h.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,6 +75,8 @@ class PosixFile : public File {
   bool Flush() override { return true; }
 
   bool Sync() override { return ::fsync(fd_) == 0; }
+
+  bool SyncData() override { return ::fdatasync(fd_) == 0; }
 
   void StartWriteback(int64_t offset, int64_t length) override {
     ::sync_file_range(fd_, static_cast<off_t>(offset), static_cast<off_t>(length),

@@ -32,8 +32,11 @@ class File {
   // Hands written data to the operating system; the table flushes after
   // every write, so a crash of the program loses nothing it has written.
   virtual bool Flush() = 0;
-  // Forces written data to stable storage (fsync).
+  // Forces written data and the file's metadata to stable storage (fsync).
   virtual bool Sync() = 0;
+  // Forces written data, and the metadata needed to read it back (the
+  // size), to stable storage (fdatasync). What survives a power cut.
+  virtual bool SyncData() { return Sync(); }
   // Asks the operating system to start writing [offset, offset + length) to
   // the disk now, without waiting, so that a long run of writes ending in
   // Sync keeps the disk busy while the rest is prepared. Only a hint: Sync

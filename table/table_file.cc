@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "table/alloc.h"
+#include "table/durable_change.h"
 #include "table/error_text.h"
 
 namespace mindwick {
@@ -209,9 +210,9 @@ int TableFile::Append(const uint8_t* row) {
     return FailOs(kErrAppendIo);
   }
   ++header_.record_count;
-  if (WriteHeader() != 0) {
-    // The header may have reached the file before the flush failed: put the
-    // old count back, leaving the new record uncounted.
+  if (WriteHeader() != 0 || !EndChange(*file_)) {
+    // The header may have reached the file before the flush or the sync
+    // failed: put the old count back, leaving the new record uncounted.
     const int os_error = errno;
     --header_.record_count;
     WriteHeader();
@@ -233,6 +234,16 @@ int TableFile::ReadFlag(int32_t record, int io_error, uint8_t* flag) {
 }
 
 int TableFile::Write(int32_t record, const uint8_t* row) {
+  if (WriteRow(record, row) != 0) return -1;
+  if (!EndChange(*file_)) {
+    const int os_error = errno;
+    DropCache();
+    return Fail(kErrWriteIo, os_error);
+  }
+  return 0;
+}
+
+int TableFile::WriteRow(int32_t record, const uint8_t* row) {
   if (record < 0 || record >= header_.record_count || !file_) return Fail(kErrWriteNumber);
   uint8_t flag = 0;
   if (ReadFlag(record, kErrWriteIo, &flag) != 0) return -1;
@@ -273,7 +284,7 @@ int TableFile::Delete(int32_t record) {
     return Fail(kErrDeleteIo, os_error);
   }
   ++header_.deleted_count;
-  if (WriteHeader() != 0) {
+  if (WriteHeader() != 0 || !EndChange(*file_)) {
     // Put the flag and the count back so that the file keeps agreeing with
     // its header as far as the file still takes writes.
     const int header_error = errno;

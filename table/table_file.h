@@ -119,6 +119,11 @@ class TableFile {
   // The stored flag of a record about to be changed, from the cache or else
   // the file: 0, or -1 with `io_error` when it cannot be read.
   int ReadFlag(int32_t record, int io_error, uint8_t* flag);
+  // Write without its sync: for a set statement, which syncs once at its end.
+  int WriteRow(int32_t record, const uint8_t* row);
+  // A set statement's writes (query_update.cc); *wrote tells whether any
+  // reached the file, so that QueryUpdate can end the change.
+  int ApplySetStatement(const char* statement, bool* wrote);
   // Writes the flag byte and the row at offset; -1 when either write fails.
   int WriteRecord(int64_t offset, uint8_t flag, const uint8_t* row);
   void DropFromResultSet(int32_t record);

@@ -151,6 +151,12 @@ TEST_F(TableFaultsTest, WriteOperationsReportFileFailures) {
        2002},
       {"Append: header flush", FsOp::kFlush, 0, [&](TableFile& t) { return t.Append(r.data()); },
        2002},
+      // The disk refusing the data at the end of the operation fails it too.
+      {"Write: sync", FsOp::kSync, 0, [&](TableFile& t) { return t.Write(1, r.data()); }, 1304},
+      {"Delete: sync", FsOp::kSync, 0, [](TableFile& t) { return t.Delete(1); }, 1404},
+      {"Append: sync", FsOp::kSync, 0, [&](TableFile& t) { return t.Append(r.data()); }, 2002},
+      {"set statement: sync", FsOp::kSync, 0,
+       [](TableFile& t) { return t.QueryUpdate("LastDayDone = 7"); }, 1304},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -175,6 +181,54 @@ TEST_F(TableFaultsTest, WriteOperationsReportFileFailures) {
     // The handle stays usable.
     Bytes row(kRow);
     EXPECT_EQ(t.Read(2, row.data()), 1) << c.name;
+  }
+}
+
+// A completed change is on the disk: each operation that changes the table
+// ends with one sync, however many records it wrote, and reading syncs nothing.
+TEST_F(TableFaultsTest, EachChangeEndsWithOneSync) {
+  const Bytes r = PatternRow(kRow, 99);
+  struct Case {
+    const char* name;
+    int cache_kb;
+    std::function<int(TableFile&)> run;
+    int syncs;
+  };
+  const Case cases[] = {
+      {"Append", 256, [&](TableFile& t) { return t.Append(r.data()); }, 1},
+      {"Write", 256, [&](TableFile& t) { return t.Write(1, r.data()); }, 1},
+      {"Update", 256,
+       [&](TableFile& t) {
+         Bytes row(kRow);
+         static_cast<void>(t.Read(0, row.data()));
+         return t.Update(r.data());
+       },
+       1},
+      {"Delete", 256, [](TableFile& t) { return t.Delete(1); }, 1},
+      {"set statement", 256, [](TableFile& t) { return t.QueryUpdate("LastDayDone = 7"); }, 1},
+      {"set statement without a cache", 0,
+       [](TableFile& t) { return t.QueryUpdate("LastDayDone = 7"); }, 1},
+      {"set statement selecting nothing", 256,
+       [](TableFile& t) {
+         static_cast<void>(t.Query("Message contains nowhere-at-all", QueryNew));
+         return t.QueryUpdate("LastDayDone = 7");
+       },
+       0},
+      {"read", 256,
+       [](TableFile& t) {
+         Bytes row(kRow);
+         return t.Read(2, row.data()) == 1 ? 0 : -1;
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    fs_.Disarm();
+    TableFile t("t.db", &fs_);
+    ASSERT_EQ(t.SetReadCache(c.cache_kb), 0) << c.name;
+    fs_.ResetCounts();
+    EXPECT_GE(c.run(t), 0) << c.name;
+    EXPECT_EQ(fs_.Calls(FsOp::kSync), c.syncs) << c.name;
   }
 }
 

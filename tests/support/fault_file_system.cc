@@ -37,6 +37,7 @@ class FaultFile : public File {
 
   bool Flush() override { return !fs_->ShouldFail(FsOp::kFlush) && base_->Flush(); }
   bool Sync() override { return !fs_->ShouldFail(FsOp::kSync) && base_->Sync(); }
+  bool SyncData() override { return !fs_->ShouldFail(FsOp::kSync) && base_->SyncData(); }
   bool Size(int64_t* size) override { return !fs_->ShouldFail(FsOp::kSize) && base_->Size(size); }
 
  private:
