@@ -1,5 +1,8 @@
 // Compaction: rewrites the table without its deleted records through a
-// temporary file (".new") and a backup (".bak"), then reopens it.
+// temporary file and a backup (compaction_paths.h), then reopens it. When the
+// table's name is a symbolic link, the link's target is rewritten and the link
+// stays. The compacted file gets the old one's owner, group and mode before
+// it takes its place, and is created readable by its owner alone until then.
 //
 // Crash safety. The temporary file is synced before anything is renamed, and
 // the directory after the renames, so at every instant one of these holds on
@@ -38,15 +41,26 @@ int TableFile::Compress() {
   // the table.
   if (!IsOpen()) return Fail(kErrOpen);
 
-  const CompactionPaths paths = CompactionPathsFor(path_);
-  // A table named "x.new" or "x.bak" would be emptied or deleted by its own
+  const std::string target = fs_->FinalPath(path_);
+  const CompactionPaths paths = CompactionPathsFor(target);
+  // A table under a working name would be emptied or deleted by its own
   // compaction.
-  if (paths.temp == path_ || paths.backup == path_) return Fail(kErrCompressOpenTemp);
+  if (paths.temp == target || paths.backup == target) return Fail(kErrCompressOpenTemp);
 
   TableHeader copy = header_;
 
-  std::unique_ptr<File> temp = fs_->CreateTruncate(paths.temp);
+  // A temporary file left by an interrupted run is of no use while the table
+  // exists; the new one is made afresh, so nothing planted under the name
+  // (a link) is written through.
+  if (!Acceptable(fs_->Remove(paths.temp))) return FailOs(kErrCompressOpenTemp);
+  std::unique_ptr<File> temp = fs_->CreateExclusive(paths.temp, nullptr);
   if (!temp) return FailOs(kErrCompressOpenTemp);
+  if (!temp->TakeAccessOf(*file_)) {
+    const int os_error = errno;
+    temp.reset();
+    fs_->Remove(paths.temp);
+    return Fail(kErrCompressOpenTemp, os_error);
+  }
 
   // A failed write (disk full) leaves the table as it was; the partial
   // temporary file is of no use to anyone, so it goes.
@@ -157,11 +171,11 @@ int TableFile::Compress() {
   file_.reset();
 
   if (!Acceptable(fs_->Remove(paths.backup))) return FailOs(kErrCompressDelete);
-  if (!fs_->Rename(path_, paths.backup)) return FailOs(kErrCompressRenameTable);
-  if (!fs_->Rename(paths.temp, path_)) return FailOs(kErrCompressRenameTemp);
+  if (!fs_->Rename(target, paths.backup)) return FailOs(kErrCompressRenameTable);
+  if (!fs_->Rename(paths.temp, target)) return FailOs(kErrCompressRenameTemp);
   // Makes both renames durable before the backup, the last complete copy of
   // the old table, is deleted.
-  fs_->SyncDirOf(path_);
+  fs_->SyncDirOf(target);
   if (!Acceptable(fs_->Remove(paths.backup))) return FailOs(kErrCompressDelete);
 
   NoteWrite();  // other handles' cached records are gone with the old file

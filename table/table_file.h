@@ -217,9 +217,11 @@ class TableFile {
 // The fixed message of an error code; "Unknown error" for codes not in the table.
 const char* ErrorText(int code);
 
-// Puts an interrupted compaction right: when the table file is missing but a
-// complete backup (".bak") or a complete compacted copy (".new") exists, it is
-// renamed back under the table's name and the directory synced. Returns 1 when
+// Puts an interrupted compaction right: when the table file (a symbolic
+// link's target) is missing but a complete backup or a complete compacted
+// copy exists under compaction's names (compaction_paths.h), it is renamed
+// back under the table's name and the directory synced (recovery.cc says which
+// files of an earlier version's compaction qualify). Returns 1 when
 // it restored a file, 0 when there was nothing to do, -1 when it could not.
 [[nodiscard]] int RecoverCompaction(const std::string& table_path,
                                     FileSystem* fs = FileSystem::Default());

@@ -306,7 +306,7 @@ TEST_F(ListDialogTest, ATableThatDidNotOpenShowsAnEmptyListAndWritesNothing) {
 }
 
 // Fails the first rename onto the table's own name: the compaction then
-// stops with the reminders under .bak or .new.
+// stops with the reminders under its working names.
 class FailFirstRenameOnto : public FileSystem {
  public:
   explicit FailFirstRenameOnto(std::string target) : target_(std::move(target)) {}

@@ -1,6 +1,7 @@
 #include "reminders/snooze_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -112,6 +113,11 @@ TEST_F(SnoozeStoreTest, BesideTheReminderTable) {
   EXPECT_FALSE(keeper.NextDue());
   EXPECT_TRUE(keeper.TakeDue(At(2026, 7, 3, 9, 0)).now.empty());
   EXPECT_EQ(keeper.Trouble(), "");
+  // Made with the first snooze, readable by the owner alone.
+  Add(At(2026, 7, 3, 9, 30), "tea");
+  struct stat st {};
+  ASSERT_EQ(::stat(Path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 std::vector<std::string> Messages(const std::vector<Alarm>& alarms) {

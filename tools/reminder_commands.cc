@@ -12,6 +12,7 @@
 #include "reminders/reminder_scan.h"
 #include "reminders/reminder_text.h"
 #include "reminders/snooze_store.h"
+#include "table/compaction_paths.h"
 #include "table/error_text.h"
 #include "table/table_file.h"
 #include "tools/field_format.h"
@@ -219,8 +220,15 @@ namespace {
 bool MayMakeLockFile(const std::string& table_path, bool creating, FileSystem* fs) {
   struct stat st {};
   if (stat(table_path.c_str(), &st) != 0) {
-    return errno == ENOENT &&
-           (creating || fs->Exists(table_path + ".bak") || fs->Exists(table_path + ".new"));
+    if (errno != ENOENT) return false;
+    if (creating) return true;
+    // Recovery may put an interrupted compaction's table back under the name.
+    const CompactionPaths paths = CompactionPathsFor(fs->FinalPath(table_path));
+    for (const std::string* name :
+         {&paths.temp, &paths.backup, &paths.old_temp, &paths.old_backup}) {
+      if (fs->Exists(*name)) return true;
+    }
+    return false;
   }
   if (!S_ISREG(st.st_mode)) return false;
   const TableFile table(table_path, fs);

@@ -211,7 +211,7 @@ void ReminderListDialog::Finish() {
           compressed < 0 ? TableFailureText(kCompactFailedText, *table_) : QString();
       table_.reset();
       // A compaction that failed half way can leave the reminders under
-      // .bak or .new; put them back under their name while the table is
+      // its working names; put them back under their name while the table is
       // still ours, so the scheduler finds them at its next pass.
       if (compressed < 0) {
         // If this fails too, the next start puts them back before anything else.

@@ -39,6 +39,10 @@ class FaultFile : public File {
   bool Sync() override { return !fs_->ShouldFail(FsOp::kSync) && base_->Sync(); }
   bool SyncData() override { return !fs_->ShouldFail(FsOp::kSync) && base_->SyncData(); }
   bool Size(int64_t* size) override { return !fs_->ShouldFail(FsOp::kSize) && base_->Size(size); }
+  bool TakeAccessOf(File& model) override {
+    auto* wrapped = dynamic_cast<FaultFile*>(&model);
+    return base_->TakeAccessOf(wrapped != nullptr ? *wrapped->base_ : model);
+  }
 
  private:
   std::unique_ptr<File> base_;
@@ -165,6 +169,8 @@ RemoveResult FaultFileSystem::Remove(const std::string& path) {
   if (ShouldFail(FsOp::kRemove)) return RemoveResult::kFailed;
   return base_->Remove(path);
 }
+
+std::string FaultFileSystem::FinalPath(const std::string& path) { return base_->FinalPath(path); }
 
 bool FaultFileSystem::SyncDirOf(const std::string& path) {
   return !ShouldFail(FsOp::kSyncDir) && base_->SyncDirOf(path);

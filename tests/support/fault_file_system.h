@@ -76,6 +76,7 @@ class FaultFileSystem : public FileSystem {
   bool Rename(const std::string& from, const std::string& to) override;
   RemoveResult Remove(const std::string& path) override;
   bool SyncDirOf(const std::string& path) override;
+  std::string FinalPath(const std::string& path) override;
 
   // For FaultFile: counts a call and says whether it must fail; when it
   // must, errno is set to the fault's os_error.
