@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -342,6 +343,25 @@ TEST_F(ReminderCommandsTest, AFailureSaysTheOperatingSystemsReason) {
   EXPECT_EQ(ToolMain({"list", table_}, in, out, err, &fs), 1);
   EXPECT_EQ(err.str(), "mindwick-table: " + table_ +
                            ": Open error - file could not be opened: Permission denied\n");
+}
+
+// A marker that cannot be written would make a cron job repeat the alarm
+// every minute: the alarm is still printed, the reason goes to standard
+// error and the status is 1.
+TEST_F(ReminderCommandsTest, ScanSaysWhenAMarkerCannotBeWritten) {
+  ASSERT_EQ(Add({"--message", "Pills", "--time", "08:00", "--every-day"}).status, 0);
+  ASSERT_EQ(Add({"--message", "Bins", "--time", "08:10", "--every-day"}).status, 0);
+  testing::FaultFileSystem fs;
+  fs.FailAt(testing::FsOp::kWrite, 0, -1, ENOSPC);
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(ToolMain({"scan", table_, "--at", "2000-07-05 08:40"}, in, out, err, &fs), 1);
+  EXPECT_EQ(out.str(),
+            "Wed  Jul 5, 2000 8:00 AM\tPills\n"
+            "Wed  Jul 5, 2000 8:10 AM\tBins\n");
+  EXPECT_EQ(err.str(), "mindwick-table: " + table_ +
+                           ": Write error - unable to access file: No space left on device\n");
+  EXPECT_EQ(ReadReminders(table_)[0].last_day_done, 0);
 }
 
 TEST_F(ReminderCommandsTest, TablesThatAreMissingOrHoldOtherRows) {

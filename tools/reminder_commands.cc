@@ -126,10 +126,17 @@ int Scan(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   TableFile table(args[1], fs);
   if (const int status = OpenReminders(&table, args[1], err)) return status;
   // A missed alarm prints its "Missed: ..." line, as its popup shows it.
-  ScanReminders(&table, options, [&out](Alarm alarm) {
+  const ScanResult result = ScanReminders(&table, options, [&out](Alarm alarm) {
     out << alarm.line << '\t' << OneLine(alarm.message) << '\n';
     return true;
   });
+  // The alarm was printed, but its marker is not stored: a later scan prints
+  // it again. Whoever runs the scan (a cron job) must hear of it.
+  if (result.trouble.kind == TableTrouble::kCannotWrite) {
+    err << "mindwick-table: " << args[1] << ": "
+        << FailureText(result.trouble.error, result.trouble.os_error) << '\n';
+    return 1;
+  }
   return 0;
 }
 
