@@ -82,7 +82,8 @@ ScanResult ScanReminders(TableFile* table, const ScanOptions& options,
 int PutMarkersBack(TableFile* table, const std::vector<Alarm>& alarms);
 
 // Every live row of an open reminder table, in record order. False (rows
-// left empty) when the table is no reminder table or its query fails.
+// left empty) when the table is no reminder table, its query fails or a row
+// cannot be read (the table's LastError says why).
 bool ReadReminders(TableFile* table, std::vector<ReminderRow>* rows);
 
 }  // namespace mindwick

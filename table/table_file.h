@@ -95,6 +95,11 @@ class TableFile {
   int32_t ResultEntry(int32_t pos) const { return result_[pos]; }
   int32_t LiveCount() const { return live_count_; }
   int32_t WalkPosition() const { return walk_pos_; }
+  // After First/Next returned none: true when that was the end of the
+  // result set, false when the walk stopped early, at a member it could not
+  // read (LastError says why) or without a result set. A caller that took
+  // the walk for the whole table must check it.
+  bool WalkReachedEnd() const { return result_ && (live_count_ == 0 || walk_pos_ >= result_size_); }
   const std::string& LastQueryText() const { return last_query_; }
   bool Sorted() const { return sorted_; }
   int CacheFirst() const { return cache_first_; }

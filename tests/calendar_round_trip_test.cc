@@ -3,6 +3,7 @@
 // which a new reminder starts without).
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "reminders/reminder_scan.h"
 #include "tests/reminder_table_fixture.h"
 #include "tests/scratch_dir.h"
+#include "tests/support/fault_file_system.h"
 
 namespace mindwick {
 namespace {
@@ -70,6 +72,41 @@ TEST(CalendarRoundTripTest, EveryKindComesBackTheSame) {
     EncodeRow(back[i], got);
     EXPECT_EQ(std::memcmp(want, got, kReminderRowSize), 0) << rows[i].Message();
   }
+}
+
+// A walk of the table that stops at a record it cannot read is no end of the
+// table: the export must not write part of the reminders as the whole, and
+// the import must not check for duplicates against part of them.
+TEST(CalendarRoundTripTest, AWalkThatEndsEarlyIsAnError) {
+  ScratchDir dir;
+  const std::string path = dir.File("from.db");
+  ASSERT_TRUE(MakeReminderTable(
+      path, {Reminder("Pills", 8, 0), Reminder("Bins", 19, 30), Reminder("Tea", 16, 0)}));
+  ExportResult exported;
+  SystemTime today;
+  today.wYear = 2027;
+  today.wMonth = 3;
+  today.wDay = 1;
+  today.wDayOfWeek = 1;
+  const std::string bins_again = ExportCalendar({Reminder("Bins", 19, 30)}, today, 1800000000).text;
+  for (const bool importing : {false, true}) {
+    SCOPED_TRACE(importing ? "import" : "export");
+    testing::FaultFileSystem fs;
+    TableFile table(path, &fs);
+    ASSERT_TRUE(table.IsOpen());
+    ASSERT_EQ(table.SetReadCache(0), 0);          // one read per record
+    fs.FailAt(testing::FsOp::kRead, 2, -1, EIO);  // the first record reads, the rest not
+    if (importing) {
+      const ImportResult imported = ImportCalendar(&table, bins_again, false, "");
+      EXPECT_EQ(imported.outcome, ImportOutcome::kTableFailed);
+    } else {
+      EXPECT_FALSE(ExportTable(&table, today, 1800000000, &exported));
+      EXPECT_EQ(exported.exported, 0);
+    }
+    EXPECT_EQ(table.LastError(), 1203);
+    EXPECT_EQ(table.LastOsError(), EIO);
+  }
+  EXPECT_EQ(ReadReminders(path).size(), 3u);
 }
 
 }  // namespace
