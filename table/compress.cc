@@ -40,6 +40,7 @@ int TableFile::Compress() {
   // a missing file and leave an empty ".new" that recovery could mistake for
   // the table.
   if (!IsOpen()) return Fail(kErrOpen);
+  if (RefuseChangeIfReadOnly(kErrCompressOpenTemp) != 0) return -1;
 
   const std::string target = fs_->FinalPath(path_);
   const CompactionPaths paths = CompactionPathsFor(target);

@@ -148,6 +148,10 @@ class PosixFileSystem : public FileSystem {
     return OpenRegular(path, O_RDWR, nullptr);
   }
 
+  std::unique_ptr<File> OpenReadOnly(const std::string& path) override {
+    return OpenRegular(path, O_RDONLY, nullptr);
+  }
+
   std::unique_ptr<File> CreateTruncate(const std::string& path) override {
     return OpenRegular(path, O_RDWR | O_CREAT | O_TRUNC, nullptr);
   }

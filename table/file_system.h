@@ -73,6 +73,12 @@ class FileSystem {
   // Opens an existing regular file for reading and writing; nullptr if it
   // does not exist or cannot be opened so.
   virtual std::unique_ptr<File> OpenExisting(const std::string& path) = 0;
+  // Opens an existing regular file for reading only: for a table on a
+  // read-only disk or without write permission. Writes to it fail.
+  virtual std::unique_ptr<File> OpenReadOnly(const std::string& path) {
+    static_cast<void>(path);
+    return nullptr;
+  }
   // Files are created readable and writable by their owner alone (0600):
   // they hold a person's reminders.
   // Creates the file, emptying it if it exists; nullptr on failure.

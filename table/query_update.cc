@@ -42,6 +42,7 @@ int TableFile::ApplySetStatement(const char* statement, bool* wrote) {
   if (column->type == ColString && op != SetAssign) return Fail(kErrUpdateStringOnly);
   const SetValue value = ReadSetValue(column->type, words.value);
   if (DividesByZero(column->type, op, value)) return Fail(kErrUpdateStatement);
+  if (RefuseChangeIfReadOnly(kErrWriteIo) != 0) return -1;
 
   if (last_query_.empty() && QueryReset() < 0) return -1;
   // A query that failed for lack of memory leaves no result set behind its

@@ -50,6 +50,7 @@ void TableFile::ReleaseResultSet() {
 int TableFile::Refuse(int code, int os_error) {
   DropMap();
   file_.reset();
+  read_only_error_ = 0;
   header_ = TableHeader{};
   columns_.reset();
   record_buf_.reset();
@@ -74,6 +75,18 @@ int TableFile::Open(const std::string& path) {
   random_misses_ = 0;
 
   std::unique_ptr<File> file = fs_->OpenExisting(path);
+  int read_only_error = 0;
+  if (!file && (errno == EROFS || errno == EACCES || errno == EPERM)) {
+    // Refused for writing only (a read-only disk, a file without write
+    // permission): the reminders can still be read and their alarms fire.
+    const int why = errno;
+    file = fs_->OpenReadOnly(path);
+    if (file) {
+      read_only_error = why;
+    } else {
+      errno = why;
+    }
+  }
   int64_t size = 0;
   if (!file || !file->Size(&size)) return Refuse(kErrOpen, errno);
   if (size < kHeaderSize) return Refuse(kErrOpen);
@@ -128,6 +141,7 @@ int TableFile::Open(const std::string& path) {
   if (!scratch_a || !scratch_b) return Refuse(kErrOpenNoMemScratch);
 
   file_ = std::move(file);
+  read_only_error_ = read_only_error;
   generation_ = WriteGenerationFor(path);
   seen_generation_ = generation_->load(std::memory_order_acquire);
   header_ = checked;
@@ -143,6 +157,7 @@ int TableFile::Open(const std::string& path) {
 void TableFile::Close() {
   DropMap();
   file_.reset();
+  read_only_error_ = 0;
   ReleaseResultSet();
   record_buf_.reset();
   columns_.reset();
@@ -203,6 +218,7 @@ int TableFile::WriteRecord(int64_t offset, uint8_t flag, const uint8_t* row) {
 
 int TableFile::Append(const uint8_t* row) {
   if (!file_) return Fail(kErrAppendNotOpen);
+  if (RefuseChangeIfReadOnly(kErrAppendIo) != 0) return -1;
   if (header_.record_count == INT32_MAX) return Fail(kErrAppendIo);
   // At the counted end, not the physical one: after a crash between a record
   // and its header the file holds an uncounted record, which this overwrites.
@@ -245,6 +261,7 @@ int TableFile::Write(int32_t record, const uint8_t* row) {
 
 int TableFile::WriteRow(int32_t record, const uint8_t* row) {
   if (record < 0 || record >= header_.record_count || !file_) return Fail(kErrWriteNumber);
+  if (RefuseChangeIfReadOnly(kErrWriteIo) != 0) return -1;
   uint8_t flag = 0;
   if (ReadFlag(record, kErrWriteIo, &flag) != 0) return -1;
   if (flag == kDeletedFlag) return Fail(kErrWriteDeleted);
@@ -272,6 +289,7 @@ int TableFile::Update(const uint8_t* row) {
 
 int TableFile::Delete(int32_t record) {
   if (record < 0 || record >= header_.record_count || !file_) return Fail(kErrDeleteNumber);
+  if (RefuseChangeIfReadOnly(kErrDeleteIo) != 0) return -1;
   uint8_t flag = 0;
   if (ReadFlag(record, kErrDeleteIo, &flag) != 0) return -1;
   if (flag == kDeletedFlag) return Fail(kErrDeleteDeleted);

@@ -64,6 +64,13 @@ class TableFile {
   [[nodiscard]] int Write(int32_t record, const uint8_t* row);
   [[nodiscard]] int Update(const uint8_t* row);
   [[nodiscard]] int Delete(int32_t record);
+  // True when the table could be opened for reading only (a read-only
+  // disk, no write permission): it reads as usual, and every change fails
+  // with its operation's code and ReadOnlyReason as the operating system's
+  // reason.
+  bool ReadOnly() const { return file_ != nullptr && read_only_error_ != 0; }
+  // Why the file could not be opened for writing (EROFS, EACCES, EPERM).
+  int ReadOnlyReason() const { return read_only_error_; }
   int LastError() const { return last_error_; }
   // The errno value behind the failure that set LastError, for messages of
   // the form "<ErrorText>: <strerror>"; 0 when that failure had no operating
@@ -112,6 +119,11 @@ class TableFile {
     last_error_ = code;
     last_os_error_ = os_error;
     return -1;
+  }
+  // 0 when the table may be changed; else fails with `code` and the reason
+  // it is read-only.
+  int RefuseChangeIfReadOnly(int code) {
+    return read_only_error_ != 0 ? Fail(code, read_only_error_) : 0;
   }
   // Fails with the reason the file system left in errno: only right after
   // the call that failed.
@@ -216,6 +228,7 @@ class TableFile {
   int64_t data_offset_ = kHeaderSize;
   int last_error_ = 0;
   int last_os_error_ = 0;
+  int read_only_error_ = 0;  // 0: opened for writing
   int32_t current_ = -1;
 };
 

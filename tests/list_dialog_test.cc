@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
+#include <cerrno>
+#include <filesystem>
+#include <memory>
 
 #include "tests/support/fault_file_system.h"
 #include "tests/ui_test_support.h"
@@ -361,6 +364,7 @@ TEST_F(ListDialogTest, AnUnreadableTableIsShownWithItsReason) {
   CreateFixture();
   testing::FaultFileSystem fs;
   fs.FailAt(testing::FsOp::kOpen, 0, 1, EACCES);
+  fs.FailAt(testing::FsOp::kOpenReadOnly, 0, 1, EACCES);  // for reading too
   context_.fs = &fs;
   ReminderListDialog dialog(context_);
   EXPECT_TRUE(host_.messages.empty()) << "not before the list is shown";
@@ -375,6 +379,42 @@ TEST_F(ListDialogTest, AnUnreadableTableIsShownWithItsReason) {
   dialog.show();
   QApplication::processEvents();
   EXPECT_EQ(host_.messages.size(), 1u) << "said once";
+}
+
+// A table on a read-only disk: the reminders are listed, nothing can be
+// added, changed or deleted, the reason is said once and stays in the
+// tooltip, and Ok leaves the file as it was.
+TEST_F(ListDialogTest, ATableOnAReadOnlyDiskIsListedButCannotBeChanged) {
+  CreateFixture();
+  const int lines = List(std::make_unique<ReminderListDialog>(context_).get())->topLevelItemCount();
+  ASSERT_GT(lines, 0);
+  const auto before = std::filesystem::last_write_time(path_);
+  testing::FaultFileSystem fs;
+  fs.FailAt(testing::FsOp::kOpen, 0, -1, EROFS);
+  context_.fs = &fs;
+  ReminderListDialog dialog(context_);
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog.TableOpened());
+  EXPECT_EQ(List(&dialog)->topLevelItemCount(), lines);
+  const QString why = QStringLiteral(
+      "Mindwick cannot write mindwick.db:\nRead-only file system\n"
+      "The reminders are shown, but cannot be changed.");
+  EXPECT_EQ(host_.MessageTexts(), std::vector<QString>{why});
+  EXPECT_EQ(List(&dialog)->toolTip(), why);
+  EXPECT_FALSE(Control<QPushButton>(&dialog, ReminderListDialog::kAddId)->isEnabled());
+  EXPECT_FALSE(Control<QPushButton>(&dialog, ReminderListDialog::kDeleteId)->isEnabled());
+  List(&dialog)->topLevelItem(1)->setSelected(true);
+  QTest::keyClick(List(&dialog), Qt::Key_F2);  // no edit dialog opens
+  QTest::keyClick(List(&dialog), Qt::Key_Delete);
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  EXPECT_EQ(host_.modal_runs, 0);
+  EXPECT_EQ(List(&dialog)->topLevelItemCount(), lines);
+  Click(&dialog, ReminderListDialog::kOkId);
+  EXPECT_EQ(dialog.result(), 1);
+  EXPECT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(fs.Calls(testing::FsOp::kWrite) + fs.Calls(testing::FsOp::kCreate), 0);
+  EXPECT_EQ(std::filesystem::last_write_time(path_), before);
 }
 
 TEST_F(ListDialogTest, AFailedDeleteIsShownAndTheLineStays) {

@@ -30,6 +30,9 @@ inline constexpr const char* kIncrementPartialText = QT_TRANSLATE_NOOP(
 QString TableFailureText(const char* what, const TableFile& table);
 // "Mindwick cannot read <file name>:\n<error text>: <reason>".
 QString TableUnreadableText(const std::string& table_path, const TableFile& table);
+// "Mindwick cannot write <file name>:\n<reason>\n<the reminders are shown
+// but cannot be changed>", for a table opened for reading only.
+QString TableReadOnlyText(const std::string& table_path, const TableFile& table);
 // Shows text in a warning box through the context's host.
 void ShowTableFailure(const DialogContext& context, QWidget* parent, const QString& text);
 

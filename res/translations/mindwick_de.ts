@@ -1186,6 +1186,15 @@ Felder richtig ausgefüllt sind</translation>
 <context>
     <name>mindwick::TableFailure</name>
     <message>
+        <source>Mindwick cannot write %1:
+%2
+The reminders are shown, but cannot be changed.</source>
+        <comment>%1 the file name, %2 why (for example: Read-only file system)</comment>
+        <translation>Mindwick kann %1 nicht schreiben:
+%2
+Die Erinnerungen werden angezeigt, können aber nicht geändert werden.</translation>
+    </message>
+    <message>
         <source>Mindwick cannot read %1:
 %2</source>
         <comment>%1 the file name, %2 why</comment>

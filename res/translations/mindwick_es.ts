@@ -1186,6 +1186,15 @@ los campos estén bien rellenados</translation>
 <context>
     <name>mindwick::TableFailure</name>
     <message>
+        <source>Mindwick cannot write %1:
+%2
+The reminders are shown, but cannot be changed.</source>
+        <comment>%1 the file name, %2 why (for example: Read-only file system)</comment>
+        <translation>Mindwick no puede escribir %1:
+%2
+Los recordatorios se muestran, pero no se pueden cambiar.</translation>
+    </message>
+    <message>
         <source>Mindwick cannot read %1:
 %2</source>
         <comment>%1 the file name, %2 why</comment>

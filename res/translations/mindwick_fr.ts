@@ -1186,6 +1186,15 @@ les champs sont bien remplis</translation>
 <context>
     <name>mindwick::TableFailure</name>
     <message>
+        <source>Mindwick cannot write %1:
+%2
+The reminders are shown, but cannot be changed.</source>
+        <comment>%1 the file name, %2 why (for example: Read-only file system)</comment>
+        <translation>Mindwick ne peut pas écrire %1 :
+%2
+Les rappels sont affichés, mais ne peuvent pas être modifiés.</translation>
+    </message>
+    <message>
         <source>Mindwick cannot read %1:
 %2</source>
         <comment>%1 the file name, %2 why</comment>

@@ -140,6 +140,12 @@ std::unique_ptr<File> FaultFileSystem::OpenExisting(const std::string& path) {
   return f ? std::make_unique<FaultFile>(std::move(f), this) : nullptr;
 }
 
+std::unique_ptr<File> FaultFileSystem::OpenReadOnly(const std::string& path) {
+  if (ShouldFail(FsOp::kOpenReadOnly)) return nullptr;
+  auto f = base_->OpenReadOnly(path);
+  return f ? std::make_unique<FaultFile>(std::move(f), this) : nullptr;
+}
+
 std::unique_ptr<File> FaultFileSystem::CreateTruncate(const std::string& path) {
   if (ShouldFail(FsOp::kCreate)) return nullptr;
   auto f = base_->CreateTruncate(path);
