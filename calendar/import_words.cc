@@ -34,6 +34,7 @@ const ImportWords& EnglishImportWords() {
     w.not_valid = "it is no valid reminder: %1";
     w.imported_before = "it was imported before";
     w.in_table = "it is in the table already";
+    w.damaged = "it is damaged: %1";
     w.not_reminder_table = "not a reminder table";
     w.table_error = [](int code) { return std::string(ErrorText(code)); };
     return w;

@@ -315,6 +315,9 @@ ImportWords MakeTranslatedImportWords() {
   words.no_summary = in_language(QT_TRANSLATE_NOOP("ImportWords", "it has no summary"));
   words.imported_before = in_language(QT_TRANSLATE_NOOP("ImportWords", "it was imported before"));
   words.in_table = in_language(QT_TRANSLATE_NOOP("ImportWords", "it is in the table already"));
+  words.damaged = QCoreApplication::translate("ImportWords", "it is damaged: %1",
+                                              "%1 the calendar library's message, in English")
+                      .toStdString();
   words.not_reminder_table = in_language(QT_TRANSLATE_NOOP("ImportWords", "not a reminder table"));
   words.table_error = TranslatedErrorText;
   return words;

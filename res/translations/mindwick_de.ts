@@ -4,6 +4,11 @@
 <context>
     <name>ImportWords</name>
     <message>
+        <source>it is damaged: %1</source>
+        <comment>%1 the calendar library's message, in English</comment>
+        <translation>es ist beschädigt: %1</translation>
+    </message>
+    <message>
         <source>every %1 seconds</source>
         <translation>alle %1 Sekunden</translation>
     </message>
@@ -575,6 +580,22 @@
 </context>
 <context>
     <name>mindwick::CalendarMenu</name>
+    <message>
+        <source>Importing %1…</source>
+        <translation>%1 wird importiert…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Events read: %1</source>
+        <translation>Gelesene Termine: %1</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.</source>
+        <translation>Der Import wurde abgebrochen.</translation>
+    </message>
     <message>
         <source>Skipped:</source>
         <translation>Übersprungen:</translation>

@@ -4,6 +4,11 @@
 <context>
     <name>ImportWords</name>
     <message>
+        <source>it is damaged: %1</source>
+        <comment>%1 the calendar library's message, in English</comment>
+        <translation>il est endommagé : %1</translation>
+    </message>
+    <message>
         <source>every %1 seconds</source>
         <translation>toutes les %1 secondes</translation>
     </message>
@@ -575,6 +580,22 @@
 </context>
 <context>
     <name>mindwick::CalendarMenu</name>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importation de %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Events read: %1</source>
+        <translation>Événements lus : %1</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.</source>
+        <translation>L’importation a été annulée.</translation>
+    </message>
     <message>
         <source>Skipped:</source>
         <translation>Ignorés :</translation>
