@@ -3,8 +3,13 @@
 // which a new reminder starts without).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -107,6 +112,42 @@ TEST(CalendarRoundTripTest, AWalkThatEndsEarlyIsAnError) {
     EXPECT_EQ(table.LastOsError(), EIO);
   }
   EXPECT_EQ(ReadReminders(path).size(), 3u);
+}
+
+// The export's working file is new, unpredictable and made without following
+// a link: a link planted under the old fixed name ("<out>.part") or any
+// other does not get the calendar. The file is synced and renamed into place,
+// readable by its owner alone when new; nothing is left beside it.
+TEST(CalendarRoundTripTest, TheExportsWorkingFileFollowsNoLink) {
+  ScratchDir dir;
+  const std::string out = dir.File("out.ics");
+  const std::string victim = dir.File("victim");
+  {
+    std::ofstream v(victim);
+    v << "keep";
+  }
+  std::filesystem::create_symlink(victim, out + ".part");
+  std::string why;
+  ASSERT_TRUE(WriteCalendarFile(out, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n", &why)) << why;
+  std::ifstream v(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(v), {}), "keep");
+  EXPECT_FALSE(std::filesystem::is_symlink(out));
+  std::ifstream o(out);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(o), {}),
+            "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(out.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  int entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+    static_cast<void>(e);
+    ++entries;
+  }
+  EXPECT_EQ(entries, 3) << "out.ics, the victim and the planted link only";
+  EXPECT_EQ(ExportWorkingName(out), dir.File(".out.ics.export-XXXXXX"));
+  // A directory it cannot write to: a reason, and nothing made.
+  EXPECT_FALSE(WriteCalendarFile(dir.File("no/such/dir/out.ics"), "x", &why));
+  EXPECT_EQ(why, "cannot be written: No such file or directory");
 }
 
 }  // namespace
