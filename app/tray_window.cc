@@ -282,7 +282,8 @@ void TrayWindow::ShowAlarm(const std::string& line, const std::string& message) 
 
 void TrayWindow::StoreSnooze(const std::string& line, const std::string& message, int seconds) {
   services_.settings->SnoozeSeconds.store(seconds);
-  Snooze snooze{SnoozeDue(services_.clock->Now(), seconds), UnmarkSnoozed(line), message};
+  Snooze snooze{SnoozeDue(services_.clock->Now(), seconds, services_.clock->Moment()),
+                UnmarkSnoozed(line), message};
   std::string reason;
   if (!AddSnooze(snooze_path_, snooze, &reason, services_.fs)) {
     // The alarm is not lost: it comes back at once rather than never.
