@@ -305,8 +305,12 @@ TEST_F(ImportTest, DamageToOnePropertySkipsItOrItsEventNeverTheFile) {
 // walk) or with more lines than the memory bound allows is refused before
 // libical builds anything.
 TEST_F(ImportTest, DeepOrHugeFilesAreRefusedUnread) {
+  // Balanced, as the file that overflowed the stack was (one cut short
+  // leaves libical with no tree at all).
   std::string deep = "BEGIN:VCALENDAR\r\n";
   for (int i = 0; i < 300000; ++i) deep += "BEGIN:VEVENT\r\n";
+  for (int i = 0; i < 300000; ++i) deep += "END:VEVENT\r\n";
+  deep += "END:VCALENDAR\r\n";
   std::string huge = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n";
   for (size_t i = 0; i < kMaxCalendarLines; ++i) huge += "X-A:1\r\n";
   huge += "END:VEVENT\r\nEND:VCALENDAR\r\n";
