@@ -1,10 +1,15 @@
 #include "app/calendar_menu.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
+#include <atomic>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 #include "app/app_info.h"
@@ -66,15 +71,62 @@ bool CalendarMenu::TakeTable() {
   return false;
 }
 
+ImportResult CalendarMenu::RunImport(const QString& path) {
+  // The import runs on its own thread: reading a large file takes seconds,
+  // and the tray, the popups and the snoozes must stay alive meanwhile. The
+  // table stays taken (by this thread's take of the busy flag) until the
+  // result has been shown.
+  std::atomic<bool> cancel{false};
+  std::atomic<int> done{0};
+  std::atomic<bool> finished{false};
+  ImportControl control;
+  control.cancel = &cancel;
+  control.done = &done;
+  const ImportWords words = MakeTranslatedImportWords();
+  ImportResult result;
+  std::thread worker([&] {
+    result = ImportCalendarFile(table_path_, path.toStdString(), false, FileSystem::Default(),
+                                words, &control);
+    finished.store(true);
+  });
+  QProgressDialog progress(tr("Importing %1\u2026").arg(QFileInfo(path).fileName()), tr("Cancel"),
+                           0, 0);
+  progress.setWindowTitle(tr("Import"));
+  progress.setWindowModality(Qt::NonModal);
+  progress.setMinimumDuration(500);
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (finished.load()) {
+      loop.quit();
+      return;
+    }
+    progress.setLabelText(tr("Importing %1\u2026").arg(QFileInfo(path).fileName()) + '\n' +
+                          tr("Events read: %1").arg(done.load()));
+  });
+  QObject::connect(&progress, &QProgressDialog::canceled, &loop, [&] { cancel.store(true); });
+  poll.start(progress_poll_ms);
+  if (!finished.load()) loop.exec();
+  // The program may be ending (the loop was told to quit): stop at the next
+  // event and wait for the thread, which no longer touches the table then.
+  if (!finished.load()) cancel.store(true);
+  worker.join();
+  progress.reset();
+  return result;
+}
+
 void CalendarMenu::Import() {
   if (!TakeTable()) return;
   const QString path = choose_file(false);
   if (!path.isEmpty() && !ending()) {
-    const ImportResult result = ImportCalendarFile(
-        table_path_, path.toStdString(), false, FileSystem::Default(), MakeTranslatedImportWords());
+    const ImportResult result = RunImport(path);
     const QString name = QFileInfo(path).fileName();
     QString text;
     switch (result.outcome) {
+      case ImportOutcome::kCancelled:
+        text = tr("The import was cancelled.") + '\n' +
+               tr("%n reminders added from %1.", nullptr, Count(result.added.size())).arg(name);
+        break;
       case ImportOutcome::kUnreadable:
         text = tr("Nothing was imported.") + '\n' + Text(result.error);
         break;
@@ -91,7 +143,8 @@ void CalendarMenu::Import() {
     }
     QString details;
     ListSkipped(result.skipped, &text, &details);
-    show_result(tr("Import"), text, details);
+    // The program ended during the import: no box after the tray is gone.
+    if (!ending()) show_result(tr("Import"), text, details);
   }
   busy_flag_->RequestTable(kRequestRelease);
 }

@@ -4,7 +4,9 @@
 // asks for a file, runs the same calendar code as `mindwick-table import` and
 // `export`, and reports the result in a message box that lists the skipped
 // events. The table is held until the box has been closed, as the list
-// dialog holds it while open. UI thread only.
+// dialog holds it while open. The import itself runs on a thread of its own
+// behind a progress dialog that can cancel it, so the tray and the alarms go
+// on during a long import. UI thread only.
 #ifndef MINDWICK_APP_CALENDAR_MENU_H_
 #define MINDWICK_APP_CALENDAR_MENU_H_
 
@@ -13,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "calendar/calendar_import.h"
 #include "platform/local_time.h"
 #include "reminders/table_busy_flag.h"
 
@@ -41,9 +44,15 @@ class CalendarMenu {
   // True once the program is ending: a chooser left open then does nothing.
   std::function<bool()> ending = [] { return false; };
 
+  // How often the import's progress dialog looks at the import's thread.
+  int progress_poll_ms = 50;
+
  private:
   // Takes the table; false (after the busy warning) when it is in use.
   bool TakeTable();
+  // Imports path on a thread of its own while a progress dialog with Cancel
+  // shows how far it got; the UI thread's events go on meanwhile.
+  ImportResult RunImport(const QString& path);
 
   TableBusyFlag* busy_flag_;
   std::string table_path_;

@@ -59,6 +59,11 @@ void DesktopNotifier::AskCapabilities() {
   });
 }
 
+QString NotificationBody(const QString& body, bool caps_known, const QStringList& caps) {
+  const bool plain_text = caps_known && !caps.contains(QStringLiteral("body-markup"));
+  return plain_text ? body : body.toHtmlEscaped();
+}
+
 void DesktopNotifier::NotifyAlarm(AlarmPopup* popup, uint replaces_id,
                                   std::function<void(uint)> on_id) {
   Send(popup->AlarmLine(), popup->AlarmMessage(), Kind::kAlarm, popup, replaces_id,
@@ -87,7 +92,6 @@ void DesktopNotifier::Send(const QString& summary, const QString& body, Kind kin
   const bool alarm = kind != Kind::kNotice;
   // A server that has not told its capabilities yet gets the actions: the
   // protocol lets a server ignore what it does not support.
-  const bool markup = caps_known_ && caps_.contains(QStringLiteral("body-markup"));
   const bool actions = alarm && (!caps_known_ || caps_.contains(QStringLiteral("actions")));
   QStringList action_list;
   if (actions && kind == Kind::kAlarm) {
@@ -106,9 +110,8 @@ void DesktopNotifier::Send(const QString& summary, const QString& body, Kind kin
     hints.insert(QStringLiteral("category"), QStringLiteral("x-mindwick.alarm"));
   }
   QDBusMessage call = NotifyCall("Notify");
-  // A server that reads markup would take "<" in a reminder's text as a tag.
   call << QStringLiteral("Mindwick") << replaces_id << QStringLiteral("mindwick") << summary
-       << (markup ? body.toHtmlEscaped() : body) << action_list << hints
+       << NotificationBody(body, caps_known_, caps_) << action_list << hints
        << (alarm ? kNeverExpire : kNoticeExpireMs);
   auto* watcher = new QDBusPendingCallWatcher(
       QDBusConnection::sessionBus().asyncCall(call, kCallTimeoutMs), this);

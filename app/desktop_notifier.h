@@ -12,7 +12,8 @@
 // Every call is asynchronous: with no session bus, no server, or a server
 // that never answers, the popup goes on alone and nothing waits. When the
 // Notify setting is 0 nothing is sent. The server's capabilities are asked
-// once, so actions and markup go only to a server that understands them.
+// once, so actions go only to a server that understands them, and the text
+// is escaped for markup unless the server is known to show plain text.
 // UI thread only.
 #ifndef MINDWICK_APP_DESKTOP_NOTIFIER_H_
 #define MINDWICK_APP_DESKTOP_NOTIFIER_H_
@@ -40,6 +41,13 @@ inline constexpr char kNotifyPath[] = "/org/freedesktop/Notifications";
 inline constexpr char kSnoozeAction[] = "snooze";
 inline constexpr char kDismissAction[] = "dismiss";
 inline constexpr char kDefaultAction[] = "default";
+
+// The body as it is sent: escaped for markup ("Tom & Jerry <b>" as
+// "Tom &amp; Jerry &lt;b&gt;") unless the server is known to show text as it
+// is (its capabilities known, without "body-markup"). Until the answer comes,
+// as for the alarms shown at start, the text is escaped: a server that reads
+// markup would take "<" in a reminder's text as a tag.
+QString NotificationBody(const QString& body, bool caps_known, const QStringList& caps);
 
 class DesktopNotifier : public QObject {
   Q_OBJECT

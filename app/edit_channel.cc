@@ -1,7 +1,10 @@
 #include "app/edit_channel.h"
 
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 
@@ -19,12 +22,28 @@ std::string EditSocketPath(const std::string& lock_path) {
   return (std::filesystem::path(lock_path).parent_path() / "mindwick.sock").string();
 }
 
-EditServer::EditServer(std::function<void()> on_edit, QObject* parent)
-    : QObject(parent), on_edit_(std::move(on_edit)), server_(new QLocalServer(this)) {
+EditServer::EditServer(std::function<void()> on_edit, QObject* parent, int idle_ms, int max_clients)
+    : QObject(parent),
+      on_edit_(std::move(on_edit)),
+      server_(new QLocalServer(this)),
+      idle_ms_(idle_ms),
+      max_clients_(max_clients) {
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   connect(server_, &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
+      if (clients_ >= max_clients_) {
+        socket->abort();
+        socket->deleteLater();
+        continue;
+      }
+      ++clients_;
+      connect(socket, &QObject::destroyed, this, [this] { --clients_; });
       connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+      // A client of ours sends its line at once; one that does not is let go.
+      QTimer::singleShot(idle_ms_, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+      });
       connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
         if (!socket->canReadLine()) {
           if (socket->bytesAvailable() > kMaxLine) socket->abort();
@@ -59,16 +78,49 @@ bool EditServer::Listen(const std::string& path) {
   return true;
 }
 
-bool SendEditRequest(const std::string& path, int timeout_ms) {
+namespace {
+
+enum class Attempt { kAnswered, kNoListener, kFailed };
+
+Attempt TryEditRequest(const std::string& path, int timeout_ms) {
   QLocalSocket socket;
   socket.connectToServer(QString::fromStdString(path));
-  if (!socket.waitForConnected(timeout_ms)) return false;
-  socket.write(kRequest);
-  if (!socket.waitForBytesWritten(timeout_ms)) return false;
-  while (!socket.canReadLine()) {
-    if (!socket.waitForReadyRead(timeout_ms)) return false;
+  if (!socket.waitForConnected(timeout_ms)) {
+    const auto error = socket.error();
+    return error == QLocalSocket::ServerNotFoundError ||
+                   error == QLocalSocket::ConnectionRefusedError
+               ? Attempt::kNoListener
+               : Attempt::kFailed;
   }
-  return socket.readLine(kMaxLine) == kAnswer;
+  socket.write(kRequest);
+  if (!socket.waitForBytesWritten(timeout_ms)) return Attempt::kNoListener;
+  while (!socket.canReadLine()) {
+    if (!socket.waitForReadyRead(timeout_ms)) {
+      // Closed unanswered: the instance had as many clients as it serves.
+      return socket.state() == QLocalSocket::UnconnectedState ? Attempt::kNoListener
+                                                              : Attempt::kFailed;
+    }
+  }
+  return socket.readLine(kMaxLine) == kAnswer ? Attempt::kAnswered : Attempt::kFailed;
+}
+
+}  // namespace
+
+bool SendEditRequest(const std::string& path, int timeout_ms, int wait_for_listener_ms) {
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    switch (TryEditRequest(path, timeout_ms)) {
+      case Attempt::kAnswered:
+        return true;
+      case Attempt::kFailed:
+        return false;
+      case Attempt::kNoListener:
+        break;
+    }
+    if (waited.elapsed() >= wait_for_listener_ms) return false;
+    QThread::msleep(100);
+  }
 }
 
 }  // namespace mindwick

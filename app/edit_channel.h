@@ -4,7 +4,12 @@
 // directory, so no other user can connect); a client sends the line "edit"
 // and the instance answers "ok" and opens its reminder list. The socket
 // file is made only by the instance that holds the lock, so an old one left
-// by a killed instance is stale and is replaced. UI thread only.
+// by a killed instance is stale and is replaced. A client that has not sent
+// its request within a moment is dropped, and only a few clients are served
+// at once, so idle connections cannot use up the program's descriptors. A
+// client retries for a few seconds while no one listens yet: the instance
+// takes its lock before it listens. UI thread only (the client blocks and
+// may run on any thread).
 #ifndef MINDWICK_APP_EDIT_CHANNEL_H_
 #define MINDWICK_APP_EDIT_CHANNEL_H_
 
@@ -24,8 +29,13 @@ class EditServer : public QObject {
   Q_OBJECT
 
  public:
-  // on_edit runs on the UI thread for every request.
-  EditServer(std::function<void()> on_edit, QObject* parent = nullptr);
+  static constexpr int kIdleMs = 2000;
+  static constexpr int kMaxClients = 8;
+  // on_edit runs on the UI thread for every request. A client is dropped
+  // after idle_ms without its request; beyond max_clients at once, a new
+  // one is dropped at once.
+  explicit EditServer(std::function<void()> on_edit, QObject* parent = nullptr,
+                      int idle_ms = kIdleMs, int max_clients = kMaxClients);
   ~EditServer() override;
   // Listens on path; false (with the reason on stderr) when it cannot.
   bool Listen(const std::string& path);
@@ -33,11 +43,17 @@ class EditServer : public QObject {
  private:
   std::function<void()> on_edit_;
   QLocalServer* server_ = nullptr;
+  int idle_ms_;
+  int max_clients_;
+  int clients_ = 0;
 };
 
 // Asks the instance listening on path to open its reminder list; waits at
-// most timeout_ms for its answer. True when it answered "ok".
-bool SendEditRequest(const std::string& path, int timeout_ms = 3000);
+// most timeout_ms for its answer. While no one listens, or the instance
+// drops the connection unanswered (busy), it tries again until
+// wait_for_listener_ms have passed. True when it answered "ok".
+bool SendEditRequest(const std::string& path, int timeout_ms = 3000,
+                     int wait_for_listener_ms = 5000);
 
 }  // namespace mindwick
 

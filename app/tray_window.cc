@@ -349,7 +349,8 @@ bool TrayWindow::StoreSnooze(const std::string& line, const std::string& message
       !services_.ini_path.empty()) {
     static_cast<void>(SaveSettings(services_.ini_path, *services_.settings));
   }
-  Snooze snooze{SnoozeDue(services_.clock->Now(), seconds), UnmarkSnoozed(line), message};
+  Snooze snooze{SnoozeDue(services_.clock->Now(), seconds, services_.clock->Moment()),
+                UnmarkSnoozed(line), message};
   std::string reason;
   if (!AddSnooze(snooze_path_, snooze, &reason, services_.fs)) {
     // The alarm is not lost: it comes back at once rather than never.

@@ -28,7 +28,7 @@
 namespace mindwick::bench {
 namespace {
 
-constexpr int kAppends = 10000;
+constexpr int kAppends = 1000;
 constexpr int kAppendIterations = 3;
 
 struct SizeCase {
@@ -205,7 +205,7 @@ bool SqliteSort(const std::string& path, const Expect& e) {
 
 bool SqliteUpdate(const std::string& path, const Expect&) {
   Db db(path);
-  return db.Exec("PRAGMA synchronous=OFF") && db.Exec("BEGIN") &&
+  return db.Exec("PRAGMA synchronous=FULL") && db.Exec("BEGIN") &&
          db.Exec("UPDATE reminders SET LastDayDone = 0") && db.Exec("COMMIT");
 }
 
@@ -216,7 +216,7 @@ bool SqliteVacuum(const std::string& path, const Expect&) {
 
 bool SqliteAppend(const std::string& path, const Row& row) {
   Db db(path);
-  if (!db.Exec("PRAGMA synchronous=OFF")) return false;
+  if (!db.Exec("PRAGMA synchronous=FULL")) return false;
   sqlite3_stmt* insert = nullptr;
   if (sqlite3_prepare_v2(db.get(), "INSERT INTO reminders VALUES(?,?,?,?,?,?)", -1, &insert,
                          nullptr) != SQLITE_OK) {
@@ -276,7 +276,7 @@ std::string Key(const std::string& op, const std::string& side, int32_t rows) {
 
 void Register(const std::string& op, const std::string& side, const SizeCase& size,
               std::function<void(benchmark::State&)> fn) {
-  // 10 000 appends take the same time whatever the table's size.
+  // 1 000 appends take the same time whatever the table's size.
   const int iterations = op == "append" ? kAppendIterations : size.iterations;
   benchmark::RegisterBenchmark(Key(op, side, size.rows).c_str(), std::move(fn))
       ->Iterations(iterations)

@@ -4,9 +4,15 @@
 
 #include <libical/ical.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -15,6 +21,7 @@
 #include "calendar/reminder_uid.h"
 #include "reminders/reminder_scan.h"
 #include "table/date_time_math.h"
+#include "table/file_system.h"
 #include "text/utf8.h"
 
 namespace mindwick {
@@ -182,16 +189,46 @@ bool ExportTable(TableFile* table, const SystemTime& today, std::time_t stamp,
   return true;
 }
 
-bool WriteCalendarFile(const std::string& path, const std::string& text, std::string* error) {
-  const std::string temporary = path + ".part";
-  std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (!file || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    *error = "cannot be written";
+std::string ExportWorkingName(const std::string& path) {
+  const std::filesystem::path p(path);
+  return (p.parent_path() / ("." + p.filename().string() + ".export-XXXXXX")).string();
+}
+
+bool WriteCalendarFile(const std::string& path_given, const std::string& text, std::string* error) {
+  // A link under the name stays a link: its target gets the calendar.
+  const std::string path = FileSystem::Default()->FinalPath(path_given);
+  // mkostemp makes a new file under an unpredictable name with O_EXCL, so
+  // nothing planted under the name is written through, and readable by
+  // the owner alone: it holds the reminders.
+  std::string temporary = ExportWorkingName(path);
+  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) {
+    *error = std::string("cannot be written: ") + std::strerror(errno);
     return false;
   }
+  size_t done = 0;
+  bool ok = true;
+  while (ok && done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<size_t>(n);
+  }
+  // A file being replaced keeps its permissions.
+  struct stat old {};
+  if (ok && ::stat(path.c_str(), &old) == 0) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+  ok = ok && ::fsync(fd) == 0;
+  const int os_error = errno;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    const int why = errno != 0 ? errno : os_error;
+    ::unlink(temporary.c_str());
+    *error = std::string("cannot be written: ") + std::strerror(why);
+    return false;
+  }
+  // The rename itself reaches the disk with the directory.
+  FileSystem::Default()->SyncDirOf(path);
   return true;
 }
 

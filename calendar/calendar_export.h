@@ -42,9 +42,15 @@ bool ExportTable(TableFile* table, const SystemTime& today, std::time_t stamp,
                  ExportResult* result);
 
 // Writes the text to path; false with the reason. The file is written beside
-// under a temporary name and renamed over path, so a failed export never
-// leaves half a calendar where a whole one was.
+// it under a new, unpredictable working name (ExportWorkingName; made with
+// O_EXCL, so no link planted there is followed), synced, and renamed over
+// path, so a failed export never leaves half a calendar where a whole one
+// was. A new file is readable by its owner alone, a replaced one keeps its
+// permissions, and a symbolic link under path keeps pointing at the
+// calendar.
 bool WriteCalendarFile(const std::string& path, const std::string& text, std::string* error);
+// The mkostemp pattern of the working file: ".<name>.export-XXXXXX" beside path.
+std::string ExportWorkingName(const std::string& path);
 
 }  // namespace mindwick
 

@@ -4,8 +4,11 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "calendar/event_reading.h"
 #include "calendar/ical_component.h"
@@ -15,28 +18,169 @@
 #include "reminders/reminder_record.h"
 #include "reminders/reminder_scan.h"
 #include "reminders/reminder_text.h"
+#include "text/ascii_case.h"
 
 namespace mindwick {
 namespace {
 
-// The first parse error libical left in the tree, or "".
-std::string FirstError(icalcomponent* c) {
-  icalproperty* error = icalcomponent_get_first_property(c, ICAL_XLICERROR_PROPERTY);
-  if (error != nullptr) {
-    const char* text = icalproperty_get_xlicerror(error);
-    return text != nullptr && *text != '\0' ? text : "a parse error";
+bool StartsFolded(std::string_view line, std::string_view word) {
+  return line.size() >= word.size() && EqualFolded(line.substr(0, word.size()), word);
+}
+
+// Before libical sees the text: a file nested deeper than any calendar is
+// (libical builds and frees its tree by recursion, so a file of a million
+// BEGIN lines would overflow the stack), or with more lines than the memory
+// bound allows, is refused. Lines that start with a blank continue the line
+// before them, so a folded value never counts as a BEGIN or END.
+bool WithinBounds(const std::string& text, std::string* error) {
+  size_t lines = 0;
+  int depth = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view line(text.data() + start, end - start);
+    start = end + 1;
+    if (line.empty() || line[0] == ' ' || line[0] == '\t' || line == "\r") continue;
+    if (++lines > kMaxCalendarLines) {
+      *error = "it has more than " + std::to_string(kMaxCalendarLines) + " lines";
+      return false;
+    }
+    if (StartsFolded(line, "BEGIN:")) {
+      if (++depth > kMaxCalendarNesting) {
+        *error = "not an iCalendar file (components nested more than " +
+                 std::to_string(kMaxCalendarNesting) + " deep)";
+        return false;
+      }
+    } else if (StartsFolded(line, "END:") && depth > 0) {
+      --depth;
+    }
   }
-  for (icalcomponent* child = icalcomponent_get_first_component(c, ICAL_ANY_COMPONENT);
-       child != nullptr; child = icalcomponent_get_next_component(c, ICAL_ANY_COMPONENT)) {
-    std::string found = FirstError(child);
-    if (!found.empty()) return found;
+  // A file cut short leaves components open: what they held is not known.
+  if (depth > 0) {
+    *error = "the file is damaged: it ends inside a component";
+    return false;
   }
-  return "";
+  return true;
+}
+
+// What libical's X-LIC-ERROR in a component says, and what it is about.
+struct ParseError {
+  std::string text;
+  bool structure = false;  // a component that could not be read at all
+  std::string property;    // the property it names ("RRULE"), or ""
+};
+
+ParseError ReadParseError(icalproperty* error) {
+  ParseError out;
+  const char* text = icalproperty_get_xlicerror(error);
+  out.text = text != nullptr && *text != '\0' ? text : "a parse error";
+  icalparameter* type = icalproperty_get_first_parameter(error, ICAL_XLICERRORTYPE_PARAMETER);
+  const icalparameter_xlicerrortype kind =
+      type != nullptr ? icalparameter_get_xlicerrortype(type) : ICAL_XLICERRORTYPE_NONE;
+  out.structure =
+      kind == ICAL_XLICERRORTYPE_COMPONENTPARSEERROR || kind == ICAL_XLICERRORTYPE_MIMEPARSEERROR;
+  // "Can't parse as RECUR value in RRULE property. ...", "No value for
+  // DESCRIPTION property. ...": the word before " property.". A line whose
+  // name could not be read ("Parse error in property name: ...") names none.
+  const size_t at = out.text.find(" property.");
+  if (at != std::string::npos) {
+    const size_t word = out.text.rfind(' ', at - 1);
+    out.property = out.text.substr(word == std::string::npos ? 0 : word + 1,
+                                   at - (word == std::string::npos ? 0 : word + 1));
+  }
+  return out;
+}
+
+// Properties an event is read from: damage to one of them (or to a line
+// whose name could not even be read) makes the event unreliable. Damage to
+// any other (an empty DESCRIPTION) only loses that property.
+bool EventReadsFrom(const std::string& property) {
+  static const char* const kRead[] = {"DTSTART", "DTEND", "DURATION", "RRULE",
+                                      "EXRULE",  "RDATE", "EXDATE",   "RECURRENCE-ID",
+                                      "SUMMARY", "UID",   "STATUS",   "TZID"};
+  if (property.empty()) return true;
+  for (const char* name : kRead) {
+    if (EqualFolded(property, name)) return true;
+  }
+  return false;
+}
+
+// What libical found damaged in a file that is still a calendar.
+struct FileDamage {
+  std::map<icalcomponent*, std::string> events;  // an event: libical's message
+  std::map<std::string, std::string> zones;      // a VTIMEZONE's TZID: the message
+};
+
+// Walks the whole tree without recursion (the depth is bounded, but the
+// walk should not depend on it). A line outside any event or zone that
+// could not be read refuses the file: *error says why. Damage to one
+// property never does: inside an event, to a property the event is read
+// from (or a line that could not be read at all), it marks that event;
+// inside a time zone, that zone (every time in it depends on the zone);
+// anywhere else the property is just passed over.
+bool CheckParseErrors(icalcomponent* top, FileDamage* damage, std::string* error) {
+  struct Node {
+    icalcomponent* component;
+    icalcomponent* event;  // the VEVENT it is in, or null
+    icalcomponent* zone;   // the VTIMEZONE it is in, or null
+  };
+  std::vector<Node> stack{{top, nullptr, nullptr}};
+  while (!stack.empty()) {
+    const Node node = stack.back();
+    stack.pop_back();
+    const icalcomponent_kind kind = icalcomponent_isa(node.component);
+    icalcomponent* event = kind == ICAL_VEVENT_COMPONENT ? node.component : node.event;
+    icalcomponent* zone = kind == ICAL_VTIMEZONE_COMPONENT ? node.component : node.zone;
+    for (icalproperty* p =
+             icalcomponent_get_first_property(node.component, ICAL_XLICERROR_PROPERTY);
+         p != nullptr;
+         p = icalcomponent_get_next_property(node.component, ICAL_XLICERROR_PROPERTY)) {
+      const ParseError parse = ReadParseError(p);
+      if (zone != nullptr) {
+        icalproperty* tzid = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
+        const char* name = tzid != nullptr ? icalproperty_get_tzid(tzid) : nullptr;
+        if (name != nullptr) damage->zones.emplace(name, parse.text);
+      } else if (event != nullptr) {
+        // A line that could not be read at all may have been any of the
+        // event's; an alarm's damaged property does not touch the event's
+        // own time or rule.
+        if (parse.structure || (event == node.component && EventReadsFrom(parse.property))) {
+          damage->events.emplace(event, parse.text);
+        }
+      } else if (parse.structure) {
+        *error = "the file is damaged: " + parse.text;
+        return false;
+      }
+    }
+    for (icalcomponent* child =
+             icalcomponent_get_first_component(node.component, ICAL_ANY_COMPONENT);
+         child != nullptr;
+         child = icalcomponent_get_next_component(node.component, ICAL_ANY_COMPONENT)) {
+      stack.push_back({child, event, zone});
+    }
+  }
+  return true;
+}
+
+// Why an event cannot be trusted for the damage in the file, or "".
+std::string DamageOf(icalcomponent* event, const FileDamage& damage) {
+  const auto found = damage.events.find(event);
+  if (found != damage.events.end()) return found->second;
+  icalproperty* start = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+  icalparameter* tzid =
+      start != nullptr ? icalproperty_get_first_parameter(start, ICAL_TZID_PARAMETER) : nullptr;
+  const char* name = tzid != nullptr ? icalparameter_get_tzid(tzid) : nullptr;
+  if (name == nullptr) return "";
+  const auto zone = damage.zones.find(name);
+  if (zone == damage.zones.end()) return "";
+  return "its time zone " + zone->first + ": " + zone->second;
 }
 
 // The VCALENDARs of the parsed file (one, or several under libical's root);
-// false with the reason when the file is no clean calendar.
-bool Calendars(icalcomponent* top, std::vector<icalcomponent*>* calendars, std::string* error) {
+// false with the reason when the file is no calendar that can be read.
+bool Calendars(icalcomponent* top, std::vector<icalcomponent*>* calendars, FileDamage* damage,
+               std::string* error) {
   if (top == nullptr) {
     *error = "not an iCalendar file";
     return false;
@@ -57,12 +201,7 @@ bool Calendars(icalcomponent* top, std::vector<icalcomponent*>* calendars, std::
     *error = "not an iCalendar file (no VCALENDAR)";
     return false;
   }
-  const std::string parse_error = FirstError(top);
-  if (!parse_error.empty()) {
-    *error = "the file is damaged: " + parse_error;
-    return false;
-  }
-  return true;
+  return CheckParseErrors(top, damage, error);
 }
 
 std::set<std::string> ReadLedger(const std::string& path) {
@@ -122,16 +261,21 @@ std::string ImportLedgerPath(const std::string& table_path) { return table_path 
 
 ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, bool dry_run,
                             const std::string& ledger_path, const ImportWords& words,
-                            std::optional<SystemTime> today) {
+                            const ImportControl* control, std::optional<SystemTime> today) {
   ImportResult result;
   if (calendar_text.find('\0') != std::string::npos) {
     result.outcome = ImportOutcome::kUnreadable;
     result.error = "not an iCalendar file (it holds NUL bytes)";
     return result;
   }
+  if (!WithinBounds(calendar_text, &result.error)) {
+    result.outcome = ImportOutcome::kUnreadable;
+    return result;
+  }
   IcalComponent top(icalparser_parse_string(calendar_text.c_str()));
   std::vector<icalcomponent*> calendars;
-  if (!Calendars(top.get(), &calendars, &result.error)) {
+  FileDamage damage;
+  if (!Calendars(top.get(), &calendars, &damage, &result.error)) {
     result.outcome = ImportOutcome::kUnreadable;
     return result;
   }
@@ -153,10 +297,17 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
     for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
          event != nullptr;
          event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+      if (control != nullptr && control->cancel != nullptr && control->cancel->load()) {
+        result.outcome = ImportOutcome::kCancelled;
+        break;
+      }
+      if (control != nullptr && control->done != nullptr) control->done->fetch_add(1);
       const EventReading reading = ReadEvent(event, words);
       const BuiltReminder built = BuildReminderRow(reading.entry);
       ImportedEvent imported{built.row, reading.name, reading.cut || built.message_cut};
       std::string why = reading.why;
+      const std::string damaged = DamageOf(event, damage);
+      if (!damaged.empty()) why = FillPattern(words.damaged, {damaged});
       if (why.empty() && !built.Valid()) why = FillPattern(words.not_valid, {built.problem->rule});
       if (why.empty() && today && built.row.frequency == SpecificDate &&
           DaysFromCivil(built.row.year, built.row.month, built.row.day) <
@@ -186,7 +337,10 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
       if (!reading.uid.empty()) known.insert(reading.uid);
       result.added.push_back(imported);
     }
-    if (result.outcome == ImportOutcome::kTableFailed) break;
+    if (result.outcome == ImportOutcome::kTableFailed ||
+        result.outcome == ImportOutcome::kCancelled) {
+      break;
+    }
   }
   // The identities in the table do the ledger's work now: a ledger read
   // once by an import that wrote its events goes.
@@ -194,7 +348,8 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
       result.outcome != ImportOutcome::kTableFailed && IsRecordTable(*table)) {
     std::remove(ledger_path.c_str());
   }
-  if (result.outcome != ImportOutcome::kTableFailed) {
+  if (result.outcome != ImportOutcome::kTableFailed &&
+      result.outcome != ImportOutcome::kCancelled) {
     result.outcome = result.added.empty()     ? ImportOutcome::kNothingImported
                      : result.skipped.empty() ? ImportOutcome::kAllImported
                                               : ImportOutcome::kSomeSkipped;
@@ -204,7 +359,7 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
 
 ImportResult ImportCalendarFile(const std::string& table_path, const std::string& calendar_path,
                                 bool dry_run, FileSystem* fs, const ImportWords& words,
-                                std::optional<SystemTime> today) {
+                                const ImportControl* control, std::optional<SystemTime> today) {
   ImportResult result;
   std::string text;
   if (!ReadCalendarFile(calendar_path, &text, &result.error)) {
@@ -221,7 +376,8 @@ ImportResult ImportCalendarFile(const std::string& table_path, const std::string
     return result;
   }
   if (!today) today = SystemClock().Now();
-  result = ImportCalendar(&table, text, dry_run, ImportLedgerPath(table_path), words, today);
+  result =
+      ImportCalendar(&table, text, dry_run, ImportLedgerPath(table_path), words, control, today);
   if (result.outcome == ImportOutcome::kUnreadable)
     result.error = calendar_path + ": " + result.error;
   if (result.outcome == ImportOutcome::kTableFailed)

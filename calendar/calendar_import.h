@@ -1,18 +1,21 @@
 // CalendarImport: a calendar file's events appended to the reminder table,
 // one reminder per event that maps onto one of Mindwick's kinds (see
 // event_reading.h); every other event is skipped with its reason. The whole
-// file is checked before anything is written: a file that libical cannot
-// read cleanly adds nothing. An event's UID becomes its reminder's identity.
-// An event already imported (its UID is a reminder's identity) or already in
-// the table (the same content as a live reminder) is skipped, so importing a
-// file twice adds nothing the second time. An import ledger of an earlier
-// version ("<table>.imported", a UID per line) is read by the next import,
-// whose skips it joins, and removed once that import wrote to a table of
-// the record form. The caller holds the table (its lock file or the
-// program's busy flag). One thread at a time.
+// file is checked before anything is written: a file that cannot be read as
+// a calendar at all (too deep, too many lines, a damaged component) adds
+// nothing; damage to one property skips that property, or the event when it
+// is one the event is read from, with libical's message as the reason. An
+// event's UID becomes its reminder's identity. An event already imported (its
+// UID is a reminder's identity) or already in the table (the same content as
+// a live reminder) is skipped, so importing a file twice adds nothing the
+// second time. An import ledger of an earlier version ("<table>.imported", a
+// UID per line) is read by the next import, whose skips it joins, and removed
+// once that import wrote to a table of the record form. The caller holds the
+// table (its lock file or the program's busy flag). One thread at a time.
 #ifndef MINDWICK_CALENDAR_CALENDAR_IMPORT_H_
 #define MINDWICK_CALENDAR_CALENDAR_IMPORT_H_
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -28,6 +31,15 @@ namespace mindwick {
 
 // Calendar files larger than this are refused unread.
 inline constexpr size_t kMaxCalendarBytes = 16 * 1024 * 1024;
+// The memory an import may take is bounded by the lines libical may turn
+// into properties: each costs it up to about 900 bytes (200 000 tiny lines
+// took 178 MB), so 100 000 lines keep an import under about 100 MB, where a
+// 16 MiB file of tiny lines took 864 MB. A real calendar of a few thousand
+// events has far fewer lines.
+inline constexpr size_t kMaxCalendarLines = 100000;
+// A calendar nests three deep (VCALENDAR, VEVENT, VALARM; or VTIMEZONE,
+// STANDARD); deeper files are refused before libical reads them.
+inline constexpr int kMaxCalendarNesting = 8;
 
 enum class ImportOutcome {
   kAllImported,      // every event added
@@ -35,6 +47,15 @@ enum class ImportOutcome {
   kNothingImported,  // no event added (all skipped, or none in the file)
   kUnreadable,       // the file is damaged or no calendar; nothing written
   kTableFailed,      // the table refused a write; the rows before it stay
+  kCancelled,        // stopped by ImportControl::cancel; the rows before it stay
+};
+
+// How a caller on another thread follows and stops an import: done counts
+// the events looked at; cancel, once set, stops the import before the next
+// event. Each may be null.
+struct ImportControl {
+  const std::atomic<bool>* cancel = nullptr;
+  std::atomic<int>* done = nullptr;
 };
 
 struct ImportedEvent {
@@ -64,6 +85,7 @@ std::string ImportLedgerPath(const std::string& table_path);
 ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, bool dry_run,
                             const std::string& ledger_path,
                             const ImportWords& words = EnglishImportWords(),
+                            const ImportControl* control = nullptr,
                             std::optional<SystemTime> today = std::nullopt);
 
 // The whole import as both callers make it: reads the calendar file
@@ -73,6 +95,7 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
 ImportResult ImportCalendarFile(const std::string& table_path, const std::string& calendar_path,
                                 bool dry_run, FileSystem* fs = FileSystem::Default(),
                                 const ImportWords& words = EnglishImportWords(),
+                                const ImportControl* control = nullptr,
                                 std::optional<SystemTime> today = std::nullopt);
 
 // `added "Stand-up": Weekdays at 9:30 AM` ("would add" for a dry run), with

@@ -35,6 +35,7 @@ const ImportWords& EnglishImportWords() {
     w.imported_before = "it was imported before";
     w.in_table = "it is in the table already";
     w.in_past = "its day is past, so it would never come up";
+    w.damaged = "it is damaged: %1";
     w.not_reminder_table = "not a reminder table";
     w.table_error = [](int code) { return std::string(ErrorText(code)); };
     return w;

@@ -41,6 +41,7 @@ struct ImportWords {
   std::string imported_before;
   std::string in_table;
   std::string in_past;  // a one-off event whose day has gone
+  std::string damaged;  // "it is damaged: %1": libical's message
   // Why the import could not use the table: "not a reminder table", or the
   // table engine's message for its error code (ErrorText in English).
   std::string not_reminder_table;

@@ -12,16 +12,9 @@
 namespace mindwick {
 namespace {
 
-// A directory of this user's own: created 0700 if missing, and otherwise
-// accepted only when it is a real directory (no symlink), owned by this
-// user and closed to everyone else. Anything else could be a directory
-// planted by another user on a shared /tmp.
-bool EnsurePrivateDir(const std::string& dir, std::string* reason) {
-  struct stat st {};
-  if ((mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) || lstat(dir.c_str(), &st) != 0) {
-    *reason = "cannot make the directory " + dir + ": " + std::strerror(errno);
-    return false;
-  }
+// True when st is a directory owned by this user and closed to everyone
+// else; otherwise *reason says what is wrong with dir.
+bool IsPrivateDir(const std::string& dir, const struct stat& st, std::string* reason) {
   if (!S_ISDIR(st.st_mode)) {
     *reason = dir + " is not a directory";
   } else if (st.st_uid != geteuid()) {
@@ -34,11 +27,35 @@ bool EnsurePrivateDir(const std::string& dir, std::string* reason) {
   return false;
 }
 
+// A directory of this user's own: created 0700 if missing, and otherwise
+// accepted only when it is a real directory (no symlink), owned by this
+// user and closed to everyone else. Anything else could be a directory
+// planted by another user on a shared /tmp.
+bool EnsurePrivateDir(const std::string& dir, std::string* reason) {
+  struct stat st {};
+  if ((mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) || lstat(dir.c_str(), &st) != 0) {
+    *reason = "cannot make the directory " + dir + ": " + std::strerror(errno);
+    return false;
+  }
+  return IsPrivateDir(dir, st, reason);
+}
+
+// $XDG_RUNTIME_DIR is meant to be the user's own 0700 directory, but the
+// variable is only a string: "/tmp" there would let any user take the lock
+// (and keep Mindwick from starting) or connect to the edit socket. It gets
+// the same check as the fallback, and is never created.
+bool IsUsableRuntimeDir(const char* runtime_dir) {
+  if (runtime_dir == nullptr || runtime_dir[0] != '/') return false;
+  struct stat st {};
+  std::string why;
+  return stat(runtime_dir, &st) == 0 && IsPrivateDir(runtime_dir, st, &why);
+}
+
 }  // namespace
 
 std::string InstanceLockDir(const char* runtime_dir, const std::string& private_parent,
                             std::string* reason) {
-  if (runtime_dir != nullptr && runtime_dir[0] == '/') return runtime_dir;
+  if (IsUsableRuntimeDir(runtime_dir)) return runtime_dir;
   const std::string dir = private_parent + "/mindwick-" + std::to_string(geteuid());
   std::string why;
   if (EnsurePrivateDir(dir, &why)) return dir;

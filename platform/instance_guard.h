@@ -1,11 +1,10 @@
 // InstanceGuard: lets one Mindwick run per user at a time. It takes an
-// exclusive, non-blocking FileLock on "mindwick.lock" in $XDG_RUNTIME_DIR (or,
-// without it, in /tmp/mindwick-<uid>, a 0700 directory of the user's own
-// that is refused when someone else made it), opened with O_CLOEXEC |
-// O_NOFOLLOW so a planted symlink is never followed. The kernel frees the
-// lock when the process ends, so a killed instance leaves nothing behind.
-// A failure other than another instance's lock keeps its reason, so the
-// start can say why it cannot run. Used from the main thread only.
+// exclusive, non-blocking FileLock on "mindwick.lock" in $XDG_RUNTIME_DIR when
+// that is the user's own closed directory (or else in /tmp/mindwick-<uid>, a
+// 0700 directory of the user's own that is refused when someone else made it), opened with
+// O_CLOEXEC | O_NOFOLLOW so a planted symlink is never followed. The kernel frees the lock when the
+// process ends, so a killed instance leaves nothing behind. A failure other than another instance's
+// lock keeps its reason, so the start can say why it cannot run. Used from the main thread only.
 #ifndef MINDWICK_PLATFORM_INSTANCE_GUARD_H_
 #define MINDWICK_PLATFORM_INSTANCE_GUARD_H_
 
@@ -15,7 +14,8 @@
 
 namespace mindwick {
 
-// The directory of the lock: runtime_dir when it is an absolute path, else
+// The directory of the lock: runtime_dir when it is an absolute path to a
+// directory owned by this user and closed to others, else
 // "<private_parent>/mindwick-<uid>", created 0700 and accepted only when it
 // is a real directory owned by this user and closed to others. Empty when
 // no safe directory exists; then *reason (when given) says why.

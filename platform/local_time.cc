@@ -22,6 +22,8 @@ SystemTime SystemClock::Now() {
   return t;
 }
 
+std::optional<std::time_t> SystemClock::Moment() { return std::time(nullptr); }
+
 namespace {
 
 int WeekdayOfDays(int64_t days) {

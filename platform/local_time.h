@@ -6,6 +6,8 @@
 #define MINDWICK_PLATFORM_LOCAL_TIME_H_
 
 #include <cstdint>
+#include <ctime>
+#include <optional>
 
 namespace mindwick {
 
@@ -24,11 +26,16 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual SystemTime Now() = 0;
+  // The present moment in seconds since the epoch, when the clock knows it:
+  // in the hour a clock change repeats, the local time alone does not tell
+  // which of its two moments it is. A clock of local times alone says none.
+  virtual std::optional<std::time_t> Moment() { return std::nullopt; }
 };
 
 class SystemClock : public Clock {
  public:
   SystemTime Now() override;
+  std::optional<std::time_t> Moment() override;
 };
 
 // Day of week (0 = Sunday) of a proleptic Gregorian date; used where only a

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "table/file_system.h"
 #include "text/ascii_case.h"
 
 namespace mindwick {
@@ -248,7 +249,10 @@ std::string ProfileFile::Serialize() const {
   return out;
 }
 
-bool ProfileFile::Save(const std::string& path) const {
+bool ProfileFile::Save(const std::string& path_given) const {
+  // A symbolic link (a dotfiles setup) stays: its target is replaced, through
+  // a temporary file in the target's own directory so the rename is atomic.
+  const std::string path = FileSystem::Default()->FinalPath(path_given);
   const std::string dir = DirOf(path);
   const size_t slash = path.rfind('/');
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -8,7 +8,9 @@
 // ends), replaces a key in place or adds it to its section, and adds a
 // missing section at the end. Save replaces the file atomically (temporary
 // file, fsync, rename, directory fsync), so a crash leaves the old or the new
-// file, never a truncated one.
+// file, never a truncated one. A symbolic link under the name is kept and its
+// target replaced; the file keeps its permissions, and a new one is readable
+// by its owner alone (0600).
 //
 // A ProfileFile is a plain value; use one object from one thread at a time.
 #ifndef MINDWICK_PLATFORM_PROFILE_FILE_H_

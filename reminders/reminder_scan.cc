@@ -119,7 +119,7 @@ ScanResult ScanReminders(TableFile* table, const ScanOptions& options,
     }
   }
   // The walk also ends, short of the result set's end, when a row cannot be read.
-  if (rows > 0 && table->WalkPosition() < table->ResultSize()) {
+  if (rows > 0 && !table->WalkReachedEnd()) {
     result.trouble = TroubleOf(*table, TableTrouble::kCannotRead);
     return result;
   }
@@ -166,6 +166,12 @@ bool ReadReminders(TableFile* table, std::vector<ReminderRow>* rows) {
   if (!IsReminderTable(*table) || table->Query("", QueryNew) < 0) return false;
   for (const uint8_t* data = table->First(); data != nullptr; data = table->Next()) {
     rows->push_back(DecodeRow(data));
+  }
+  // A row that cannot be read ends the walk early: part of the table is not
+  // the table.
+  if (!table->WalkReachedEnd()) {
+    rows->clear();
+    return false;
   }
   return true;
 }

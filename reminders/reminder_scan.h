@@ -114,7 +114,8 @@ ScanResult ScanReminders(TableFile* table, const ScanOptions& options,
 std::vector<Delivery> ApplyDeliveries(TableFile* table, std::vector<Delivery> deliveries);
 
 // Every live row of an open reminder table, in record order. False (rows
-// left empty) when the table is no reminder table or its query fails.
+// left empty) when the table is no reminder table, its query fails or a row
+// cannot be read (the table's LastError says why).
 bool ReadReminders(TableFile* table, std::vector<ReminderRow>* rows);
 
 }  // namespace mindwick

@@ -11,6 +11,7 @@
 
 #include "reminders/record_migration.h"
 #include "reminders/reminder_scan.h"
+#include "table/error_text.h"
 #include "table/table_file.h"
 
 namespace mindwick {
@@ -123,8 +124,16 @@ void SchedulerThread::RunPass() {
     missed.insert(missed.end(), std::make_move_iterator(kept.begin()),
                   std::make_move_iterator(kept.end()));
     HandOnMissed(std::move(missed));
+    // A table opened for reading only (a read-only disk) fires its alarms,
+    // but no marker can be stored: said from the first pass on.
+    TableTrouble trouble = result.trouble;
+    if (!trouble.Any() && table.ReadOnly()) {
+      trouble.kind = TableTrouble::kCannotWrite;
+      trouble.error = kErrWriteIo;
+      trouble.os_error = table.ReadOnlyReason();
+    }
     table.Close();
-    block_->SetTrouble(DescribeTrouble(result.trouble, table_path_));
+    block_->SetTrouble(DescribeTrouble(trouble, table_path_));
     // Only a pass that read every row moves the gap on: while the table
     // cannot be read, the reminders that fall due wait for the catch-up.
     if (result.completed && block_->running.load() == 1) block_->SetLastPass(options.now);

@@ -93,22 +93,64 @@ std::string SnoozeTablePath(const std::string& reminder_table_path) {
   return (std::filesystem::path(reminder_table_path).parent_path() / kSnoozeTableName).string();
 }
 
-SystemTime SnoozeDue(const SystemTime& now, int seconds) {
-  if (seconds <= 0) seconds = kSnooze15Minutes;
+namespace {
+
+std::tm LocalTm(const SystemTime& t, int isdst) {
   std::tm tm{};
-  tm.tm_year = now.wYear - 1900;
-  tm.tm_mon = now.wMonth - 1;
-  tm.tm_mday = now.wDay;
-  tm.tm_hour = now.wHour;
-  tm.tm_min = now.wMinute;
-  tm.tm_sec = now.wSecond;
-  tm.tm_isdst = -1;  // the system decides, so a clock change is handled
-  if (seconds == kSnoozeTomorrow) {
-    tm.tm_mday += 1;
-  } else {
-    tm.tm_sec += seconds;
+  tm.tm_year = t.wYear - 1900;
+  tm.tm_mon = t.wMonth - 1;
+  tm.tm_mday = t.wDay;
+  tm.tm_hour = t.wHour;
+  tm.tm_min = t.wMinute;
+  tm.tm_sec = t.wSecond;
+  tm.tm_isdst = isdst;
+  return tm;
+}
+
+bool SameWallTime(const std::tm& a, const SystemTime& b) {
+  return a.tm_year + 1900 == b.wYear && a.tm_mon + 1 == b.wMonth && a.tm_mday == b.wDay &&
+         a.tm_hour == b.wHour && a.tm_min == b.wMinute;
+}
+
+// The moment a local time stands for. In the hour that the autumn clock
+// change repeats, a local time stands for two moments: the clock's own
+// moment decides when it matches; else the earlier one is taken, so that a
+// snooze comes back early rather than an hour late.
+std::optional<std::time_t> MomentOf(const SystemTime& now, std::optional<std::time_t> moment) {
+  if (moment) {
+    std::tm local{};
+    if (localtime_r(&*moment, &local) != nullptr && SameWallTime(local, now)) return moment;
   }
+  std::optional<std::time_t> best;
+  for (const int isdst : {1, 0}) {
+    std::tm tm = LocalTm(now, isdst);
+    const std::time_t when = std::mktime(&tm);
+    // mktime moves a time that does not exist in that offset; only a
+    // reading that gives the same local time back stands for it.
+    if (when == static_cast<std::time_t>(-1) || !SameWallTime(tm, now)) continue;
+    if (!best || when < *best) best = when;
+  }
+  if (best) return best;
+  std::tm tm = LocalTm(now, -1);  // a time the spring change skips
   const std::time_t when = std::mktime(&tm);
+  if (when == static_cast<std::time_t>(-1)) return std::nullopt;
+  return when;
+}
+
+}  // namespace
+
+SystemTime SnoozeDue(const SystemTime& now, int seconds, std::optional<std::time_t> moment) {
+  if (seconds <= 0) seconds = kSnooze15Minutes;
+  std::time_t when = static_cast<std::time_t>(-1);
+  if (seconds == kSnoozeTomorrow) {
+    // The same clock time on the next calendar day, whatever its length.
+    std::tm tm = LocalTm(now, -1);
+    tm.tm_mday += 1;
+    when = std::mktime(&tm);
+  } else if (const std::optional<std::time_t> base = MomentOf(now, moment)) {
+    // N minutes are N real minutes, across a clock change too.
+    when = *base + seconds;
+  }
   std::tm out{};
   if (when == static_cast<std::time_t>(-1) || localtime_r(&when, &out) == nullptr) return now;
   SystemTime due;

@@ -48,9 +48,14 @@ std::vector<ColumnDef> SnoozeColumns();
 // The snooze table beside a reminder table.
 std::string SnoozeTablePath(const std::string& reminder_table_path);
 
-// When a snooze of this many seconds made at now falls due. A length of 0
-// or less counts as the 15 minutes of the default.
-SystemTime SnoozeDue(const SystemTime& now, int seconds);
+// When a snooze of this many seconds made at now falls due: that many real
+// seconds later, across a clock change too (02:50 summer time plus 15
+// minutes is 02:05 winter time), except "tomorrow", the same clock time on
+// the next day. moment is the clock's own moment for now (Clock::Moment),
+// which tells the two 02:50 of an autumn night apart; without it the earlier
+// is taken. A length of 0 or less counts as the 15 minutes of the default.
+SystemTime SnoozeDue(const SystemTime& now, int seconds,
+                     std::optional<std::time_t> moment = std::nullopt);
 // "YYYY-MM-DD HH:MM:SS", as the table tool lists a snooze.
 std::string FormatSnoozeDue(const SystemTime& due);
 // a < b, comparing date and time to the second.

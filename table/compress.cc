@@ -1,5 +1,8 @@
 // Compaction: rewrites the table without its deleted records through a
-// temporary file (".new") and a backup (".bak"), then reopens it.
+// temporary file and a backup (compaction_paths.h), then reopens it. When the
+// table's name is a symbolic link, the link's target is rewritten and the link
+// stays. The compacted file gets the old one's owner, group and mode before
+// it takes its place, and is created readable by its owner alone until then.
 //
 // Crash safety. The temporary file is synced before anything is renamed, and
 // the directory after the renames, so at every instant one of these holds on
@@ -14,6 +17,7 @@
 
 #include "table/alloc.h"
 #include "table/compaction_paths.h"
+#include "table/durable_change.h"
 #include "table/error_text.h"
 #include "table/table_file.h"
 
@@ -36,16 +40,28 @@ int TableFile::Compress() {
   // a missing file and leave an empty ".new" that recovery could mistake for
   // the table.
   if (!IsOpen()) return Fail(kErrOpen);
+  if (RefuseChangeIfReadOnly(kErrCompressOpenTemp) != 0) return -1;
 
-  const CompactionPaths paths = CompactionPathsFor(path_);
-  // A table named "x.new" or "x.bak" would be emptied or deleted by its own
+  const std::string target = fs_->FinalPath(path_);
+  const CompactionPaths paths = CompactionPathsFor(target);
+  // A table under a working name would be emptied or deleted by its own
   // compaction.
-  if (paths.temp == path_ || paths.backup == path_) return Fail(kErrCompressOpenTemp);
+  if (paths.temp == target || paths.backup == target) return Fail(kErrCompressOpenTemp);
 
   TableHeader copy = header_;
 
-  std::unique_ptr<File> temp = fs_->CreateTruncate(paths.temp);
+  // A temporary file left by an interrupted run is of no use while the table
+  // exists; the new one is made afresh, so nothing planted under the name
+  // (a link) is written through.
+  if (!Acceptable(fs_->Remove(paths.temp))) return FailOs(kErrCompressOpenTemp);
+  std::unique_ptr<File> temp = fs_->CreateExclusive(paths.temp, nullptr);
   if (!temp) return FailOs(kErrCompressOpenTemp);
+  if (!temp->TakeAccessOf(*file_)) {
+    const int os_error = errno;
+    temp.reset();
+    fs_->Remove(paths.temp);
+    return Fail(kErrCompressOpenTemp, os_error);
+  }
 
   // A failed write (disk full) leaves the table as it was; the partial
   // temporary file is of no use to anyone, so it goes.
@@ -144,7 +160,7 @@ int TableFile::Compress() {
   {
     uint8_t head[kHeaderSize];
     EncodeHeader(copy, head);
-    if (!temp->WriteAt(0, head, kHeaderSize) || !temp->Flush() || !temp->Sync()) {
+    if (!temp->WriteAt(0, head, kHeaderSize) || !EndNewFile(*temp)) {
       return write_failed();
     }
   }
@@ -156,11 +172,11 @@ int TableFile::Compress() {
   file_.reset();
 
   if (!Acceptable(fs_->Remove(paths.backup))) return FailOs(kErrCompressDelete);
-  if (!fs_->Rename(path_, paths.backup)) return FailOs(kErrCompressRenameTable);
-  if (!fs_->Rename(paths.temp, path_)) return FailOs(kErrCompressRenameTemp);
+  if (!fs_->Rename(target, paths.backup)) return FailOs(kErrCompressRenameTable);
+  if (!fs_->Rename(paths.temp, target)) return FailOs(kErrCompressRenameTemp);
   // Makes both renames durable before the backup, the last complete copy of
   // the old table, is deleted.
-  fs_->SyncDirOf(path_);
+  fs_->SyncDirOf(target);
   if (!Acceptable(fs_->Remove(paths.backup))) return FailOs(kErrCompressDelete);
 
   NoteWrite();  // other handles' cached records are gone with the old file

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "table/alloc.h"
+#include "table/durable_change.h"
 #include "table/error_text.h"
 #include "table/table_file.h"
 
@@ -58,7 +59,7 @@ int TableFile::Create(const std::string& path, const std::vector<ColumnDef>& col
   bool existed = false;
   std::unique_ptr<File> file = fs_->CreateExclusive(path, &existed);
   if (!file) return FailOs(existed ? kErrCreateExists : kErrCreateIo);
-  if (!file->WriteAt(0, image.get(), image_size) || !file->Flush() || !file->Sync()) {
+  if (!file->WriteAt(0, image.get(), image_size) || !EndNewFile(*file)) {
     const int os_error = errno;
     file.reset();
     fs_->Remove(path);

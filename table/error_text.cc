@@ -108,10 +108,16 @@ std::string FailureText(const TableFile& table) {
 }
 
 std::string FailureText(const TableFile& table, std::string_view message) {
+  return FailureText(message, table.LastOsError());
+}
+
+std::string FailureText(int code, int os_error) { return FailureText(ErrorText(code), os_error); }
+
+std::string FailureText(std::string_view message, int os_error) {
   std::string text(message);
-  if (table.LastOsError() != 0) {
+  if (os_error != 0) {
     text += ": ";
-    text += std::strerror(table.LastOsError());
+    text += std::strerror(os_error);
   }
   return text;
 }

@@ -28,6 +28,9 @@ std::string FailureText(const TableFile& table);
 // dialogs, which show it in the user's language: they look the fixed message
 // up by kErrorTextContext and its English text.
 std::string FailureText(const TableFile& table, std::string_view message);
+// The same for a failure kept apart from its table: its code and errno.
+std::string FailureText(int code, int os_error);
+std::string FailureText(std::string_view message, int os_error);
 
 // The translation context of every fixed message.
 inline constexpr const char* kErrorTextContext = "mindwick::TableError";

@@ -1,7 +1,8 @@
 // The POSIX file system behind FileSystem::Default(). Files are plain file
 // descriptors used with pread/pwrite, so there is no user-space buffer: a
 // write has reached the operating system when pwrite returns, and Flush has
-// nothing left to hand over (it succeeds at once). Sync is fsync.
+// nothing left to hand over (it succeeds at once). Sync is fsync, SyncData
+// fdatasync; when each is called is decided in durable_change.h.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,6 +76,8 @@ class PosixFile : public File {
 
   bool Sync() override { return ::fsync(fd_) == 0; }
 
+  bool SyncData() override { return ::fdatasync(fd_) == 0; }
+
   void StartWriteback(int64_t offset, int64_t length) override {
     ::sync_file_range(fd_, static_cast<off_t>(offset), static_cast<off_t>(length),
                       SYNC_FILE_RANGE_WRITE);
@@ -85,6 +88,20 @@ class PosixFile : public File {
     if (::fstat(fd_, &st) != 0) return false;
     *size = static_cast<int64_t>(st.st_size);
     return true;
+  }
+
+  bool TakeAccessOf(File& model) override {
+    auto* other = dynamic_cast<PosixFile*>(&model);
+    if (other == nullptr) return Refused(EINVAL);
+    struct stat want;
+    struct stat have;
+    if (::fstat(other->fd_, &want) != 0 || ::fstat(fd_, &have) != 0) return false;
+    // The owner first: changing it may clear set-id bits that fchmod then sets.
+    if ((want.st_uid != have.st_uid || want.st_gid != have.st_gid) &&
+        ::fchown(fd_, want.st_uid, want.st_gid) != 0) {
+      return false;
+    }
+    return ::fchmod(fd_, want.st_mode & 07777) == 0;
   }
 
   // The size is checked first, so the map never starts out past the end.
@@ -102,7 +119,7 @@ class PosixFile : public File {
 // cannot hang the caller, then accepts regular files only.
 std::unique_ptr<File> OpenRegular(const std::string& path, int flags, bool* existed) {
   if (existed) *existed = false;
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0600);
   if (fd < 0) {
     if (existed) *existed = (errno == EEXIST);
     return nullptr;
@@ -129,6 +146,10 @@ class PosixFileSystem : public FileSystem {
  public:
   std::unique_ptr<File> OpenExisting(const std::string& path) override {
     return OpenRegular(path, O_RDWR, nullptr);
+  }
+
+  std::unique_ptr<File> OpenReadOnly(const std::string& path) override {
+    return OpenRegular(path, O_RDONLY, nullptr);
   }
 
   std::unique_ptr<File> CreateTruncate(const std::string& path) override {
@@ -163,6 +184,26 @@ class PosixFileSystem : public FileSystem {
     if (errno == ENOENT) return RemoveResult::kMissing;
     if (errno == EACCES || errno == EPERM) return RemoveResult::kDenied;
     return RemoveResult::kFailed;
+  }
+
+  std::string FinalPath(const std::string& path) override {
+    std::string at = path;
+    // As many links as the kernel follows in one path (MAXSYMLINKS).
+    for (int hops = 0; hops < 40; ++hops) {
+      struct stat st;
+      if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+      std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+      const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
+      if (n < 0 || static_cast<size_t>(n) >= target.size()) return at;
+      target.resize(static_cast<size_t>(n));
+      if (target.empty()) return at;
+      if (target[0] != '/') {
+        const auto slash = at.find_last_of('/');
+        if (slash != std::string::npos) target = at.substr(0, slash + 1) + target;
+      }
+      at = target;
+    }
+    return at;
   }
 
   bool SyncDirOf(const std::string& path) override {

@@ -32,8 +32,11 @@ class File {
   // Hands written data to the operating system; the table flushes after
   // every write, so a crash of the program loses nothing it has written.
   virtual bool Flush() = 0;
-  // Forces written data to stable storage (fsync).
+  // Forces written data and the file's metadata to stable storage (fsync).
   virtual bool Sync() = 0;
+  // Forces written data, and the metadata needed to read it back (the
+  // size), to stable storage (fdatasync). What survives a power cut.
+  virtual bool SyncData() { return Sync(); }
   // Asks the operating system to start writing [offset, offset + length) to
   // the disk now, without waiting, so that a long run of writes ending in
   // Sync keeps the disk busy while the rest is prepared. Only a hint: Sync
@@ -51,6 +54,13 @@ class File {
     static_cast<void>(limit);
     return nullptr;
   }
+  // Gives this file the owner, group and permission bits of `model`, so a
+  // file that takes another's place (a compacted table) keeps who may read
+  // it. False (errno set) when they cannot all be kept.
+  virtual bool TakeAccessOf(File& model) {
+    static_cast<void>(model);
+    return true;
+  }
 };
 
 // Result of Remove: kRemoved, kMissing (no such file: no failure for callers
@@ -63,6 +73,14 @@ class FileSystem {
   // Opens an existing regular file for reading and writing; nullptr if it
   // does not exist or cannot be opened so.
   virtual std::unique_ptr<File> OpenExisting(const std::string& path) = 0;
+  // Opens an existing regular file for reading only: for a table on a
+  // read-only disk or without write permission. Writes to it fail.
+  virtual std::unique_ptr<File> OpenReadOnly(const std::string& path) {
+    static_cast<void>(path);
+    return nullptr;
+  }
+  // Files are created readable and writable by their owner alone (0600):
+  // they hold a person's reminders.
   // Creates the file, emptying it if it exists; nullptr on failure.
   virtual std::unique_ptr<File> CreateTruncate(const std::string& path) = 0;
   // Creates the file only if it does not exist; *existed tells why it failed.
@@ -73,6 +91,10 @@ class FileSystem {
   virtual RemoveResult Remove(const std::string& path) = 0;
   // fsync of the directory that holds path, so renames in it are durable.
   virtual bool SyncDirOf(const std::string& path) = 0;
+  // The file a path stands for: a symbolic link (or a chain of them)
+  // followed to its last target, even one that does not exist now; any
+  // other path as it is. A compaction replaces the target, not the link.
+  virtual std::string FinalPath(const std::string& path) { return path; }
 
   // The real file system (POSIX open/pread/pwrite/fsync/rename/unlink).
   static FileSystem* Default();

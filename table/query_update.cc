@@ -2,13 +2,16 @@
 // in ascending record-number order. Each run of adjacent live members that the
 // read cache holds is rewritten in the cache (write-through) and written and
 // flushed with one call before the next run is read, so a failure leaves a
-// prefix of the members rewritten and the rest as they were. A statement is checked completely
+// prefix of the members rewritten and the rest as they were. The statement
+// waits for the disk once, at its end (durable_change.h), also after a failure
+// part-way, so that the prefix it reports written is there. A statement is checked completely
 // (words, operator, column, and an integer division by 0) before anything is reset or written.
 #include <algorithm>
 #include <cerrno>
 
 #include "table/alloc.h"
 #include "table/date_time_math.h"
+#include "table/durable_change.h"
 #include "table/error_text.h"
 #include "table/set_operation.h"
 #include "table/statement_words.h"
@@ -17,6 +20,18 @@
 namespace mindwick {
 
 int TableFile::QueryUpdate(const char* statement) {
+  bool wrote = false;
+  const int result = ApplySetStatement(statement, &wrote);
+  if (wrote && file_ && !EndChange(*file_)) {
+    const int os_error = errno;
+    DropCache();
+    // A failure part-way keeps its own code; a sync failure is a write's.
+    return result < 0 ? result : Fail(kErrWriteIo, os_error);
+  }
+  return result;
+}
+
+int TableFile::ApplySetStatement(const char* statement, bool* wrote) {
   if (statement == nullptr || statement[0] == '\0') return Fail(kErrUpdateStatement);
   StatementWords words;
   if (SplitStatement(statement, &words) != SplitResult::kOk) return Fail(kErrUpdateStatement);
@@ -27,6 +42,7 @@ int TableFile::QueryUpdate(const char* statement) {
   if (column->type == ColString && op != SetAssign) return Fail(kErrUpdateStringOnly);
   const SetValue value = ReadSetValue(column->type, words.value);
   if (DividesByZero(column->type, op, value)) return Fail(kErrUpdateStatement);
+  if (RefuseChangeIfReadOnly(kErrWriteIo) != 0) return -1;
 
   if (last_query_.empty() && QueryReset() < 0) return -1;
   // A query that failed for lack of memory leaves no result set behind its
@@ -59,7 +75,8 @@ int TableFile::QueryUpdate(const char* statement) {
         return -1;
       }
       ApplySetOperator(row.get() + column->offset, column->type, column->width, op, value);
-      if (Update(row.get()) != 0) return -1;
+      *wrote = true;
+      if (WriteRow(n, row.get()) != 0) return -1;
       ++count;
       continue;
     }
@@ -85,6 +102,7 @@ int TableFile::QueryUpdate(const char* statement) {
       ApplySetOperator(stored + 1 + column->offset, column->type, column->width, op, value);
     }
     const auto bytes = static_cast<size_t>(last - n + 1) * static_cast<size_t>(rs);
+    *wrote = true;
     const bool written = file_->WriteAt(RecordOffset(n), run, bytes) && file_->Flush();
     const int os_error = errno;
     NoteWrite();  // the run was read under the current count, so it stays

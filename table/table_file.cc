@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "table/alloc.h"
+#include "table/durable_change.h"
 #include "table/error_text.h"
 #include "table/write_generation.h"
 
@@ -50,6 +51,7 @@ void TableFile::ReleaseResultSet() {
 int TableFile::Refuse(int code, int os_error) {
   DropMap();
   file_.reset();
+  read_only_error_ = 0;
   header_ = TableHeader{};
   columns_.reset();
   record_buf_.reset();
@@ -94,6 +96,18 @@ int TableFile::Open(const std::string& path) {
   cache_.Reset();
 
   std::unique_ptr<File> file = fs_->OpenExisting(path);
+  int read_only_error = 0;
+  if (!file && (errno == EROFS || errno == EACCES || errno == EPERM)) {
+    // Refused for writing only (a read-only disk, a file without write
+    // permission): the reminders can still be read and their alarms fire.
+    const int why = errno;
+    file = fs_->OpenReadOnly(path);
+    if (file) {
+      read_only_error = why;
+    } else {
+      errno = why;
+    }
+  }
   int64_t size = 0;
   if (!file || !file->Size(&size)) return Refuse(kErrOpen, errno);
   if (size < kHeaderSize) return Refuse(kErrOpen);
@@ -148,6 +162,7 @@ int TableFile::Open(const std::string& path) {
   if (!scratch_a || !scratch_b) return Refuse(kErrOpenNoMemScratch);
 
   file_ = std::move(file);
+  read_only_error_ = read_only_error;
   cache_.Watch(WriteGenerationFor(path));
   header_ = checked;
   columns_ = std::move(columns);
@@ -162,6 +177,7 @@ int TableFile::Open(const std::string& path) {
 void TableFile::Close() {
   DropMap();
   file_.reset();
+  read_only_error_ = 0;
   ReleaseResultSet();
   record_buf_.reset();
   columns_.reset();
@@ -218,6 +234,7 @@ int TableFile::WriteRecord(int64_t offset, uint8_t flag, const uint8_t* row) {
 
 int TableFile::Append(const uint8_t* row) {
   if (!file_) return Fail(kErrAppendNotOpen);
+  if (RefuseChangeIfReadOnly(kErrAppendIo) != 0) return -1;
   if (header_.record_count == INT32_MAX) return Fail(kErrAppendIo);
   // At the counted end, not the physical one: after a crash between a record
   // and its header the file holds an uncounted record, which this overwrites.
@@ -225,9 +242,9 @@ int TableFile::Append(const uint8_t* row) {
     return FailOs(kErrAppendIo);
   }
   ++header_.record_count;
-  if (WriteHeader() != 0) {
-    // The header may have reached the file before the flush failed: put the
-    // old count back, leaving the new record uncounted.
+  if (WriteHeader() != 0 || !EndChange(*file_)) {
+    // The header may have reached the file before the flush or the sync
+    // failed: put the old count back, leaving the new record uncounted.
     const int os_error = errno;
     --header_.record_count;
     WriteHeader();
@@ -249,7 +266,18 @@ int TableFile::ReadFlag(int32_t record, int io_error, uint8_t* flag) {
 }
 
 int TableFile::Write(int32_t record, const uint8_t* row) {
+  if (WriteRow(record, row) != 0) return -1;
+  if (!EndChange(*file_)) {
+    const int os_error = errno;
+    DropCache();
+    return Fail(kErrWriteIo, os_error);
+  }
+  return 0;
+}
+
+int TableFile::WriteRow(int32_t record, const uint8_t* row) {
   if (record < 0 || record >= header_.record_count || !file_) return Fail(kErrWriteNumber);
+  if (RefuseChangeIfReadOnly(kErrWriteIo) != 0) return -1;
   uint8_t flag = 0;
   if (ReadFlag(record, kErrWriteIo, &flag) != 0) return -1;
   if (flag == kDeletedFlag) return Fail(kErrWriteDeleted);
@@ -277,6 +305,7 @@ int TableFile::Update(const uint8_t* row) {
 
 int TableFile::Delete(int32_t record) {
   if (record < 0 || record >= header_.record_count || !file_) return Fail(kErrDeleteNumber);
+  if (RefuseChangeIfReadOnly(kErrDeleteIo) != 0) return -1;
   uint8_t flag = 0;
   if (ReadFlag(record, kErrDeleteIo, &flag) != 0) return -1;
   if (flag == kDeletedFlag) return Fail(kErrDeleteDeleted);
@@ -289,7 +318,7 @@ int TableFile::Delete(int32_t record) {
     return Fail(kErrDeleteIo, os_error);
   }
   ++header_.deleted_count;
-  if (WriteHeader() != 0) {
+  if (WriteHeader() != 0 || !EndChange(*file_)) {
     // Put the flag and the count back so that the file keeps agreeing with
     // its header as far as the file still takes writes.
     const int header_error = errno;

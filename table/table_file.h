@@ -61,6 +61,13 @@ class TableFile {
   [[nodiscard]] int Write(int32_t record, const uint8_t* row);
   [[nodiscard]] int Update(const uint8_t* row);
   [[nodiscard]] int Delete(int32_t record);
+  // True when the table could be opened for reading only (a read-only
+  // disk, no write permission): it reads as usual, and every change fails
+  // with its operation's code and ReadOnlyReason as the operating system's
+  // reason.
+  bool ReadOnly() const { return file_ != nullptr && read_only_error_ != 0; }
+  // Why the file could not be opened for writing (EROFS, EACCES, EPERM).
+  int ReadOnlyReason() const { return read_only_error_; }
   int LastError() const { return last_error_; }
   // The errno value behind the failure that set LastError, for messages of
   // the form "<ErrorText>: <strerror>"; 0 when that failure had no operating
@@ -92,6 +99,11 @@ class TableFile {
   int32_t ResultEntry(int32_t pos) const { return result_[pos]; }
   int32_t LiveCount() const { return live_count_; }
   int32_t WalkPosition() const { return walk_pos_; }
+  // After First/Next returned none: true when that was the end of the
+  // result set, false when the walk stopped early, at a member it could not
+  // read (LastError says why) or without a result set. A caller that took
+  // the walk for the whole table must check it.
+  bool WalkReachedEnd() const { return result_ && (live_count_ == 0 || walk_pos_ >= result_size_); }
   const std::string& LastQueryText() const { return last_query_; }
   bool Sorted() const { return sorted_; }
   int CacheFirst() const { return cache_.First(); }
@@ -105,6 +117,11 @@ class TableFile {
     last_os_error_ = os_error;
     return -1;
   }
+  // 0 when the table may be changed; else fails with `code` and the reason
+  // it is read-only.
+  int RefuseChangeIfReadOnly(int code) {
+    return read_only_error_ != 0 ? Fail(code, read_only_error_) : 0;
+  }
   // Fails with the reason the file system left in errno: only right after
   // the call that failed.
   int FailOs(int code);
@@ -116,6 +133,11 @@ class TableFile {
   // The stored flag of a record about to be changed, from the cache or else
   // the file: 0, or -1 with `io_error` when it cannot be read.
   int ReadFlag(int32_t record, int io_error, uint8_t* flag);
+  // Write without its sync: for a set statement, which syncs once at its end.
+  int WriteRow(int32_t record, const uint8_t* row);
+  // A set statement's writes (query_update.cc); *wrote tells whether any
+  // reached the file, so that QueryUpdate can end the change.
+  int ApplySetStatement(const char* statement, bool* wrote);
   // Writes the flag byte and the row at offset; -1 when either write fails.
   int WriteRecord(int64_t offset, uint8_t flag, const uint8_t* row);
   void DropFromResultSet(int32_t record);
@@ -179,15 +201,18 @@ class TableFile {
   int64_t data_offset_ = kHeaderSize;
   int last_error_ = 0;
   int last_os_error_ = 0;
+  int read_only_error_ = 0;  // 0: opened for writing
   int32_t current_ = -1;
 };
 
 // The fixed message of an error code; "Unknown error" for codes not in the table.
 const char* ErrorText(int code);
 
-// Puts an interrupted compaction right: when the table file is missing but a
-// complete backup (".bak") or a complete compacted copy (".new") exists, it is
-// renamed back under the table's name and the directory synced. Returns 1 when
+// Puts an interrupted compaction right: when the table file (a symbolic
+// link's target) is missing but a complete backup or a complete compacted
+// copy exists under compaction's names (compaction_paths.h), it is renamed
+// back under the table's name and the directory synced (recovery.cc says which
+// files of an earlier version's compaction qualify). Returns 1 when
 // it restored a file, 0 when there was nothing to do, -1 when it could not.
 [[nodiscard]] int RecoverCompaction(const std::string& table_path,
                                     FileSystem* fs = FileSystem::Default());

@@ -18,6 +18,8 @@ if(MINDWICK_GUI)
                 LABELS app)
   mindwick_test(edit_channel_test SOURCES edit_channel_test.cc LIBS mindwick_app Qt6::Test
                 LABELS app)
+  mindwick_test(desktop_notifier_test SOURCES desktop_notifier_test.cc LIBS mindwick_app
+                LABELS app)
 
   add_test(NAME app_install_check
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/install_check.sh ${CMAKE_BINARY_DIR}

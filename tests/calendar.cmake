@@ -9,7 +9,7 @@ add_test(NAME calendar_export_edit_export
          COMMAND ${MINDWICK_SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/calendar/export_edit_export.py
                  $<TARGET_FILE:mindwick-table>)
 mindwick_test(calendar_import_test SOURCES calendar_import_test.cc calendar_round_trip_test.cc
-              LIBS mindwick_table_tool)
+              LIBS mindwick_table_tool mindwick_test_support)
 mindwick_test(calendar_corpus_test
               SOURCES calendar_corpus_test.cc ${PROJECT_SOURCE_DIR}/fuzz/calendar_import_check.cc
               LIBS mindwick_table_tool mindwick_test_support)

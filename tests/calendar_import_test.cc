@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -241,7 +242,7 @@ TEST_F(ImportTest, OneOffEventsOnPastDaysAreSkipped) {
                "BEGIN:VEVENT\nUID:d\nDTSTART:20270101T100000\nSUMMARY:New year\nEND:VEVENT\n"
                "BEGIN:VEVENT\nUID:e\nDTSTART:20120302T090000\nRRULE:FREQ=DAILY\n"
                "SUMMARY:Pills\nEND:VEVENT\n"),
-      false, ledger_, EnglishImportWords(), today);
+      false, ledger_, EnglishImportWords(), nullptr, today);
   EXPECT_EQ(result.skipped, (std::vector<std::string>{
                                 "\"Old party\": its day is past, so it would never come up",
                                 "\"Yesterday\": its day is past, so it would never come up"}));
@@ -282,9 +283,6 @@ TEST_F(ImportTest, DamagedFilesWriteNothing) {
       "",
       "garbage\n",
       whole.substr(0, whole.size() / 2),  // cut short
-      Calendar(good + Event("bad@x", "DTSTART:1997090\nSUMMARY:Bad date\n")),
-      Calendar(good + Event("bad@x", "DTSTART:19970902T090000\nRRULE:FREQ=SOMETIMES\n")),
-      Calendar(good + "BEGIN:VEVENT\nUID:u\nno colon on this line\nEND:VEVENT\n"),
       Calendar(good) + std::string(1, '\0') + "tail",
       good,  // an event outside any calendar
   };
@@ -296,6 +294,105 @@ TEST_F(ImportTest, DamagedFilesWriteNothing) {
     EXPECT_TRUE(result.added.empty());
     EXPECT_EQ(Rows(), 0);
   }
+}
+
+// Damage to one property is no damage to the file: an empty DESCRIPTION is
+// passed over, and an event whose own time, rule or a line of it cannot be
+// read is skipped with libical's message; the rest of the file is imported.
+TEST_F(ImportTest, DamageToOnePropertySkipsItOrItsEventNeverTheFile) {
+  const std::string text = Calendar(
+      "X-WR-CALNAME:\n" +
+      Event("empty@x", "DTSTART:19970902T090000\nSUMMARY:Empty description\nDESCRIPTION:\n") +
+      Event("date@x", "DTSTART:1997090\nSUMMARY:Bad date\n") +
+      Event("rule@x", "DTSTART:19970902T090000\nRRULE:FREQ=SOMETIMES\nSUMMARY:Bad rule\n") +
+      Event("line@x", "DTSTART:19970902T090000\nno colon on this line\nSUMMARY:Bad line\n") +
+      Event("alarm@x",
+            "DTSTART:19970903T090000\nSUMMARY:Bad alarm\nBEGIN:VALARM\nACTION:DISPLAY\n"
+            "TRIGGER:soon\nEND:VALARM\n"));
+  for (const bool crlf : {false, true}) {
+    SCOPED_TRACE(crlf ? "CRLF" : "LF");
+    table_path_ = dir_.File(crlf ? "crlf.db" : "lf.db");
+    ledger_ = ImportLedgerPath(table_path_);
+    ASSERT_TRUE(MakeReminderTable(table_path_, {}));
+    const ImportResult result = Import(crlf ? Crlf(text) : text);
+    EXPECT_EQ(result.outcome, ImportOutcome::kSomeSkipped) << result.error;
+    EXPECT_EQ(
+        Lines(result),
+        (std::vector<std::string>{
+            "added \"Empty description\": Sep 2nd, 1997 at 9:00 AM",
+            "added \"Bad alarm\": Sep 3rd, 1997 at 9:00 AM",
+            "skipped \"Bad date\": it is damaged: Can't parse as DATE-TIME value in DTSTART "
+            "property. Removing entire property: 1997090",
+            "skipped \"Bad rule\": it is damaged: Can't parse as RECUR value in RRULE property. "
+            "Removing entire property: FREQ=SOMETIMES",
+            "skipped \"Bad line\": it is damaged: Got a data line, but could not find a "
+            "property name or component begin tag: no colon on this line"}));
+    EXPECT_EQ(Rows(), 2);
+  }
+}
+
+// A file nested deeper than any calendar (a stack overflow for a recursive
+// walk) or with more lines than the memory bound allows is refused before
+// libical builds anything.
+TEST_F(ImportTest, DeepOrHugeFilesAreRefusedUnread) {
+  // Balanced, as the file that overflowed the stack was (one cut short
+  // leaves libical with no tree at all).
+  std::string deep = "BEGIN:VCALENDAR\r\n";
+  for (int i = 0; i < 300000; ++i) deep += "BEGIN:VEVENT\r\n";
+  for (int i = 0; i < 300000; ++i) deep += "END:VEVENT\r\n";
+  deep += "END:VCALENDAR\r\n";
+  std::string huge = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n";
+  for (size_t i = 0; i < kMaxCalendarLines; ++i) huge += "X-A:1\r\n";
+  huge += "END:VEVENT\r\nEND:VCALENDAR\r\n";
+  // A real calendar of the most nesting, folded lines included, still reads.
+  const std::string nested_ok = Calendar(
+      "BEGIN:VTIMEZONE\nTZID:Europe/Berlin\nBEGIN:STANDARD\nDTSTART:19701025T030000\n"
+      "TZOFFSETFROM:+0200\nTZOFFSETTO:+0100\nEND:STANDARD\nEND:VTIMEZONE\n" +
+      Event("deep@x",
+            "DTSTART:19970902T090000\nSUMMARY:Dee\n p\nBEGIN:VALARM\nACTION:DISPLAY\n"
+            "TRIGGER:-PT5M\nDESCRIPTION:x\n BEGIN:not a component\nEND:VALARM\n"));
+  const struct {
+    const char* name;
+    const std::string& text;
+    std::string error;
+  } cases[] = {
+      {"nested", deep, "not an iCalendar file (components nested more than 8 deep)"},
+      {"too many lines", huge, "it has more than 100000 lines"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ImportResult result = Import(c.text);
+    EXPECT_EQ(result.outcome, ImportOutcome::kUnreadable);
+    EXPECT_EQ(result.error, c.error);
+    EXPECT_EQ(Rows(), 0);
+  }
+  EXPECT_EQ(Lines(Import(nested_ok)),
+            std::vector<std::string>{"added \"Deep\": Sep 2nd, 1997 at 9:00 AM"});
+}
+
+// Cancelled from another thread, the import stops before the next event;
+// what it added stays.
+TEST_F(ImportTest, ACancelledImportStopsBeforeTheNextEvent) {
+  const std::string text =
+      Calendar(Event("a@x", "DTSTART:19970902T090000\nRRULE:FREQ=DAILY\nSUMMARY:Pills\n") +
+               Event("b@x", "DTSTART:19970902T100000\nRRULE:FREQ=DAILY\nSUMMARY:Walk\n"));
+  std::atomic<bool> cancel{true};
+  std::atomic<int> done{0};
+  ImportControl control;
+  control.cancel = &cancel;
+  control.done = &done;
+  TableFile table(table_path_);
+  const ImportResult stopped =
+      ImportCalendar(&table, text, false, ledger_, EnglishImportWords(), &control);
+  EXPECT_EQ(stopped.outcome, ImportOutcome::kCancelled);
+  EXPECT_TRUE(stopped.added.empty());
+  EXPECT_EQ(done.load(), 0);
+  cancel = false;
+  const ImportResult whole =
+      ImportCalendar(&table, text, false, ledger_, EnglishImportWords(), &control);
+  EXPECT_EQ(whole.outcome, ImportOutcome::kAllImported);
+  EXPECT_EQ(done.load(), 2);
+  EXPECT_EQ(Rows(), 2);
 }
 
 TEST_F(ImportTest, ImportingTwiceAddsNothing) {

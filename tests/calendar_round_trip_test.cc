@@ -3,7 +3,13 @@
 // which a new reminder starts without).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +20,7 @@
 #include "reminders/reminder_scan.h"
 #include "tests/reminder_table_fixture.h"
 #include "tests/scratch_dir.h"
+#include "tests/support/fault_file_system.h"
 
 namespace mindwick {
 namespace {
@@ -70,6 +77,77 @@ TEST(CalendarRoundTripTest, EveryKindComesBackTheSame) {
     EncodeRow(back[i], got);
     EXPECT_EQ(std::memcmp(want, got, kReminderRowSize), 0) << rows[i].Message();
   }
+}
+
+// A walk of the table that stops at a record it cannot read is no end of the
+// table: the export must not write part of the reminders as the whole, and
+// the import must not check for duplicates against part of them.
+TEST(CalendarRoundTripTest, AWalkThatEndsEarlyIsAnError) {
+  ScratchDir dir;
+  const std::string path = dir.File("from.db");
+  ASSERT_TRUE(MakeReminderTable(
+      path, {Reminder("Pills", 8, 0), Reminder("Bins", 19, 30), Reminder("Tea", 16, 0)}));
+  ExportResult exported;
+  SystemTime today;
+  today.wYear = 2027;
+  today.wMonth = 3;
+  today.wDay = 1;
+  today.wDayOfWeek = 1;
+  const std::string bins_again = ExportCalendar({Reminder("Bins", 19, 30)}, today, 1800000000).text;
+  for (const bool importing : {false, true}) {
+    SCOPED_TRACE(importing ? "import" : "export");
+    testing::FaultFileSystem fs;
+    TableFile table(path, &fs);
+    ASSERT_TRUE(table.IsOpen());
+    ASSERT_EQ(table.SetReadCache(0), 0);          // one read per record
+    fs.FailAt(testing::FsOp::kRead, 2, -1, EIO);  // the first record reads, the rest not
+    if (importing) {
+      const ImportResult imported = ImportCalendar(&table, bins_again, false, "");
+      EXPECT_EQ(imported.outcome, ImportOutcome::kTableFailed);
+    } else {
+      EXPECT_FALSE(ExportTable(&table, today, 1800000000, &exported));
+      EXPECT_EQ(exported.exported, 0);
+    }
+    EXPECT_EQ(table.LastError(), 1203);
+    EXPECT_EQ(table.LastOsError(), EIO);
+  }
+  EXPECT_EQ(ReadReminders(path).size(), 3u);
+}
+
+// The export's working file is new, unpredictable and made without following
+// a link: a link planted under the old fixed name ("<out>.part") or any
+// other does not get the calendar. The file is synced and renamed into place,
+// readable by its owner alone when new; nothing is left beside it.
+TEST(CalendarRoundTripTest, TheExportsWorkingFileFollowsNoLink) {
+  ScratchDir dir;
+  const std::string out = dir.File("out.ics");
+  const std::string victim = dir.File("victim");
+  {
+    std::ofstream v(victim);
+    v << "keep";
+  }
+  std::filesystem::create_symlink(victim, out + ".part");
+  std::string why;
+  ASSERT_TRUE(WriteCalendarFile(out, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n", &why)) << why;
+  std::ifstream v(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(v), {}), "keep");
+  EXPECT_FALSE(std::filesystem::is_symlink(out));
+  std::ifstream o(out);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(o), {}),
+            "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(out.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  int entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+    static_cast<void>(e);
+    ++entries;
+  }
+  EXPECT_EQ(entries, 3) << "out.ics, the victim and the planted link only";
+  EXPECT_EQ(ExportWorkingName(out), dir.File(".out.ics.export-XXXXXX"));
+  // A directory it cannot write to: a reason, and nothing made.
+  EXPECT_FALSE(WriteCalendarFile(dir.File("no/such/dir/out.ics"), "x", &why));
+  EXPECT_EQ(why, "cannot be written: No such file or directory");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Create: the new reminder table is byte for byte what the format tables
 // say, an existing file is never replaced, and every failure has its code.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -37,6 +38,10 @@ TEST(CreateTest, ReminderTableMatchesTheFormatTables) {
   EXPECT_EQ(opened.RowSize(), 138);
   ASSERT_EQ(opened.ColumnCount(), 6);
   EXPECT_STREQ(opened.Column(4).name.data(), "DayNumber");
+  // A person's reminders: readable by the owner alone.
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST(CreateTest, ExistingFileIsNeverReplaced) {

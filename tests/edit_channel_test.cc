@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <future>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,8 +22,10 @@ class EditChannelTest : public ::testing::Test {
     path_ = EditSocketPath(dir_.filePath("mindwick.lock").toStdString());
   }
   // Runs the blocking client on its own thread while this thread serves.
-  bool Request() {
-    auto answer = std::async(std::launch::async, [this] { return SendEditRequest(path_, 3000); });
+  bool Request(int wait_for_listener_ms = 300) {
+    auto answer = std::async(std::launch::async, [this, wait_for_listener_ms] {
+      return SendEditRequest(path_, 3000, wait_for_listener_ms);
+    });
     EXPECT_TRUE(QTest::qWaitFor([&] {
       return answer.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
     }));
@@ -57,6 +61,46 @@ TEST_F(EditChannelTest, NoServerOrAStaleSocketFileMeansNoAnswer) {
   EditServer server([&edits] { ++edits; });
   ASSERT_TRUE(server.Listen(path_));
   EXPECT_TRUE(Request());
+}
+
+// A client that connects and sends nothing is dropped after the idle time,
+// and no more than the bound of clients is kept at once, so idle clients
+// cannot use up the program's descriptors; a real request still gets in.
+TEST_F(EditChannelTest, IdleClientsAreDroppedAndTheirNumberIsBounded) {
+  int edits = 0;
+  EditServer server([&edits] { ++edits; }, nullptr, /*idle_ms=*/300, /*max_clients=*/2);
+  ASSERT_TRUE(server.Listen(path_));
+  std::vector<std::unique_ptr<QLocalSocket>> idle;
+  for (int i = 0; i < 3; ++i) {
+    idle.push_back(std::make_unique<QLocalSocket>());
+    idle.back()->connectToServer(QString::fromStdString(path_));
+    ASSERT_TRUE(idle.back()->waitForConnected(1000));
+  }
+  // The third is over the bound: dropped at once, the first two are kept.
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return idle[2]->state() == QLocalSocket::UnconnectedState; }, 250));
+  EXPECT_EQ(idle[0]->state(), QLocalSocket::ConnectedState);
+  // Then the idle time drops the others.
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return idle[0]->state() == QLocalSocket::UnconnectedState &&
+           idle[1]->state() == QLocalSocket::UnconnectedState;
+  }));
+  EXPECT_TRUE(Request());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return edits == 1; }));
+}
+
+// `mindwick --edit` while the running Mindwick starts: it holds the lock but
+// listens only a moment later. The client tries again for a few seconds.
+TEST_F(EditChannelTest, TheClientWaitsForAnInstanceThatIsAboutToListen) {
+  int edits = 0;
+  EditServer server([&edits] { ++edits; });
+  auto answer = std::async(std::launch::async, [this] { return SendEditRequest(path_); });
+  QTest::qWait(700);
+  ASSERT_TRUE(server.Listen(path_));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return answer.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }));
+  EXPECT_TRUE(answer.get());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return edits == 1; }));
 }
 
 TEST_F(EditChannelTest, AnythingButTheRequestIsDropped) {

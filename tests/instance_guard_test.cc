@@ -1,5 +1,6 @@
 #include "platform/instance_guard.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -75,9 +76,23 @@ TEST(InstanceGuardTest, AnUnusableLockDirectoryGivesItsReason) {
 
 TEST(InstanceGuardTest, WithoutXdgRuntimeDirAPrivateDirectoryIsUsed) {
   ScratchDir parent;
-  EXPECT_EQ(InstanceLockDir("/run/user/1234", parent.path()), "/run/user/1234");
+  ScratchDir runtime_dir;
+  ASSERT_EQ(chmod(runtime_dir.path().c_str(), 0700), 0);
+  EXPECT_EQ(InstanceLockDir(runtime_dir.path().c_str(), parent.path()), runtime_dir.path());
   const std::string expected = parent.File("mindwick-" + std::to_string(geteuid()));
-  for (const char* runtime : {static_cast<const char*>(nullptr), "", "relative/dir"}) {
+  // Unset, not absolute, missing, open to others, or not a directory: the
+  // runtime directory is passed over for the private one.
+  const std::string open_dir = parent.File("open");
+  ASSERT_EQ(mkdir(open_dir.c_str(), 0700), 0);
+  ASSERT_EQ(chmod(open_dir.c_str(), 01777), 0);  // like /tmp
+  const std::string group_dir = parent.File("group");
+  ASSERT_EQ(mkdir(group_dir.c_str(), 0750), 0);
+  const std::string file = parent.File("file");
+  ASSERT_EQ(close(open(file.c_str(), O_CREAT | O_WRONLY, 0600)), 0);
+  const std::string missing = parent.File("missing");
+  for (const char* runtime : {static_cast<const char*>(nullptr), "", "relative/dir", "/tmp",
+                              open_dir.c_str(), group_dir.c_str(), file.c_str(), missing.c_str()}) {
+    SCOPED_TRACE(runtime == nullptr ? "(unset)" : runtime);
     const std::string dir = InstanceLockDir(runtime, parent.path());
     ASSERT_EQ(dir, expected);
     struct stat st {};
@@ -85,8 +100,22 @@ TEST(InstanceGuardTest, WithoutXdgRuntimeDirAPrivateDirectoryIsUsed) {
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0700u);
   }
+  EXPECT_FALSE(std::filesystem::exists(missing)) << "the runtime directory is never made";
   InstanceGuard guard(InstanceLockDir(nullptr, parent.path()));
   EXPECT_EQ(guard.Acquire(), InstanceGuard::kAcquired);
+}
+
+// A runtime directory of another user is passed over too (it takes root to
+// make one here).
+TEST(InstanceGuardTest, ARuntimeDirectoryOfAnotherUserIsNotUsed) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give a directory away";
+  ScratchDir parent;
+  ScratchDir runtime_dir;
+  ASSERT_EQ(chmod(runtime_dir.path().c_str(), 0700), 0);
+  ASSERT_EQ(chown(runtime_dir.path().c_str(), 4321, 4321), 0);
+  EXPECT_EQ(InstanceLockDir(runtime_dir.path().c_str(), parent.path()),
+            parent.File("mindwick-" + std::to_string(geteuid())));
+  ASSERT_EQ(chown(runtime_dir.path().c_str(), 0, 0), 0);
 }
 
 TEST(InstanceGuardTest, AnUnsafeFallbackDirectoryIsRefused) {

@@ -8,9 +8,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 
+#include "table/compaction_paths.h"
 #include "tests/support/fault_file_system.h"
 #include "tests/ui_test_support.h"
 #include "ui/options_dialog.h"
@@ -463,7 +467,7 @@ TEST_F(ListDialogTest, ATableThatDidNotOpenShowsAnEmptyListAndWritesNothing) {
 }
 
 // Fails the first rename onto the table's own name: the compaction then
-// stops with the reminders under .bak or .new.
+// stops with the reminders under its working names.
 class FailFirstRenameOnto : public FileSystem {
  public:
   explicit FailFirstRenameOnto(std::string target) : target_(std::move(target)) {}
@@ -518,6 +522,7 @@ TEST_F(ListDialogTest, AnUnreadableTableIsShownWithItsReason) {
   CreateFixture();
   testing::FaultFileSystem fs;
   fs.FailAt(testing::FsOp::kOpen, 0, 1, EACCES);
+  fs.FailAt(testing::FsOp::kOpenReadOnly, 0, 1, EACCES);  // for reading too
   context_.fs = &fs;
   ReminderListDialog dialog(context_);
   EXPECT_TRUE(host_.messages.empty()) << "not before the list is shown";
@@ -541,7 +546,7 @@ TEST_F(ListDialogTest, ADamagedTableIsCalledDamagedWithWhatToDo) {
     SCOPED_TRACE(backup ? "with a backup" : "without a backup");
     host_.messages.clear();
     std::ofstream(path_, std::ios::binary | std::ios::trunc) << std::string(600, 'x');
-    const std::string bak = (dir_ / "mindwick.bak").string();
+    const std::string bak = CompactionPathsFor(path_).backup;
     std::filesystem::remove(bak);
     if (backup) std::ofstream(bak) << "old";
     ReminderListDialog dialog(context_);
@@ -555,6 +560,42 @@ TEST_F(ListDialogTest, ADamagedTableIsCalledDamagedWithWhatToDo) {
         << text.toStdString();
     EXPECT_EQ(text.contains(QString::fromStdString(bak)), backup) << text.toStdString();
   }
+}
+
+// A table on a read-only disk: the reminders are listed, nothing can be
+// added, changed or deleted, the reason is said once and stays in the
+// tooltip, and Ok leaves the file as it was.
+TEST_F(ListDialogTest, ATableOnAReadOnlyDiskIsListedButCannotBeChanged) {
+  CreateFixture();
+  const int lines = List(std::make_unique<ReminderListDialog>(context_).get())->topLevelItemCount();
+  ASSERT_GT(lines, 0);
+  const auto before = std::filesystem::last_write_time(path_);
+  testing::FaultFileSystem fs;
+  fs.FailAt(testing::FsOp::kOpen, 0, -1, EROFS);
+  context_.fs = &fs;
+  ReminderListDialog dialog(context_);
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog.TableOpened());
+  EXPECT_EQ(List(&dialog)->topLevelItemCount(), lines);
+  const QString why = QStringLiteral(
+      "Mindwick cannot write mindwick.db:\nRead-only file system\n"
+      "The reminders are shown, but cannot be changed.");
+  EXPECT_EQ(host_.MessageTexts(), std::vector<QString>{why});
+  EXPECT_EQ(List(&dialog)->toolTip(), why);
+  EXPECT_FALSE(Control<QPushButton>(&dialog, ReminderListDialog::kAddId)->isEnabled());
+  EXPECT_FALSE(Control<QPushButton>(&dialog, ReminderListDialog::kDeleteId)->isEnabled());
+  List(&dialog)->topLevelItem(1)->setSelected(true);
+  QTest::keyClick(List(&dialog), Qt::Key_F2);  // no edit dialog opens
+  QTest::keyClick(List(&dialog), Qt::Key_Delete);
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  EXPECT_EQ(host_.modal_runs, 0);
+  EXPECT_EQ(List(&dialog)->topLevelItemCount(), lines);
+  Click(&dialog, ReminderListDialog::kOkId);
+  EXPECT_EQ(dialog.result(), 1);
+  EXPECT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(fs.Calls(testing::FsOp::kWrite) + fs.Calls(testing::FsOp::kCreate), 0);
+  EXPECT_EQ(std::filesystem::last_write_time(path_), before);
 }
 
 TEST_F(ListDialogTest, AFailedDeleteIsShownAndTheLineStays) {

@@ -184,6 +184,40 @@ TEST(ProfileFileDisk, SaveReplacesAtomicallyAndKeepsPermissions) {
   EXPECT_EQ(entries, 1) << "no temporary file is left behind";
   // A directory that cannot take the temporary file: the save fails cleanly.
   EXPECT_FALSE(p.Save(dir.File("no/such/dir/m.ini")));
+  // A new file is the user's alone.
+  ASSERT_TRUE(p.Save(dir.File("new.ini")));
+  ASSERT_EQ(stat(dir.File("new.ini").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// A settings file kept elsewhere (a dotfiles repository) and linked into
+// place stays linked: the save replaces the link's target, atomically in the
+// target's directory, and leaves nothing beside the link.
+TEST(ProfileFileDisk, SaveWritesThroughASymlinkToItsTarget) {
+  ScratchDir dir;
+  std::filesystem::create_directory(dir.File("dotfiles"));
+  std::filesystem::create_directory(dir.File("config"));
+  dir.Write("dotfiles/mindwick.ini", "[General]\nBGColor=5\n");
+  ASSERT_EQ(chmod(dir.File("dotfiles/mindwick.ini").c_str(), 0640), 0);
+  // config/mindwick.ini -> hop -> ../dotfiles/mindwick.ini (relative links).
+  std::filesystem::create_symlink("../dotfiles/mindwick.ini", dir.File("config/hop"));
+  std::filesystem::create_symlink("hop", dir.File("config/mindwick.ini"));
+  ProfileFile p;
+  ASSERT_EQ(p.Load(dir.File("config/mindwick.ini")), ProfileFile::LoadResult::kLoaded);
+  ASSERT_TRUE(p.Set("General", "BGColor", "7"));
+  ASSERT_TRUE(p.Save(dir.File("config/mindwick.ini")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("config/mindwick.ini")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("config/hop")));
+  EXPECT_EQ(dir.Read("dotfiles/mindwick.ini"), "[General]\nBGColor=7\n");
+  struct stat st {};
+  ASSERT_EQ(stat(dir.File("dotfiles/mindwick.ini").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  int entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.File("dotfiles"))) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1) << "no temporary file is left behind";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "app/signal_pipe.h"
 #include "reminders/reminder_edit.h"
 #include "reminders/reminder_row.h"
+#include "table/compaction_paths.h"
 #include "table/table_file.h"
 #include "tests/qt_test_app.h"
 
@@ -145,7 +146,7 @@ TEST_F(PrepareTableTest, KeepsAnExistingTable) {
 
 TEST_F(PrepareTableTest, RestoresTheBackupOfAnInterruptedCompaction) {
   const std::string table_path = Path("mindwick.db");
-  const std::string backup = Path("mindwick.bak");
+  const std::string backup = CompactionPathsFor(table_path).backup;
   ASSERT_TRUE(PrepareTable(table_path));
   {
     TableFile table(table_path);

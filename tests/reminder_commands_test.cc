@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -399,11 +400,65 @@ TEST_F(ReminderCommandsTest, NoLockFileIsLeftBesideWhatIsNotATable) {
 TEST_F(ReminderCommandsTest, AFailureSaysTheOperatingSystemsReason) {
   testing::FaultFileSystem fs;
   fs.FailAt(testing::FsOp::kOpen, 0, -1, EACCES);
+  fs.FailAt(testing::FsOp::kOpenReadOnly, 0, -1, EACCES);
   std::istringstream in;
   std::ostringstream out, err;
   EXPECT_EQ(ToolMain({"list", table_}, in, out, err, &fs), 1);
   EXPECT_EQ(err.str(), "mindwick-table: " + table_ +
                            ": Open error - file could not be opened: Permission denied\n");
+}
+
+// A marker that cannot be written would make a cron job repeat the alarm
+// every minute: the alarm is still printed, the reason goes to standard
+// error and the status is 1.
+TEST_F(ReminderCommandsTest, ScanSaysWhenAMarkerCannotBeWritten) {
+  ASSERT_EQ(Add({"--message", "Pills", "--time", "08:00", "--every-day"}).status, 0);
+  ASSERT_EQ(Add({"--message", "Bins", "--time", "08:10", "--every-day"}).status, 0);
+  testing::FaultFileSystem fs;
+  fs.FailAt(testing::FsOp::kWrite, 0, -1, ENOSPC);
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(ToolMain({"scan", table_, "--at", "2000-07-05 08:40"}, in, out, err, &fs), 1);
+  EXPECT_EQ(out.str(),
+            "Wed  Jul 5, 2000 8:00 AM\tPills\n"
+            "Wed  Jul 5, 2000 8:10 AM\tBins\n");
+  EXPECT_EQ(err.str(), "mindwick-table: " + table_ +
+                           ": Write error - unable to access file: No space left on device\n");
+  EXPECT_EQ(ReadReminders(table_)[0].last_day_done, 0);
+}
+
+// A table on a read-only disk: the reading commands work, and a scan that
+// would store a marker says it cannot.
+TEST_F(ReminderCommandsTest, ATableOnAReadOnlyDiskCanBeRead) {
+  ASSERT_EQ(Add({"--message", "Pills", "--time", "08:00", "--every-day"}).status, 0);
+  const std::string line = "Wed  Jul 5, 2000 8:00 AM\tPills\n";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string out_starts;
+  };
+  const Case cases[] = {
+      {{"list", table_}, 0, "0\t"},
+      {{"scan", table_, "--at", "2000-07-05 08:40", "--dry-run"}, 0, line},
+      {{"info", table_}, 0, ""},
+      {{"export", table_}, 0, "BEGIN:VCALENDAR"},
+      {{"scan", table_, "--at", "2000-07-05 08:40"}, 1, line},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + (c.args.size() > 4 ? " " + c.args.back() : ""));
+    testing::FaultFileSystem fs;
+    fs.FailAt(testing::FsOp::kOpen, 0, -1, EROFS);
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(ToolMain(c.args, in, out, err, &fs), c.status) << err.str();
+    EXPECT_EQ(out.str().rfind(c.out_starts, 0), 0u) << out.str();
+    EXPECT_FALSE(out.str().empty());
+    if (c.status == 1) {
+      EXPECT_EQ(err.str(), "mindwick-table: " + table_ +
+                               ": Write error - unable to access file: Read-only file system\n");
+    }
+  }
+  EXPECT_EQ(ReadReminders(table_)[0].last_day_done, 0);
 }
 
 TEST_F(ReminderCommandsTest, TablesThatAreMissingOrHoldOtherRows) {

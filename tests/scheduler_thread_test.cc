@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -223,6 +224,32 @@ TEST_F(SchedulerTest, ADeliveryThatCannotBeWrittenFiresOnceAndShowsTrouble) {
   EXPECT_FALSE(block_.TakeAlarm().has_value());
   EXPECT_EQ(block_.Trouble(), "");
   EXPECT_EQ(ReadReminders(TablePath())[0].last_day_done, 5);
+}
+
+// A table on a read-only disk is read: its alarms fire (each once, kept in
+// memory for the run), and the trouble says it cannot be written, from the
+// first pass on, before anything falls due.
+TEST_F(SchedulerTest, ATableOnAReadOnlyDiskFiresItsAlarmsAndSaysItCannotBeWritten) {
+  ASSERT_TRUE(MakeReminderTable(TablePath(), {Reminder("Pills", 9, 0)}));
+  testing::FaultFileSystem fs;
+  fs.FailAt(testing::FsOp::kOpen, 0, -1, EROFS);
+  block_.running = 1;
+  SchedulerThread scheduler(&block_, &flag_, &settings_, TablePath(), &clock_, &sleeper_, &sink_,
+                            &fs);
+  const std::string why = "Mindwick cannot write mindwick.db: Read-only file system";
+  clock_.Set(Wednesday(8, 50));
+  scheduler.RunPass();
+  EXPECT_FALSE(block_.TakeAlarm().has_value());
+  EXPECT_EQ(block_.Trouble(), why);
+  int popups = 0;
+  for (int minute = 0; minute <= 15; minute += 5) {
+    clock_.Set(Wednesday(9, minute));
+    scheduler.RunPass();
+    while (block_.TakeAlarm()) ++popups;
+    EXPECT_EQ(block_.Trouble(), why) << minute;
+  }
+  EXPECT_EQ(popups, 1);
+  EXPECT_EQ(fs.Calls(testing::FsOp::kWrite), 0);
 }
 
 // A table that cannot be opened: trouble, and the gap is not moved on, so

@@ -1,6 +1,7 @@
 #include "reminders/snooze_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -76,11 +77,30 @@ TEST(SnoozeDueTest, LengthsAcrossDaysYearsAndAClockChange) {
       // 23 hours later, not 24.
       {"Europe/Berlin", At(2026, 3, 28, 10, 0), kSnoozeTomorrow, "2026-03-29 10:00:00"},
       {"Europe/Berlin", At(2026, 3, 29, 1, 50), kSnooze15Minutes, "2026-03-29 03:05:00"},
+      // The clocks go back at 03:00 summer time: 15 real minutes after 02:50
+      // summer time is 02:05 winter time, not 03:05 (75 minutes). Without
+      // the clock's moment the earlier 02:50 is taken.
+      {"Europe/Berlin", At(2026, 10, 25, 2, 50), kSnooze15Minutes, "2026-10-25 02:05:00"},
+      {"Europe/Berlin", At(2026, 10, 25, 2, 30), kSnooze1Hour, "2026-10-25 02:30:00"},
+      {"Europe/Berlin", At(2026, 10, 25, 1, 55), kSnooze15Minutes, "2026-10-25 02:10:00"},
+      {"Europe/Berlin", At(2026, 10, 24, 10, 0), kSnoozeTomorrow, "2026-10-25 10:00:00"},
   };
   for (const Case& c : cases) {
     ZoneScope zone(c.zone);
     EXPECT_EQ(Text(SnoozeDue(c.now, c.seconds)), c.due) << c.zone << " " << Text(c.now);
   }
+}
+
+// In the repeated hour the clock's own moment says which 02:50 it is.
+TEST(SnoozeDueTest, TheClocksMomentTellsTheRepeatedHourApart) {
+  ZoneScope zone("Europe/Berlin");
+  const std::time_t first = 1792889400;     // 2026-10-25 00:50 UTC: 02:50 summer time
+  const std::time_t second = first + 3600;  // 01:50 UTC: 02:50 winter time
+  const SystemTime local = At(2026, 10, 25, 2, 50);
+  EXPECT_EQ(Text(SnoozeDue(local, kSnooze15Minutes, first)), "2026-10-25 02:05:00");
+  EXPECT_EQ(Text(SnoozeDue(local, kSnooze15Minutes, second)), "2026-10-25 03:05:00");
+  // A moment that is not this local time (a slow clock) is not used.
+  EXPECT_EQ(Text(SnoozeDue(local, kSnooze15Minutes, second + 600)), "2026-10-25 02:05:00");
 }
 
 TEST(SnoozeMarkTest, MarkedOnceAndUnmarkedBack) {
@@ -112,6 +132,11 @@ TEST_F(SnoozeStoreTest, BesideTheReminderTable) {
   EXPECT_FALSE(keeper.NextDue());
   EXPECT_TRUE(keeper.TakeDue(At(2026, 7, 3, 9, 0)).now.empty());
   EXPECT_EQ(keeper.Trouble(), "");
+  // Made with the first snooze, readable by the owner alone.
+  Add(At(2026, 7, 3, 9, 30), "tea");
+  struct stat st {};
+  ASSERT_EQ(::stat(Path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 std::vector<std::string> Messages(const std::vector<Alarm>& alarms) {

@@ -1,7 +1,9 @@
 // Compaction: the compacted file byte for byte, the handle afterwards, the
 // temporary and backup names, and every failure with the files it leaves.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,9 +57,10 @@ TEST(CompressTest, WritesTheLiveRecordsInOrderAndReopens) {
     TempDir dir;
     const std::string path = dir.File("mindwick.db");
     WriteFileBytes(path, TestImage(c.flags));
+    const CompactionPaths work = CompactionPathsFor(path);
     if (c.leftovers) {
-      WriteFileBytes(dir.File("mindwick.bak"), TestImage({0, 0, 0, 0, 0, 0, 0}));
-      WriteFileBytes(dir.File("mindwick.new"), Bytes(5000, 0x55));
+      WriteFileBytes(work.backup, TestImage({0, 0, 0, 0, 0, 0, 0}));
+      WriteFileBytes(work.temp, Bytes(5000, 0x55));
     }
     TableFile t(path);
     ASSERT_EQ(t.LastError(), 0);
@@ -66,8 +69,8 @@ TEST(CompressTest, WritesTheLiveRecordsInOrderAndReopens) {
     ASSERT_EQ(t.Compress(), 0) << ErrorText(t.LastError());
 
     EXPECT_EQ(ReadFileBytes(path), CompactedImage(c.flags));
-    EXPECT_FALSE(Exists(dir.File("mindwick.new")));
-    EXPECT_FALSE(Exists(dir.File("mindwick.bak")));
+    EXPECT_FALSE(Exists(work.temp));
+    EXPECT_FALSE(Exists(work.backup));
     const std::vector<int> live = LiveIndexes(c.flags);
     EXPECT_TRUE(t.IsOpen());
     EXPECT_EQ(t.RecordCount(), static_cast<int32_t>(live.size()));
@@ -117,22 +120,30 @@ TEST(CompressTest, WalkAfterCompressHandsOutOldLiveRecordsUnderNewNumbers) {
   EXPECT_EQ(walked, expected);
 }
 
-TEST(CompressTest, TemporaryAndBackupNamesReplaceTheLastExtensionOnly) {
+TEST(CompressTest, WorkingNamesAreHiddenBesideTheTableAndTheOldNamesAreKnown) {
   struct Case {
     const char* table;
-    const char* temp;
-    const char* backup;
+    CompactionPaths want;
   };
   const Case cases[] = {
-      {"/data/mindwick.db", "/data/mindwick.new", "/data/mindwick.bak"},
-      {"mindwick.db", "mindwick.new", "mindwick.bak"},
-      {"/data.d/mindwick", "/data.d/mindwick.new", "/data.d/mindwick.bak"},
-      {"/data/archive.2024.db", "/data/archive.2024.new", "/data/archive.2024.bak"},
+      {"/data/mindwick.db",
+       {"/data/.mindwick.db.compact-new", "/data/.mindwick.db.compact-old", "/data/mindwick.new",
+        "/data/mindwick.bak"}},
+      {"mindwick.db",
+       {".mindwick.db.compact-new", ".mindwick.db.compact-old", "mindwick.new", "mindwick.bak"}},
+      {"/data.d/mindwick",
+       {"/data.d/.mindwick.compact-new", "/data.d/.mindwick.compact-old", "/data.d/mindwick.new",
+        "/data.d/mindwick.bak"}},
+      {"/data/archive.2024.db",
+       {"/data/.archive.2024.db.compact-new", "/data/.archive.2024.db.compact-old",
+        "/data/archive.2024.new", "/data/archive.2024.bak"}},
   };
   for (const Case& c : cases) {
     const CompactionPaths p = CompactionPathsFor(c.table);
-    EXPECT_EQ(p.temp, c.temp) << c.table;
-    EXPECT_EQ(p.backup, c.backup) << c.table;
+    EXPECT_EQ(p.temp, c.want.temp) << c.table;
+    EXPECT_EQ(p.backup, c.want.backup) << c.table;
+    EXPECT_EQ(p.old_temp, c.want.old_temp) << c.table;
+    EXPECT_EQ(p.old_backup, c.want.old_backup) << c.table;
   }
 }
 
@@ -167,7 +178,10 @@ TEST(CompressTest, EveryFailureReportsItsCodeAndLeavesTheDocumentedFiles) {
        2706, TableState::kOld, TempState::kNone, false, true},
       {"table cannot be read", [](FaultFileSystem& fs) { fs.FailAt(FsOp::kRead, 0); }, 1203,
        TableState::kOld, TempState::kNone, false, true},
-      {"old backup cannot be deleted", [](FaultFileSystem& fs) { fs.FailAt(FsOp::kRemove, 0); },
+      {"old temporary file cannot be deleted",
+       [](FaultFileSystem& fs) { fs.FailAt(FsOp::kRemove, 0); }, 2705, TableState::kOld,
+       TempState::kNone, false, true},
+      {"old backup cannot be deleted", [](FaultFileSystem& fs) { fs.FailAt(FsOp::kRemove, 1); },
        2704, TableState::kOld, TempState::kCompacted, false, false},
       {"table cannot be renamed to the backup",
        [](FaultFileSystem& fs) { fs.FailAt(FsOp::kRename, 0); }, 2702, TableState::kOld,
@@ -176,7 +190,7 @@ TEST(CompressTest, EveryFailureReportsItsCodeAndLeavesTheDocumentedFiles) {
        [](FaultFileSystem& fs) { fs.FailAt(FsOp::kRename, 1); }, 2703, TableState::kMissing,
        TempState::kCompacted, true, false},
       {"backup cannot be deleted after the renames",
-       [](FaultFileSystem& fs) { fs.FailAt(FsOp::kRemove, 1); }, 2704, TableState::kCompacted,
+       [](FaultFileSystem& fs) { fs.FailAt(FsOp::kRemove, 2); }, 2704, TableState::kCompacted,
        TempState::kNone, true, false},
       {"compacted table cannot be reopened", [](FaultFileSystem& fs) { fs.FailAt(FsOp::kOpen, 0); },
        1103, TableState::kCompacted, TempState::kNone, false, false},
@@ -185,8 +199,8 @@ TEST(CompressTest, EveryFailureReportsItsCodeAndLeavesTheDocumentedFiles) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     const std::string path = dir.File("mindwick.db");
-    const std::string temp = dir.File("mindwick.new");
-    const std::string backup = dir.File("mindwick.bak");
+    const std::string temp = CompactionPathsFor(path).temp;
+    const std::string backup = CompactionPathsFor(path).backup;
     const Bytes old_image = TestImage(flags);
     WriteFileBytes(path, old_image);
     FaultFileSystem fs;
@@ -246,22 +260,72 @@ TEST(CompressTest, HandleWithoutAnOpenTableCreatesNoFile) {
   ASSERT_EQ(t.LastError(), 1103);
   EXPECT_EQ(t.Compress(), -1);
   EXPECT_EQ(t.LastError(), 1103);
-  EXPECT_FALSE(Exists(dir.File("missing.new")));
-  EXPECT_FALSE(Exists(dir.File("missing.bak")));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
-TEST(CompressTest, TableNamedLikeItsOwnTemporaryOrBackupIsLeftAlone) {
-  for (const char* name : {"table.new", "table.bak"}) {
+// What a user keeps beside the table is theirs: a compaction leaves a
+// "mindwick.bak" or "mindwick.new" alone, and a table under such a name
+// compacts like any other.
+TEST(CompressTest, LeavesTheUsersOwnCopiesAlone) {
+  for (const char* name : {"mindwick.db", "mindwick.bak", "mindwick.new"}) {
     SCOPED_TRACE(name);
     TempDir dir;
     const std::string path = dir.File(name);
-    const Bytes image = TestImage({0, 1, 0});
-    WriteFileBytes(path, image);
+    const Bytes copy = TestImage({0, 0});
+    for (const char* other : {"mindwick.bak", "mindwick.new"}) {
+      if (std::string(other) != name) WriteFileBytes(dir.File(other), copy);
+    }
+    WriteFileBytes(path, TestImage({0, 1, 0}));
     TableFile t(path);
-    EXPECT_EQ(t.Compress(), -1);
-    EXPECT_EQ(t.LastError(), 2705);
-    EXPECT_EQ(ReadFileBytes(path), image);
-    EXPECT_TRUE(t.IsOpen());
+    ASSERT_EQ(t.Compress(), 0) << ErrorText(t.LastError());
+    EXPECT_EQ(ReadFileBytes(path), CompactedImage({0, 1, 0}));
+    for (const char* other : {"mindwick.bak", "mindwick.new"}) {
+      if (std::string(other) != name) {
+        EXPECT_EQ(ReadFileBytes(dir.File(other)), copy) << other;
+      }
+    }
+  }
+}
+
+// A compacted table is the same file to everyone else: its owner, group and
+// mode stay, and a symbolic link under the table's name stays a link to
+// the (now compacted) target.
+TEST(CompressTest, KeepsModeAndOwnerAndCompactsASymlinksTarget) {
+  for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0664}}) {
+    SCOPED_TRACE(mode);
+    TempDir dir;
+    const std::string path = dir.File("mindwick.db");
+    WriteFileBytes(path, TestImage({0, 1, 0}));
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    TableFile t(path);
+    ASSERT_EQ(t.Compress(), 0) << ErrorText(t.LastError());
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+  }
+  // Relative and absolute links, and a link to a link.
+  for (const bool relative : {true, false}) {
+    SCOPED_TRACE(relative ? "relative link" : "absolute link");
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("data"));
+    const std::string target = dir.File("data/reminders.db");
+    WriteFileBytes(target, TestImage({0, 1, 0}));
+    std::filesystem::create_symlink(relative ? "data/reminders.db" : target, dir.File("hop"));
+    const std::string link = dir.File("mindwick.db");
+    std::filesystem::create_symlink("hop", link);
+    TableFile t(link);
+    ASSERT_EQ(t.Compress(), 0) << ErrorText(t.LastError());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFileBytes(target), CompactedImage({0, 1, 0}));
+    EXPECT_FALSE(Exists(CompactionPathsFor(target).backup));
+    EXPECT_FALSE(Exists(CompactionPathsFor(link).temp));
+    // The handle reads the compacted table through the link.
+    EXPECT_EQ(t.RecordCount(), 2);
+    EXPECT_EQ(ReadRow(t, 1), TestRow(2));
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "table/compaction_paths.h"
 #include "table/table_file.h"
 #include "tests/compress_tables.h"
 #include "tests/support/table_image.h"
@@ -170,8 +171,8 @@ int RunCrashPoints(const Scenario& s) {
     const std::string path = dir.File("mindwick.db");
     WriteFileBytes(path, TestImage(s.flags));
     if (s.leftovers) {
-      WriteFileBytes(dir.File("mindwick.bak"), TestImage({0, 0, 0, 0, 0, 0, 0, 0}));
-      WriteFileBytes(dir.File("mindwick.new"), TestImage({0, 0, 0, 0, 0, 0}));
+      WriteFileBytes(CompactionPathsFor(path).backup, TestImage({0, 0, 0, 0, 0, 0, 0, 0}));
+      WriteFileBytes(CompactionPathsFor(path).temp, TestImage({0, 0, 0, 0, 0, 0}));
     }
 
     const pid_t child = fork();

@@ -151,6 +151,12 @@ TEST_F(TableFaultsTest, WriteOperationsReportFileFailures) {
        2002},
       {"Append: header flush", FsOp::kFlush, 0, [&](TableFile& t) { return t.Append(r.data()); },
        2002},
+      // The disk refusing the data at the end of the operation fails it too.
+      {"Write: sync", FsOp::kSync, 0, [&](TableFile& t) { return t.Write(1, r.data()); }, 1304},
+      {"Delete: sync", FsOp::kSync, 0, [](TableFile& t) { return t.Delete(1); }, 1404},
+      {"Append: sync", FsOp::kSync, 0, [&](TableFile& t) { return t.Append(r.data()); }, 2002},
+      {"set statement: sync", FsOp::kSync, 0,
+       [](TableFile& t) { return t.QueryUpdate("LastDayDone = 7"); }, 1304},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -178,6 +184,54 @@ TEST_F(TableFaultsTest, WriteOperationsReportFileFailures) {
   }
 }
 
+// A completed change is on the disk: each operation that changes the table
+// ends with one sync, however many records it wrote, and reading syncs nothing.
+TEST_F(TableFaultsTest, EachChangeEndsWithOneSync) {
+  const Bytes r = PatternRow(kRow, 99);
+  struct Case {
+    const char* name;
+    int cache_kb;
+    std::function<int(TableFile&)> run;
+    int syncs;
+  };
+  const Case cases[] = {
+      {"Append", 256, [&](TableFile& t) { return t.Append(r.data()); }, 1},
+      {"Write", 256, [&](TableFile& t) { return t.Write(1, r.data()); }, 1},
+      {"Update", 256,
+       [&](TableFile& t) {
+         Bytes row(kRow);
+         static_cast<void>(t.Read(0, row.data()));
+         return t.Update(r.data());
+       },
+       1},
+      {"Delete", 256, [](TableFile& t) { return t.Delete(1); }, 1},
+      {"set statement", 256, [](TableFile& t) { return t.QueryUpdate("LastDayDone = 7"); }, 1},
+      {"set statement without a cache", 0,
+       [](TableFile& t) { return t.QueryUpdate("LastDayDone = 7"); }, 1},
+      {"set statement selecting nothing", 256,
+       [](TableFile& t) {
+         static_cast<void>(t.Query("Message contains nowhere-at-all", QueryNew));
+         return t.QueryUpdate("LastDayDone = 7");
+       },
+       0},
+      {"read", 256,
+       [](TableFile& t) {
+         Bytes row(kRow);
+         return t.Read(2, row.data()) == 1 ? 0 : -1;
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    fs_.Disarm();
+    TableFile t("t.db", &fs_);
+    ASSERT_EQ(t.SetReadCache(c.cache_kb), 0) << c.name;
+    fs_.ResetCounts();
+    EXPECT_GE(c.run(t), 0) << c.name;
+    EXPECT_EQ(fs_.Calls(FsOp::kSync), c.syncs) << c.name;
+  }
+}
+
 TEST_F(TableFaultsTest, FailuresKeepTheOperatingSystemsReason) {
   const Bytes r = PatternRow(kRow, 99);
   struct Case {
@@ -193,8 +247,12 @@ TEST_F(TableFaultsTest, FailuresKeepTheOperatingSystemsReason) {
     return t.Read(0, row.data());
   };
   const Case cases[] = {
-      {"open refused", [](FaultFileSystem& f) { f.FailAt(FsOp::kOpen, 0, 1, EACCES); }, open, 1103,
-       EACCES},
+      {"open refused, for reading too",
+       [](FaultFileSystem& f) {
+         f.FailAt(FsOp::kOpen, 0, 1, EACCES);
+         f.FailAt(FsOp::kOpenReadOnly, 0, 1, EACCES);
+       },
+       open, 1103, EACCES},
       {"size unknown", [](FaultFileSystem& f) { f.FailAt(FsOp::kSize, 0, 1, EIO); }, open, 1103,
        EIO},
       {"header cut short", [](FaultFileSystem& f) { f.ShortReadAt(0, 51); }, open, 1103, 0},
@@ -235,6 +293,54 @@ TEST_F(TableFaultsTest, FailuresKeepTheOperatingSystemsReason) {
     EXPECT_EQ(t.LastError(), c.code) << c.name;
     EXPECT_EQ(t.LastOsError(), c.os_error) << c.name;
   }
+}
+
+// A table that cannot be opened for writing (a read-only disk, no write
+// permission) opens for reading: it reads as ever, and every change is
+// refused before it touches the file, with the reason.
+TEST_F(TableFaultsTest, ATableThatCannotBeWrittenOpensReadOnly) {
+  const Bytes r = PatternRow(kRow, 99);
+  for (const int why : {EROFS, EACCES}) {
+    SCOPED_TRACE(why);
+    fs_.Disarm();
+    fs_.FailAt(FsOp::kOpen, 0, 1, why);
+    TableFile t("t.db", &fs_);
+    ASSERT_TRUE(t.IsOpen());
+    EXPECT_TRUE(t.ReadOnly());
+    EXPECT_EQ(t.ReadOnlyReason(), why);
+    Bytes row(kRow);
+    EXPECT_EQ(t.Read(2, row.data()), 1);
+    EXPECT_EQ(row, PatternRow(kRow, 2));
+    EXPECT_EQ(t.Query("", QueryNew), 3);
+    const Bytes before = Disk();
+    fs_.ResetCounts();
+    struct Change {
+      const char* name;
+      std::function<int(TableFile&)> run;
+      int code;
+    };
+    const Change changes[] = {
+        {"Append", [&](TableFile& x) { return x.Append(r.data()); }, 2002},
+        {"Write", [&](TableFile& x) { return x.Write(1, r.data()); }, 1304},
+        {"Delete", [](TableFile& x) { return x.Delete(1); }, 1404},
+        {"set statement", [](TableFile& x) { return x.QueryUpdate("LastDayDone = 1"); }, 1304},
+        {"Compress", [](TableFile& x) { return x.Compress(); }, 2705},
+    };
+    for (const Change& c : changes) {
+      EXPECT_EQ(c.run(t), -1) << c.name;
+      EXPECT_EQ(t.LastError(), c.code) << c.name;
+      EXPECT_EQ(t.LastOsError(), why) << c.name;
+    }
+    EXPECT_EQ(fs_.Calls(FsOp::kWrite) + fs_.Calls(FsOp::kCreate) + fs_.Calls(FsOp::kRename), 0);
+    EXPECT_EQ(Disk(), before);
+    EXPECT_TRUE(t.IsOpen());
+  }
+  // Refused for any other reason, the table does not open at all.
+  fs_.Disarm();
+  fs_.FailAt(FsOp::kOpen, 0, 1, EIO);
+  TableFile broken("t.db", &fs_);
+  EXPECT_FALSE(broken.IsOpen());
+  EXPECT_FALSE(broken.ReadOnly());
 }
 
 TEST(TableOsErrorTest, OpenKeepsWhyTheRealFileSystemRefused) {

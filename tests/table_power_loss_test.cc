@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "table/compaction_paths.h"
 #include "table/table_file.h"
 #include "tests/compress_tables.h"
 #include "tests/support/mem_file_system.h"
@@ -172,7 +173,8 @@ TEST(PowerLossTest, CompressLeavesTheOldOrTheCompactedTableInEveryDiskState) {
   for (int cut = 1; !completed && cut < 1000; ++cut) {
     PowerLossFileSystem fs;
     fs.AddDurable(path, old_image);
-    fs.AddDurable("/d/mindwick.bak", TestImage({0, 0}));  // an old run's leftovers
+    fs.AddDurable(CompactionPathsFor(path).backup, TestImage({0, 0}));  // an old run's leftovers
+    fs.AddDurable("/d/mindwick.bak", TestImage({0, 0}));                // the user's own copy
     TableFile t(path, &fs);
     ASSERT_EQ(t.LastError(), 0);
     fs.CutBefore(cut);

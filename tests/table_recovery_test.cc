@@ -2,10 +2,12 @@
 // place, and when nothing is touched.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "table/compaction_paths.h"
 #include "table/table_file.h"
 #include "tests/compress_tables.h"
 #include "tests/support/fault_file_system.h"
@@ -93,8 +95,8 @@ TEST(RecoverCompactionTest, RestoresACompleteLeftoverOnlyWhenTheTableIsMissing) 
     SCOPED_TRACE(c.name);
     TempDir dir;
     const std::string path = dir.File("mindwick.db");
-    const std::string temp = dir.File("mindwick.new");
-    const std::string backup = dir.File("mindwick.bak");
+    const std::string temp = CompactionPathsFor(path).temp;
+    const std::string backup = CompactionPathsFor(path).backup;
     if (c.table) WriteFileBytes(path, *c.table);
     if (c.temp) WriteFileBytes(temp, *c.temp);
     if (c.backup) WriteFileBytes(backup, *c.backup);
@@ -121,22 +123,85 @@ TEST(RecoverCompactionTest, RestoresACompleteLeftoverOnlyWhenTheTableIsMissing) 
 TEST(RecoverCompactionTest, RefusedRenameReportsFailureAndKeepsTheLeftovers) {
   TempDir dir;
   const std::string path = dir.File("mindwick.db");
-  WriteFileBytes(dir.File("mindwick.new"), Compacted());
-  WriteFileBytes(dir.File("mindwick.bak"), Old());
+  const CompactionPaths work = CompactionPathsFor(path);
+  WriteFileBytes(work.temp, Compacted());
+  WriteFileBytes(work.backup, Old());
   FaultFileSystem fs;
   fs.FailAt(FsOp::kRename, 0);
   EXPECT_EQ(RecoverCompaction(path, &fs), -1);
   EXPECT_FALSE(fs.Exists(path));
-  EXPECT_EQ(ReadFileBytes(dir.File("mindwick.new")), Compacted());
-  EXPECT_EQ(ReadFileBytes(dir.File("mindwick.bak")), Old());
+  EXPECT_EQ(ReadFileBytes(work.temp), Compacted());
+  EXPECT_EQ(ReadFileBytes(work.backup), Old());
 }
 
 TEST(RecoverCompactionTest, SyncsTheDirectoryAfterRestoring) {
   TempDir dir;
-  WriteFileBytes(dir.File("mindwick.new"), Compacted());
+  WriteFileBytes(CompactionPathsFor(dir.File("mindwick.db")).temp, Compacted());
   FaultFileSystem fs;
   EXPECT_EQ(RecoverCompaction(dir.File("mindwick.db"), &fs), 1);
   EXPECT_EQ(fs.Calls(FsOp::kSyncDir), 1);
+}
+
+// A compaction under a symbolic link renamed the link's target; the table is
+// put back there and the link keeps pointing at it.
+TEST(RecoverCompactionTest, RestoresASymlinksTarget) {
+  TempDir dir;
+  const std::string target = dir.File("reminders.db");
+  const std::string link = dir.File("mindwick.db");
+  std::filesystem::create_symlink("reminders.db", link);
+  WriteFileBytes(CompactionPathsFor(target).temp, Compacted());
+  EXPECT_EQ(RecoverCompaction(link), 1);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadFileBytes(target), Compacted());
+}
+
+// "mindwick.bak" and "mindwick.new" are what an earlier version's compaction
+// left, and also what a user calls a copy. Only the pair that compaction
+// leaves (the table gone, a complete compacted copy of exactly the backup's
+// live records) puts the copy back; a user's copy is never moved or deleted.
+TEST(RecoverCompactionTest, TheOldNamesRestoreOnlyACompactionsOwnLeftovers) {
+  ImageSpec other_spec = TestSpec({0, 0, 0});
+  other_spec.records[1] = StoredRecord(0, TestRow(7));
+  const Bytes other = testing::BuildImage(other_spec);
+  struct OldCase {
+    const char* name;
+    std::optional<Bytes> table, old_temp, old_backup;
+    int result;
+  };
+  const OldCase cases[] = {
+      {"a compaction stopped between its renames", std::nullopt, Compacted(), Old(), 1},
+      {"the user's backup alone", std::nullopt, std::nullopt, Old(), 0},
+      {"the user's .new alone", std::nullopt, Compacted(), std::nullopt, 0},
+      {"two copies that differ", std::nullopt, other, Old(), 0},
+      {"the compacted copy holds one record less", std::nullopt, CompactedImage({0, 1, 0}), Old(),
+       0},
+      {"the table is there", Old(), Compacted(), Old(), 0},
+  };
+  for (const OldCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir.File("mindwick.db");
+    const std::string old_temp = dir.File("mindwick.new");
+    const std::string old_backup = dir.File("mindwick.bak");
+    if (c.table) WriteFileBytes(path, *c.table);
+    if (c.old_temp) WriteFileBytes(old_temp, *c.old_temp);
+    if (c.old_backup) WriteFileBytes(old_backup, *c.old_backup);
+    EXPECT_EQ(RecoverCompaction(path), c.result);
+    FileSystem* fs = FileSystem::Default();
+    if (c.result == 1) {
+      EXPECT_EQ(ReadFileBytes(path), Compacted());
+      EXPECT_FALSE(fs->Exists(old_temp));
+    } else {
+      EXPECT_EQ(fs->Exists(path), c.table.has_value());
+      if (c.old_temp) {
+        EXPECT_EQ(ReadFileBytes(old_temp), *c.old_temp);
+      }
+    }
+    // The backup is the user's or a duplicate: it stays as it was.
+    if (c.old_backup) {
+      EXPECT_EQ(ReadFileBytes(old_backup), *c.old_backup);
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "table/compaction_paths.h"
 #include "table/table_file.h"
 #include "tests/compress_tables.h"
 #include "tests/support/fault_file_system.h"
@@ -40,9 +41,11 @@ TEST(ToolCompressTest, CompressPrintsItsResultOrTheFailureLine) {
             "1201\tRead error - ivalid record number\n");
   EXPECT_EQ(ReadFileBytes(path), CompactedImage({1, 0, 1, 0}));
 
+  // A table may be called anything, an old working name included.
   const std::string odd = dir.File("t.new");
-  WriteFileBytes(odd, TestImage({0}));
-  EXPECT_EQ(Exec(odd, "compress\n"), "-1\t2705\tCompress error - unable to open temp file\n");
+  WriteFileBytes(odd, TestImage({1, 0}));
+  EXPECT_EQ(Exec(odd, "compress\n"), "0\n");
+  EXPECT_EQ(ReadFileBytes(odd), CompactedImage({1, 0}));
 }
 
 TEST(ToolCompressTest, AnInterruptedCompactionIsRestoredBeforeTheTableIsOpened) {
@@ -65,7 +68,7 @@ TEST(ToolCompressTest, AnInterruptedCompactionIsRestoredBeforeTheTableIsOpened) 
 TEST(ToolCompressTest, ARecoveryThatFailsStopsTheTool) {
   TempDir dir;
   const std::string path = dir.File("mindwick.db");
-  WriteFileBytes(dir.File("mindwick.new"), CompactedImage({0, 0}));
+  WriteFileBytes(CompactionPathsFor(path).temp, CompactedImage({0, 0}));
   testing::FaultFileSystem fs;
   fs.FailAt(testing::FsOp::kRename, 0);
   std::istringstream in("");

@@ -542,6 +542,7 @@ struct TrayWithScheduler {
 TEST(TrayWindowSchedulerTest, AnUnreadableTableAtStartShowsTheTroubleState) {
   testing::FaultFileSystem fs;
   fs.FailAt(testing::FsOp::kOpen, 0, -1, EACCES);
+  fs.FailAt(testing::FsOp::kOpenReadOnly, 0, -1, EACCES);
   TrayWithScheduler started;
   ASSERT_NO_FATAL_FAILURE(started.Start(&fs));
   TrayWindow& tray = *started.tray;

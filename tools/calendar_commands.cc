@@ -76,6 +76,8 @@ int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream
     case ImportOutcome::kTableFailed:
       err << "mindwick-table: " << result.error << '\n';
       return 1;
+    case ImportOutcome::kCancelled:  // the tool gives no way to cancel
+      return 1;
   }
   return 1;
 }

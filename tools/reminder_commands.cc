@@ -15,6 +15,7 @@
 #include "reminders/reminder_scan.h"
 #include "reminders/reminder_text.h"
 #include "reminders/snooze_store.h"
+#include "table/compaction_paths.h"
 #include "table/error_text.h"
 #include "table/table_file.h"
 #include "tools/field_format.h"
@@ -152,10 +153,17 @@ int Scan(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   TableFile table(args[1], fs);
   if (const int status = OpenReminders(&table, args[1], err)) return status;
   // A missed alarm prints its "Missed: ..." line, as its popup shows it.
-  ScanReminders(&table, options, [&out](Alarm alarm) {
+  const ScanResult result = ScanReminders(&table, options, [&out](Alarm alarm) {
     out << alarm.line << '\t' << OneLine(alarm.message) << '\n';
     return true;
   });
+  // The alarm was printed, but its marker is not stored: a later scan prints
+  // it again. Whoever runs the scan (a cron job) must hear of it.
+  if (result.trouble.kind == TableTrouble::kCannotWrite) {
+    err << "mindwick-table: " << args[1] << ": "
+        << FailureText(result.trouble.error, result.trouble.os_error) << '\n';
+    return 1;
+  }
   return 0;
 }
 
@@ -370,8 +378,15 @@ namespace {
 bool MayMakeLockFile(const std::string& table_path, bool creating, FileSystem* fs) {
   struct stat st {};
   if (stat(table_path.c_str(), &st) != 0) {
-    return errno == ENOENT &&
-           (creating || fs->Exists(table_path + ".bak") || fs->Exists(table_path + ".new"));
+    if (errno != ENOENT) return false;
+    if (creating) return true;
+    // Recovery may put an interrupted compaction's table back under the name.
+    const CompactionPaths paths = CompactionPathsFor(fs->FinalPath(table_path));
+    for (const std::string* name :
+         {&paths.temp, &paths.backup, &paths.old_temp, &paths.old_backup}) {
+      if (fs->Exists(*name)) return true;
+    }
+    return false;
   }
   if (!S_ISREG(st.st_mode)) return false;
   const TableFile table(table_path, fs);

@@ -112,8 +112,10 @@ ReminderListDialog::ReminderListDialog(const DialogContext& context, QWidget* pa
   table_ = std::make_unique<TableFile>(
       context_.table_path, context_.fs != nullptr ? context_.fs : FileSystem::Default());
   table_opened_ = table_->IsOpen();
-  add_->setEnabled(table_opened_);
-  delete_->setEnabled(table_opened_);
+  // A table on a read-only disk is shown, but nothing in it can be changed.
+  read_only_ = table_opened_ && table_->ReadOnly();
+  add_->setEnabled(table_opened_ && !read_only_);
+  delete_->setEnabled(table_opened_ && !read_only_);
 
   FitToTexts(this);
   // The template size is the smallest; the user may make the list larger.
@@ -132,6 +134,12 @@ ReminderListDialog::ReminderListDialog(const DialogContext& context, QWidget* pa
     unreadable_ = TableUnreadableText(context_.table_path, *table_);
   } else {
     Fill();
+    if (read_only_) {
+      unreadable_ = TableReadOnlyText(context_.table_path, *table_);
+      list_->setToolTip(unreadable_);
+      add_->setToolTip(unreadable_);
+      delete_->setToolTip(unreadable_);
+    }
   }
   if (context_.settings != nullptr) {
     const QSize remembered(context_.settings->ListWidth.load(),
@@ -257,7 +265,7 @@ void ReminderListDialog::Reload() {
 }
 
 void ReminderListDialog::EditSelected() {
-  if (!table_opened_ || table_ == nullptr) return;
+  if (!table_opened_ || read_only_ || table_ == nullptr) return;
   for (int i = 0; i < list_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* item = list_->topLevelItem(i);
     if (!item->isSelected()) continue;
@@ -271,7 +279,7 @@ void ReminderListDialog::EditSelected() {
 }
 
 void ReminderListDialog::AddReminder() {
-  if (!table_opened_ || table_ == nullptr) return;
+  if (!table_opened_ || read_only_ || table_ == nullptr) return;
   int changed = 0;
   ReminderEditDialog edit(table_.get(), -1, &changed, context_, this);
   HostOf(context_)->RunModal(&edit);
@@ -333,7 +341,8 @@ void ReminderListDialog::UndoDelete() {
 
 void ReminderListDialog::RunOptions() {
   int years_incremented = 0;
-  OptionsDialog options(table_opened_ ? table_.get() : nullptr, &years_incremented, context_, this);
+  OptionsDialog options(table_opened_ && !read_only_ ? table_.get() : nullptr, &years_incremented,
+                        context_, this);
   HostOf(context_)->RunModal(&options);
   if (years_incremented == 1) Reload();
 }
@@ -359,14 +368,14 @@ void ReminderListDialog::Finish() {
     finished_ = true;
     waiting_timer_.stop();
     RememberSize();
-    if (table_ != nullptr && table_opened_) {
+    if (table_ != nullptr && table_opened_ && !read_only_) {
       int compressed = table_->Compress();
       std::string path = table_->Path().empty() ? context_.table_path : table_->Path();
       const QString failure =
           compressed < 0 ? TableFailureText(kCompactFailedText, *table_) : QString();
       table_.reset();
       // A compaction that failed half way can leave the reminders under
-      // .bak or .new; put them back under their name while the table is
+      // its working names; put them back under their name while the table is
       // still ours, so the scheduler finds them at its next pass.
       if (compressed < 0) {
         // If this fails too, the next start puts them back before anything else.

@@ -113,7 +113,10 @@ class ReminderListDialog : public QDialog {
   std::unique_ptr<TableFile> table_;
   bool table_opened_ = false;
   bool finished_ = false;
-  QString unreadable_;  // why the table could not be read; empty when it could
+  bool read_only_ = false;  // opened for reading only: shown, never changed
+  // Why the table could not be read, or written when it is read-only; empty
+  // when all is well.
+  QString unreadable_;
   bool unreadable_shown_ = false;
   QTreeWidget* list_ = nullptr;
   QPushButton* add_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/table_failure.h"
 
 #include <QCoreApplication>
+#include <cstring>
 #include <filesystem>
 
 #include "table/compaction_paths.h"
@@ -51,6 +52,16 @@ QString TableUnreadableText(const std::string& table_path, const TableFile& tabl
   return QCoreApplication::translate("mindwick::TableFailure", "Mindwick cannot read %1:\n%2",
                                      "%1 the file name, %2 why")
       .arg(QString::fromStdString(name), ShownFailureText(table));
+}
+
+QString TableReadOnlyText(const std::string& table_path, const TableFile& table) {
+  const std::string name = std::filesystem::path(table_path).filename().string();
+  return QCoreApplication::translate(
+             "mindwick::TableFailure",
+             "Mindwick cannot write %1:\n%2\nThe reminders are shown, but cannot be changed.",
+             "%1 the file name, %2 why (for example: Read-only file system)")
+      .arg(QString::fromStdString(name),
+           QString::fromStdString(std::strerror(table.ReadOnlyReason())));
 }
 
 void ShowTableFailure(const DialogContext& context, QWidget* parent, const QString& text) {

@@ -34,6 +34,9 @@ QString TableFailureText(const char* what, const TableFile& table);
 // that opens but is no table, that it is damaged, the tool command that
 // shows more, and the compaction's backup when one is at hand.
 QString TableUnreadableText(const std::string& table_path, const TableFile& table);
+// "Mindwick cannot write <file name>:\n<reason>\n<the reminders are shown
+// but cannot be changed>", for a table opened for reading only.
+QString TableReadOnlyText(const std::string& table_path, const TableFile& table);
 // Shows text in a warning box through the context's host.
 void ShowTableFailure(const DialogContext& context, QWidget* parent, const QString& text);
 

@@ -317,6 +317,9 @@ ImportWords MakeTranslatedImportWords() {
   words.in_table = in_language(QT_TRANSLATE_NOOP("ImportWords", "it is in the table already"));
   words.in_past =
       in_language(QT_TRANSLATE_NOOP("ImportWords", "its day is past, so it would never come up"));
+  words.damaged = QCoreApplication::translate("ImportWords", "it is damaged: %1",
+                                              "%1 the calendar library's message, in English")
+                      .toStdString();
   words.not_reminder_table = in_language(QT_TRANSLATE_NOOP("ImportWords", "not a reminder table"));
   words.table_error = TranslatedErrorText;
   return words;

@@ -4,6 +4,11 @@
 <context>
     <name>ImportWords</name>
     <message>
+        <source>it is damaged: %1</source>
+        <comment>%1 the calendar library's message, in English</comment>
+        <translation>es ist beschädigt: %1</translation>
+    </message>
+    <message>
         <source>every %1 seconds</source>
         <translation>alle %1 Sekunden</translation>
     </message>
@@ -579,6 +584,22 @@
 </context>
 <context>
     <name>mindwick::CalendarMenu</name>
+    <message>
+        <source>Importing %1…</source>
+        <translation>%1 wird importiert…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Events read: %1</source>
+        <translation>Gelesene Termine: %1</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.</source>
+        <translation>Der Import wurde abgebrochen.</translation>
+    </message>
     <message>
         <source>Skipped:</source>
         <translation>Übersprungen:</translation>
@@ -1215,6 +1236,15 @@ Felder richtig ausgefüllt sind</translation>
 </context>
 <context>
     <name>mindwick::TableFailure</name>
+    <message>
+        <source>Mindwick cannot write %1:
+%2
+The reminders are shown, but cannot be changed.</source>
+        <comment>%1 the file name, %2 why (for example: Read-only file system)</comment>
+        <translation>Mindwick kann %1 nicht schreiben:
+%2
+Die Erinnerungen werden angezeigt, können aber nicht geändert werden.</translation>
+    </message>
     <message>
         <source>Mindwick cannot read %1:
 %2</source>

@@ -4,6 +4,11 @@
 <context>
     <name>ImportWords</name>
     <message>
+        <source>it is damaged: %1</source>
+        <comment>%1 the calendar library's message, in English</comment>
+        <translation>está dañado: %1</translation>
+    </message>
+    <message>
         <source>every %1 seconds</source>
         <translation>cada %1 segundos</translation>
     </message>
@@ -579,6 +584,22 @@
 </context>
 <context>
     <name>mindwick::CalendarMenu</name>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importando %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Events read: %1</source>
+        <translation>Eventos leídos: %1</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.</source>
+        <translation>La importación se ha cancelado.</translation>
+    </message>
     <message>
         <source>Skipped:</source>
         <translation>Omitidos:</translation>
@@ -1215,6 +1236,15 @@ los campos estén bien rellenados</translation>
 </context>
 <context>
     <name>mindwick::TableFailure</name>
+    <message>
+        <source>Mindwick cannot write %1:
+%2
+The reminders are shown, but cannot be changed.</source>
+        <comment>%1 the file name, %2 why (for example: Read-only file system)</comment>
+        <translation>Mindwick no puede escribir %1:
+%2
+Los recordatorios se muestran, pero no se pueden cambiar.</translation>
+    </message>
     <message>
         <source>Mindwick cannot read %1:
 %2</source>

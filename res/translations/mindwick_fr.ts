@@ -4,6 +4,11 @@
 <context>
     <name>ImportWords</name>
     <message>
+        <source>it is damaged: %1</source>
+        <comment>%1 the calendar library's message, in English</comment>
+        <translation>il est endommagé : %1</translation>
+    </message>
+    <message>
         <source>every %1 seconds</source>
         <translation>toutes les %1 secondes</translation>
     </message>
@@ -579,6 +584,22 @@
 </context>
 <context>
     <name>mindwick::CalendarMenu</name>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importation de %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Events read: %1</source>
+        <translation>Événements lus : %1</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.</source>
+        <translation>L’importation a été annulée.</translation>
+    </message>
     <message>
         <source>Skipped:</source>
         <translation>Ignorés :</translation>
@@ -1215,6 +1236,15 @@ les champs sont bien remplis</translation>
 </context>
 <context>
     <name>mindwick::TableFailure</name>
+    <message>
+        <source>Mindwick cannot write %1:
+%2
+The reminders are shown, but cannot be changed.</source>
+        <comment>%1 the file name, %2 why (for example: Read-only file system)</comment>
+        <translation>Mindwick ne peut pas écrire %1 :
+%2
+Les rappels sont affichés, mais ne peuvent pas être modifiés.</translation>
+    </message>
     <message>
         <source>Mindwick cannot read %1:
 %2</source>

@@ -33,11 +33,14 @@ run_in_empty_dir -u WAYLAND_DISPLAY DISPLAY=:7999 QT_QPA_PLATFORM=xcb XDG_RUNTIM
 grep -q '^mindwick: no usable display' <<<"$err" || fail "no display message: $err"
 echo "ok: dead display"
 
-# 3. A runtime directory that is no directory: the guard's reason, not 255.
-touch "$work/not-a-dir"
-run_in_empty_dir QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/not-a-dir"
-[ "$status" = 1 ] || fail "with an unusable runtime directory the status was $status: $err"
-grep -qx "mindwick: cannot open $work/not-a-dir/mindwick.lock: Not a directory" \
-  <<<"$err" || fail "no reason for the runtime directory: $err"
-echo "ok: unusable runtime directory"
+# 3. A lock file that cannot be taken (a directory in its place): the
+# guard's reason, not 255. (A runtime directory that is no directory of the
+# user's own is passed over for the private one in /tmp; see the unit tests.)
+mkdir -p "$work/run3/mindwick.lock"
+chmod 700 "$work/run3"
+run_in_empty_dir QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/run3"
+[ "$status" = 1 ] || fail "with an unusable lock file the status was $status: $err"
+grep -qx "mindwick: $work/run3/mindwick.lock is not a regular file" \
+  <<<"$err" || fail "no reason for the lock file: $err"
+echo "ok: unusable lock file"
 echo "PASS"

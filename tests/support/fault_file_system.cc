@@ -37,7 +37,12 @@ class FaultFile : public File {
 
   bool Flush() override { return !fs_->ShouldFail(FsOp::kFlush) && base_->Flush(); }
   bool Sync() override { return !fs_->ShouldFail(FsOp::kSync) && base_->Sync(); }
+  bool SyncData() override { return !fs_->ShouldFail(FsOp::kSync) && base_->SyncData(); }
   bool Size(int64_t* size) override { return !fs_->ShouldFail(FsOp::kSize) && base_->Size(size); }
+  bool TakeAccessOf(File& model) override {
+    auto* wrapped = dynamic_cast<FaultFile*>(&model);
+    return base_->TakeAccessOf(wrapped != nullptr ? *wrapped->base_ : model);
+  }
 
  private:
   std::unique_ptr<File> base_;
@@ -135,6 +140,12 @@ std::unique_ptr<File> FaultFileSystem::OpenExisting(const std::string& path) {
   return f ? std::make_unique<FaultFile>(std::move(f), this) : nullptr;
 }
 
+std::unique_ptr<File> FaultFileSystem::OpenReadOnly(const std::string& path) {
+  if (ShouldFail(FsOp::kOpenReadOnly)) return nullptr;
+  auto f = base_->OpenReadOnly(path);
+  return f ? std::make_unique<FaultFile>(std::move(f), this) : nullptr;
+}
+
 std::unique_ptr<File> FaultFileSystem::CreateTruncate(const std::string& path) {
   if (ShouldFail(FsOp::kCreate)) return nullptr;
   auto f = base_->CreateTruncate(path);
@@ -164,6 +175,8 @@ RemoveResult FaultFileSystem::Remove(const std::string& path) {
   if (ShouldFail(FsOp::kRemove)) return RemoveResult::kFailed;
   return base_->Remove(path);
 }
+
+std::string FaultFileSystem::FinalPath(const std::string& path) { return base_->FinalPath(path); }
 
 bool FaultFileSystem::SyncDirOf(const std::string& path) {
   return !ShouldFail(FsOp::kSyncDir) && base_->SyncDirOf(path);

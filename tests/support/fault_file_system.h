@@ -18,7 +18,8 @@
 namespace mindwick::testing {
 
 // kOpen: OpenExisting; kCreate: CreateTruncate and CreateExclusive; the file
-// calls kRead .. kSize; then the path calls.
+// calls kRead .. kSize; then the path calls; kOpenReadOnly: OpenReadOnly, so
+// a test can refuse writing (kOpen with EROFS) and still let a table be read.
 enum class FsOp {
   kOpen,
   kCreate,
@@ -32,6 +33,7 @@ enum class FsOp {
   kRename,
   kRemove,
   kSyncDir,
+  kOpenReadOnly,  // OpenReadOnly, after a refused OpenExisting
   kCount
 };
 
@@ -69,6 +71,7 @@ class FaultFileSystem : public FileSystem {
   void ResetCounts();
 
   std::unique_ptr<File> OpenExisting(const std::string& path) override;
+  std::unique_ptr<File> OpenReadOnly(const std::string& path) override;
   std::unique_ptr<File> CreateTruncate(const std::string& path) override;
   std::unique_ptr<File> CreateExclusive(const std::string& path, bool* existed) override;
   bool Exists(const std::string& path) override;
@@ -76,6 +79,7 @@ class FaultFileSystem : public FileSystem {
   bool Rename(const std::string& from, const std::string& to) override;
   RemoveResult Remove(const std::string& path) override;
   bool SyncDirOf(const std::string& path) override;
+  std::string FinalPath(const std::string& path) override;
 
   // For FaultFile: counts a call and says whether it must fail; when it
   // must, errno is set to the fault's os_error.

@@ -24,6 +24,10 @@ class MemFileSystem : public FileSystem {
   Bytes GetFile(const std::string& path) const;
 
   std::unique_ptr<File> OpenExisting(const std::string& path) override;
+  // The same file: nothing stops writes, but a table opened so makes none.
+  std::unique_ptr<File> OpenReadOnly(const std::string& path) override {
+    return OpenExisting(path);
+  }
   std::unique_ptr<File> CreateTruncate(const std::string& path) override;
   std::unique_ptr<File> CreateExclusive(const std::string& path, bool* existed) override;
   bool Exists(const std::string& path) override;
