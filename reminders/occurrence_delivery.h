@@ -62,8 +62,9 @@ void MarkAnswered(ReminderRecord* rec, const SystemTime& occurrence, const Syste
 
 // The record of an old row (no record yet): made long ago, delivered up to
 // its LastDayDone marker (the latest day up to `now` whose marker it is),
-// and at least up to `settled` when given (the last pass of the program that
-// kept the row: what lay before it was handled); answered as delivered.
+// and, on the days before today, at least up to `settled` when given (the
+// last pass of the program that kept the row: what lay before it on an
+// earlier day was handled); answered as delivered.
 void SettleOldRow(ReminderRecord* rec, const SystemTime& now,
                   const std::optional<SystemTime>& settled);
 
