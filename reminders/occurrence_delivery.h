@@ -13,8 +13,9 @@
 //   - With the catch-up on (a last pass is known and lies before now), the
 //     latest occurrence on an earlier day fires once as missed, when it is
 //     later than the last one delivered and not before the reminder was
-//     made (or, for the table tool's --since, in the gap it names). A reminder made while Mindwick was stopped has no missed
-//     occurrence before it existed; one away for a year has only its latest.
+//     made (or, for the table tool's --since, in the gap it names). A
+//     reminder made while Mindwick was stopped has no missed occurrence
+//     before it existed; one away for a year has only its latest.
 //   - An occurrence delivered but not answered (the program ended with its
 //     popup open) is delivered again, once per run.
 // The LastDayDone byte of the row keeps following the last delivered
