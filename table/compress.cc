@@ -169,8 +169,7 @@ int TableFile::Compress() {
   ReleaseResultSet();
   last_query_.clear();
   current_ = -1;
-  cache_first_ = -1;
-  cache_last_ = -1;
+  DropCache();
   const std::string path = path_;
   return Open(path);
 }

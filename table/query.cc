@@ -229,10 +229,8 @@ const uint8_t* TableFile::Walk(int32_t start, int32_t* record) {
     if (pos >= result_size_) return nullptr;
     const int32_t n = result_[pos];
     if (n == -1) continue;
-    if (map_records_ > 0 && pos + kPrefetchAhead < static_cast<size_t>(result_size_)) {
-      const int32_t ahead = result_[pos + kPrefetchAhead];
-      if (ahead >= 0 && ahead < map_records_) {
-        const uint8_t* stored = map_->Data() + RecordOffset(ahead);
+    if (pos + kPrefetchAhead < static_cast<size_t>(result_size_)) {
+      if (const uint8_t* stored = map_.Mapped(result_[pos + kPrefetchAhead])) {
         __builtin_prefetch(stored);
         __builtin_prefetch(stored + header_.record_size - 1);
       }

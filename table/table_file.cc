@@ -12,6 +12,7 @@
 
 #include "table/alloc.h"
 #include "table/error_text.h"
+#include "table/write_generation.h"
 
 namespace mindwick {
 
@@ -57,20 +58,40 @@ int TableFile::Refuse(int code, int os_error) {
   max_width_ = 0;
   data_offset_ = kHeaderSize;
   current_ = -1;
-  cache_first_ = cache_last_ = -1;
+  DropCache();
   ReleaseResultSet();
   return Fail(code, os_error);
 }
 
 int TableFile::FailOs(int code) { return Fail(code, errno); }
 
+int TableFile::SetReadCache(int kilobytes) {
+  return cache_.Resize(kilobytes) ? 0 : Fail(kErrCacheNoMem);
+}
+
+int TableFile::LoadCache(int32_t record) {
+  switch (cache_.Fill(file_.get(), Geometry(), record)) {
+    case RecordCache::Load::kLoaded:
+      return 0;
+    case RecordCache::Load::kReadFailed:
+      return FailOs(kErrReadIo);
+    case RecordCache::Load::kShort:
+      break;
+  }
+  return Fail(kErrReadIo);
+}
+
+void TableFile::Settle(const ReadTally& tally) {
+  if (tally.met_deleted) Fail(kErrReadDeleted);
+  if (tally.last_live >= 0) current_ = tally.last_live;
+}
+
 int TableFile::Open(const std::string& path) {
   path_ = path;
   DropMap();
   file_.reset();
   current_ = -1;
-  DropCache();
-  random_misses_ = 0;
+  cache_.Reset();
 
   std::unique_ptr<File> file = fs_->OpenExisting(path);
   int64_t size = 0;
@@ -127,8 +148,7 @@ int TableFile::Open(const std::string& path) {
   if (!scratch_a || !scratch_b) return Refuse(kErrOpenNoMemScratch);
 
   file_ = std::move(file);
-  generation_ = WriteGenerationFor(path);
-  seen_generation_ = generation_->load(std::memory_order_acquire);
+  cache_.Watch(WriteGenerationFor(path));
   header_ = checked;
   columns_ = std::move(columns);
   record_buf_ = std::move(record_buf);
@@ -145,11 +165,7 @@ void TableFile::Close() {
   ReleaseResultSet();
   record_buf_.reset();
   columns_.reset();
-  cache_.reset();
-  cache_kb_ = 0;
-  cache_bytes_ = 0;
-  DropCache();
-  random_misses_ = 0;
+  static_cast<void>(cache_.Resize(0));
   scratch_a_.reset();
   scratch_b_.reset();
   max_width_ = 0;

@@ -7,9 +7,7 @@
 // on failure and keeps the failure's code (LastError) and, beside it, the operating system's reason
 // (LastOsError); success never clears either.
 //
-// The record operations live in table_file.cc, the read cache in
-// read_cache.cc, reads in place from a map of the file in mapped_reads.cc,
-// the query engine in query.cc,
+// The record operations live in table_file.cc, the query engine in query.cc,
 // sorting in sort.cc, set statements in query_update.cc and compaction in
 // compress.cc.
 #ifndef MINDWICK_TABLE_TABLE_FILE_H_
@@ -22,7 +20,8 @@
 
 #include "table/file_system.h"
 #include "table/format.h"
-#include "table/write_generation.h"
+#include "table/record_cache.h"
+#include "table/record_map.h"
 
 namespace mindwick {
 
@@ -39,8 +38,6 @@ struct ColumnDef {
 class TableFile {
  public:
   static constexpr int kDefaultCacheKb = 256;
-  // The largest table that random reads load whole into the read cache.
-  static constexpr int64_t kWholeTableMaxKb = 64 * 1024;
   static constexpr int kMaxQueryText = 255;
   static constexpr int kMaxWord = 31;
 
@@ -97,8 +94,8 @@ class TableFile {
   int32_t WalkPosition() const { return walk_pos_; }
   const std::string& LastQueryText() const { return last_query_; }
   bool Sorted() const { return sorted_; }
-  int CacheFirst() const { return cache_first_; }
-  int CacheLast() const { return cache_last_; }
+  int CacheFirst() const { return cache_.First(); }
+  int CacheLast() const { return cache_.Last(); }
 
  private:
   friend class TableFileTestPeer;
@@ -144,40 +141,26 @@ class TableFile {
   std::string last_query_;
   bool sorted_ = false;
 
-  // The read cache (read_cache.cc): records cache_first_..cache_last_ as on
-  // disk, in a buffer of cache_bytes_ (cache_kb_ KB, or the whole table).
-  int64_t CacheCapacity() const;          // whole records the buffer holds
-  uint8_t* CachedRecord(int32_t record);  // nullptr when not cached
-  // Loads the records around `record` (see read_cache.cc): 0, or -1 with
-  // kErrReadIo when the file failed or does not reach the record.
+  // The read cache (record_cache.h) and the map (record_map.h), seen
+  // through this handle's file and header.
+  RecordGeometry Geometry() const {
+    return {data_offset_, header_.record_size, header_.record_count};
+  }
+  int64_t CacheCapacity() const { return cache_.Capacity(header_.record_size); }
+  uint8_t* CachedRecord(int32_t record) { return cache_.Find(record, header_.record_size); }
+  // Loads the records around `record`: 0, or -1 with kErrReadIo when the
+  // file failed or does not reach the record.
   int LoadCache(int32_t record);
-  bool CacheWholeTable();
-  void DropCache();
-  // Called right after this handle wrote the file (whether or not the write
-  // went through): counts the write for the other handles, and drops the
-  // cache if one of them wrote since this one last looked.
-  void NoteWrite();
-
-  // The map of the file (mapped_reads.cc): records 0..map_records_-1 are
-  // read in place from it when the file can be mapped.
-  // The records [0, count) in the map, mapping the file (again) when it
-  // grew; nullptr when they cannot be mapped (callers then read).
-  const uint8_t* MappedRecords(int32_t count);
+  void DropCache() { cache_.Drop(); }
+  void NoteWrite() { cache_.NoteWrite(); }
   const uint8_t* MappedRecord(int32_t record) {
-    if (record >= 0 && record < map_records_) return map_->Data() + RecordOffset(record);
-    return MapRecordPastMap(record);
+    return map_.Record(file_.get(), Geometry(), record);
   }
-  const uint8_t* MapRecordPastMap(int32_t record);
-  // MappedRecords for a pass over them: their pages are set up at once.
-  const uint8_t* MappedForPass(int32_t count);
-  // True when the file shrank under the map since it was made: what was
-  // read from it is not the file, and the map is dropped.
-  bool MapLost() {
-    if (!map_ || !map_->Lost()) return false;
-    DropMap();
-    return true;
+  const uint8_t* MappedForPass(int32_t count) {
+    return map_.ForPass(file_.get(), Geometry(), count);
   }
-  void DropMap();
+  bool MapLost() { return map_.Lost(); }
+  void DropMap() { map_.Drop(); }
   // What a run of Reads over records would have left behind: the last live
   // record as current, and the deleted-record code if one was met.
   struct ReadTally {
@@ -186,18 +169,8 @@ class TableFile {
   };
   void Settle(const ReadTally& tally);
 
-  std::unique_ptr<FileMap> map_;
-  int32_t map_records_ = 0;
-  int32_t map_tried_count_ = -1;  // record count at the last try to map
-
-  std::unique_ptr<uint8_t[]> cache_;
-  int cache_kb_ = 0;
-  int64_t cache_bytes_ = 0;
-  int32_t cache_first_ = -1;
-  int32_t cache_last_ = -1;
-  int random_misses_ = 0;
-  std::shared_ptr<WriteGeneration> generation_;  // of path_; set by Open
-  uint64_t seen_generation_ = 0;
+  RecordMap map_;
+  RecordCache cache_;
 
   std::unique_ptr<char[]> scratch_a_;  // widest column + 1 bytes each
   std::unique_ptr<char[]> scratch_b_;

@@ -13,3 +13,8 @@ mindwick_test(calendar_import_test SOURCES calendar_import_test.cc calendar_roun
 mindwick_test(calendar_corpus_test
               SOURCES calendar_corpus_test.cc ${PROJECT_SOURCE_DIR}/fuzz/calendar_import_check.cc
               LIBS mindwick_table_tool mindwick_test_support)
+
+# The table tool's page: its commands, in order, in an empty directory.
+add_test(NAME docs_table_tool_commands
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/doc_commands.sh ${PROJECT_SOURCE_DIR}/docs/table-tool.md
+                 $<TARGET_FILE_DIR:mindwick-table>)

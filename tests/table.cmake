@@ -4,7 +4,8 @@ mindwick_test(table_format_test SOURCES format_test.cc error_text_test.cc
               LIBS mindwick_table mindwick_test_support)
 mindwick_test(table_file_test
               SOURCES table_file_test.cc table_open_test.cc table_cache_test.cc
-                      table_faults_test.cc table_map_test.cc
+                      table_faults_test.cc table_map_test.cc record_cache_test.cc
+                      record_map_test.cc
               LIBS mindwick_table mindwick_test_support)
 mindwick_test(table_tool_test SOURCES create_test.cc table_tool_test.cc
               LIBS mindwick_table_tool mindwick_test_support)
