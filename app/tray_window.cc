@@ -255,6 +255,11 @@ void TrayWindow::ScanTick() {
   showing_scan_icon_ = blink_counter_ % 2 == 0;
   ++blink_counter_;
   if (!services_.ini_path.empty()) last_pass_writer_.Offer(services_.block->LastPass());
+  // A record refused while a pass held the table is written once it is free.
+  if (!destroyed_) {
+    WritePendingDeliveries(services_.block, services_.busy_flag, services_.table_path,
+                           services_.fs);
+  }
 }
 
 void TrayWindow::ShowTrouble() {

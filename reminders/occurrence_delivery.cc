@@ -20,6 +20,14 @@ SystemTime AtRowTime(const SystemTime& day, const ReminderRow& row) {
   return m;
 }
 
+SystemTime Midnight(SystemTime t) {
+  t.wHour = 0;
+  t.wMinute = 0;
+  t.wSecond = 0;
+  t.wMilliseconds = 0;
+  return t;
+}
+
 bool Later(const SystemTime& a, const std::optional<SystemTime>& b) {
   return !b || CompareLocalTime(a, *b) > 0;
 }
@@ -60,12 +68,7 @@ Occurrences TestOccurrence(const ReminderRecord& rec, const SystemTime& now, boo
   if (!catch_up) return out;
   // The missed one: on an earlier day, after the last delivered, not before
   // the reminder was made.
-  SystemTime midnight = now;
-  midnight.wHour = 0;
-  midnight.wMinute = 0;
-  midnight.wSecond = 0;
-  midnight.wMilliseconds = 0;
-  const SystemTime yesterday_end = AddSeconds(midnight, -1);
+  const SystemTime yesterday_end = AddSeconds(Midnight(now), -1);
   SystemTime lower = AddSeconds(now, -kLookBackSeconds);
   if (rec.delivered && CompareLocalTime(*rec.delivered, lower) > 0) lower = *rec.delivered;
   if (gap_start) {
@@ -117,7 +120,12 @@ void SettleOldRow(ReminderRecord* rec, const SystemTime& now,
     }
   }
   if (settled) {
-    const std::optional<SystemTime> m = LatestUpTo(row, *settled);
+    // The last pass only ever settled earlier days; today's occurrences
+    // were the marker's to decide, and still are.
+    SystemTime until = *settled;
+    const SystemTime yesterday_end = AddSeconds(Midnight(now), -1);
+    if (CompareLocalTime(yesterday_end, until) < 0) until = yesterday_end;
+    const std::optional<SystemTime> m = LatestUpTo(row, until);
     if (m && Later(*m, delivered)) delivered = m;
   }
   rec->delivered = delivered;

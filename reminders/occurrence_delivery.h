@@ -13,8 +13,9 @@
 //   - With the catch-up on (a last pass is known and lies before now), the
 //     latest occurrence on an earlier day fires once as missed, when it is
 //     later than the last one delivered and not before the reminder was
-//     made (or, for the table tool's --since, in the gap it names). A reminder made while Mindwick was stopped has no missed
-//     occurrence before it existed; one away for a year has only its latest.
+//     made (or, for the table tool's --since, in the gap it names). A
+//     reminder made while Mindwick was stopped has no missed occurrence
+//     before it existed; one away for a year has only its latest.
 //   - An occurrence delivered but not answered (the program ended with its
 //     popup open) is delivered again, once per run.
 // The LastDayDone byte of the row keeps following the last delivered
@@ -62,8 +63,9 @@ void MarkAnswered(ReminderRecord* rec, const SystemTime& occurrence, const Syste
 
 // The record of an old row (no record yet): made long ago, delivered up to
 // its LastDayDone marker (the latest day up to `now` whose marker it is),
-// and at least up to `settled` when given (the last pass of the program that
-// kept the row: what lay before it was handled); answered as delivered.
+// and, on the days before today, at least up to `settled` when given (the
+// last pass of the program that kept the row: what lay before it on an
+// earlier day was handled); answered as delivered.
 void SettleOldRow(ReminderRecord* rec, const SystemTime& now,
                   const std::optional<SystemTime>& settled);
 

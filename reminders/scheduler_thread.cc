@@ -124,6 +124,13 @@ void SchedulerThread::RunPass() {
     missed.insert(missed.end(), std::make_move_iterator(kept.begin()),
                   std::make_move_iterator(kept.end()));
     HandOnMissed(std::move(missed));
+    // The alarms of this pass were shown while it held the table (each
+    // hand-on waits a second): their records go in before it lets go.
+    std::vector<Delivery> shown = ApplyDeliveries(&table, block_->TakeDeliveries());
+    if (!shown.empty()) {
+      if (!result.trouble.Any()) result.trouble = TroubleOf(table, TableTrouble::kCannotWrite);
+      block_->AddDeliveries(std::move(shown));
+    }
     // A table opened for reading only (a read-only disk) fires its alarms,
     // but no marker can be stored: said from the first pass on.
     TableTrouble trouble = result.trouble;

@@ -204,11 +204,11 @@ TEST(RecordMigrationTest, EachReminderGetsAnIdentityAndARecordFromItsMarker) {
   ExpectOldRowsIn(path);
   const std::vector<ReminderRecord> records = ReadRecords(path);
   ASSERT_EQ(records.size(), 5u);
-  // Each up to its marker's day, or up to the last pass where that is
-  // later: the every-day 9:00 ran before the pass at 9:05, and the
-  // Stand-up, never marked, ran the day before.
+  // Each up to its marker's day, or, on an earlier day, up to the last
+  // pass: the Stand-up, never marked, counts as run the day before; today's
+  // 9:00 of the every-day reminder is its marker's to decide (4: not yet).
   const char* delivered[] = {"2027-02-03 09:30:00", "2027-02-01 08:00:00", "2027-02-03 19:00:00",
-                             "2027-02-05 09:00:00", "2027-02-04 09:15:00"};
+                             "2027-02-04 09:00:00", "2027-02-04 09:15:00"};
   for (size_t i = 0; i < records.size(); ++i) {
     SCOPED_TRACE(records[i].row.Message());
     EXPECT_TRUE(UsableUid(records[i].uid));

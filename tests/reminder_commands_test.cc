@@ -273,6 +273,19 @@ TEST_F(ReminderCommandsTest, ScanSinceFiresAMissedReminderOnceWithItsMissedLine)
   EXPECT_EQ(Tool({"scan", table_, "--since", "2026-12-14"}).status, kExitUsage);
 }
 
+// The month fault: the day byte alone took the 5th of February for the 5th
+// of January and printed nothing; the record knows the month.
+TEST_F(ReminderCommandsTest, AMonthAwayFiresTodaysAlarmAndTheLatestMissedOne) {
+  ASSERT_EQ(Add({"--message", "D", "--time", "09:00", "--every-day"}).status, 0);
+  EXPECT_EQ(Tool({"scan", table_, "--at", "2027-01-05 09:30"}).out,
+            "Tue  Jan 5, 2027 9:00 AM\tD\n");
+  EXPECT_EQ(Tool({"scan", table_, "--at", "2027-02-05 10:00", "--since", "2027-01-05 09:30"}).out,
+            "Missed: Thu  Feb 4, 2027 9:00 AM\tD\nFri  Feb 5, 2027 9:00 AM\tD\n");
+  EXPECT_EQ(ReadReminders(table_)[0].last_day_done, 5);
+  EXPECT_EQ(Tool({"scan", table_, "--at", "2027-02-05 10:05", "--since", "2027-02-05 10:00"}).out,
+            "");
+}
+
 // --since names the gap, whenever the reminder was added (a cron job's
 // last run), but what was delivered is never printed again.
 TEST_F(ReminderCommandsTest, ScanSinceNamesTheGapAndTheRecordKeepsItOnce) {

@@ -7,8 +7,10 @@
 # survives a restart (run 6 minutes later under libfaketime) and dunst's
 # close closes the popup; more than three missed reminders give one "While
 # you were away" window and one notification listing them (Dismiss only),
-# and closing the notification closes the window; with no notification
-# server the popup alone works and the program ends at once on SIGTERM.
+# and closing the notification closes the window; an alarm whose popup was
+# open when the program was killed comes back at the next start and its
+# notification replaces the stale one; with no notification server the
+# popup alone works and the program ends at once on SIGTERM.
 #   notify_e2e.sh <mindwick> <e2e_table> <mindwick-table>
 set -uo pipefail
 MINDWICK="$1"
@@ -146,7 +148,34 @@ wait_for 50 no_mindwick_window || fail "closing the notification left the summar
 echo "ok: one summary window and one notification for four missed reminders; closing one closed both"
 stop_app
 
-# 7. No notification server: the popup alone, and nothing waits.
+# 7. Killed with the popup open: the unanswered alarm comes back at the next
+#    start, and its notification replaces the one the killed run left on
+#    screen (whose Snooze would otherwise answer nothing).
+rm -f "$work/mindwick.db" "$work/mindwick-snooze.db"
+"$E2E_TABLE" create-due "$work/mindwick.db" || fail "could not make the table"
+before="$(notify_count)"
+start_app "$MINDWICK"
+wait_for 150 has_mindwick_window || fail "no popup before the kill"
+wait_for 50 notify_count_is $((before + 1)) || fail "no notification before the kill"
+wait_for 50 displayed_is 1 || fail "dunst shows no notification before the kill"
+sleep 3  # the pass ends and the delivery and the notification's id are written
+kill -KILL "$APP_PID"
+wait "$APP_PID" 2>/dev/null
+APP_PID=""
+wait_for 50 no_mindwick_window || fail "the killed program's popup stayed"
+displayed_is 1 || fail "the killed run's notification is not on screen"
+start_app "$MINDWICK"
+wait_for 150 has_mindwick_window || fail "the unanswered alarm did not come back after the kill"
+wait_for 50 notify_count_is $((before + 2)) || fail "no notification after the restart"
+sleep 1
+displayed_is 1 || fail "$(dunstctl count displayed) notifications: the stale one was not replaced"
+replaces="$(awk '/member=Notify$/ { n = 2; next } n && --n == 0 { print $2 }' "$work/monitor.log" |
+  tail -1)"
+[ -n "$replaces" ] && [ "$replaces" != 0 ] || fail "the new notification replaces nothing"
+stop_app
+echo "ok: killed with the popup open, the alarm came back and replaced its old notification"
+
+# 8. No notification server: the popup alone, and nothing waits.
 kill "$DUNST_PID"
 wait "$DUNST_PID" 2>/dev/null
 HELPER_PIDS=()
