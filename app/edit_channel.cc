@@ -11,7 +11,8 @@
 namespace mindwick {
 namespace {
 
-constexpr char kRequest[] = "edit\n";
+constexpr char kEditRequest[] = "edit\n";
+constexpr char kQuitRequest[] = "quit\n";
 constexpr char kAnswer[] = "ok\n";
 // A request is one short line; anything longer is no request of ours.
 constexpr qint64 kMaxLine = 64;
@@ -50,14 +51,19 @@ EditServer::EditServer(std::function<void()> on_edit, QObject* parent, int idle_
           return;
         }
         const QByteArray line = socket->readLine(kMaxLine);
-        if (line != kRequest) {
+        const bool quit = line == kQuitRequest && on_quit_;
+        if (line != kEditRequest && !quit) {
           socket->abort();
           return;
         }
         socket->write(kAnswer);
         socket->flush();
         socket->disconnectFromServer();
-        on_edit_();
+        if (quit) {
+          on_quit_();
+        } else {
+          on_edit_();
+        }
       });
     }
   });
@@ -82,7 +88,7 @@ namespace {
 
 enum class Attempt { kAnswered, kNoListener, kFailed };
 
-Attempt TryEditRequest(const std::string& path, int timeout_ms) {
+Attempt TryRequest(const std::string& path, const char* request, int timeout_ms) {
   QLocalSocket socket;
   socket.connectToServer(QString::fromStdString(path));
   if (!socket.waitForConnected(timeout_ms)) {
@@ -92,7 +98,7 @@ Attempt TryEditRequest(const std::string& path, int timeout_ms) {
                ? Attempt::kNoListener
                : Attempt::kFailed;
   }
-  socket.write(kRequest);
+  socket.write(request);
   if (!socket.waitForBytesWritten(timeout_ms)) return Attempt::kNoListener;
   while (!socket.canReadLine()) {
     if (!socket.waitForReadyRead(timeout_ms)) {
@@ -104,13 +110,12 @@ Attempt TryEditRequest(const std::string& path, int timeout_ms) {
   return socket.readLine(kMaxLine) == kAnswer ? Attempt::kAnswered : Attempt::kFailed;
 }
 
-}  // namespace
-
-bool SendEditRequest(const std::string& path, int timeout_ms, int wait_for_listener_ms) {
+bool SendRequest(const std::string& path, const char* request, int timeout_ms,
+                 int wait_for_listener_ms) {
   QElapsedTimer waited;
   waited.start();
   for (;;) {
-    switch (TryEditRequest(path, timeout_ms)) {
+    switch (TryRequest(path, request, timeout_ms)) {
       case Attempt::kAnswered:
         return true;
       case Attempt::kFailed:
@@ -121,6 +126,16 @@ bool SendEditRequest(const std::string& path, int timeout_ms, int wait_for_liste
     if (waited.elapsed() >= wait_for_listener_ms) return false;
     QThread::msleep(100);
   }
+}
+
+}  // namespace
+
+bool SendEditRequest(const std::string& path, int timeout_ms, int wait_for_listener_ms) {
+  return SendRequest(path, kEditRequest, timeout_ms, wait_for_listener_ms);
+}
+
+bool SendQuitRequest(const std::string& path, int timeout_ms, int wait_for_listener_ms) {
+  return SendRequest(path, kQuitRequest, timeout_ms, wait_for_listener_ms);
 }
 
 }  // namespace mindwick

@@ -2,7 +2,9 @@
 // runs. The running instance listens on a local socket, "mindwick.sock",
 // beside its instance lock (in $XDG_RUNTIME_DIR or the user's private 0700
 // directory, so no other user can connect); a client sends the line "edit"
-// and the instance answers "ok" and opens its reminder list. The socket
+// and the instance answers "ok" and opens its reminder list, or the line
+// "quit" (`mindwick --quit`), and the instance answers "ok" and ends as its
+// Exit does, so a desktop without a tray can still end it. The socket
 // file is made only by the instance that holds the lock, so an old one left
 // by a killed instance is stale and is replaced. A client that has not sent
 // its request within a moment is dropped, and only a few clients are served
@@ -37,11 +39,15 @@ class EditServer : public QObject {
   explicit EditServer(std::function<void()> on_edit, QObject* parent = nullptr,
                       int idle_ms = kIdleMs, int max_clients = kMaxClients);
   ~EditServer() override;
+  // on_quit runs on the UI thread for every "quit" request; without it
+  // such a request is refused.
+  void OnQuit(std::function<void()> on_quit) { on_quit_ = std::move(on_quit); }
   // Listens on path; false (with the reason on stderr) when it cannot.
   bool Listen(const std::string& path);
 
  private:
   std::function<void()> on_edit_;
+  std::function<void()> on_quit_;
   QLocalServer* server_ = nullptr;
   int idle_ms_;
   int max_clients_;
@@ -53,6 +59,9 @@ class EditServer : public QObject {
 // drops the connection unanswered (busy), it tries again until
 // wait_for_listener_ms have passed. True when it answered "ok".
 bool SendEditRequest(const std::string& path, int timeout_ms = 3000,
+                     int wait_for_listener_ms = 5000);
+// The same for "quit": asks the instance to end.
+bool SendQuitRequest(const std::string& path, int timeout_ms = 3000,
                      int wait_for_listener_ms = 5000);
 
 }  // namespace mindwick

@@ -55,6 +55,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.options.use_data_dir = true;
     } else if (std::strcmp(arg, "--edit") == 0) {
       line.options.edit = true;
+    } else if (std::strcmp(arg, "--quit") == 0) {
+      line.options.quit = true;
     } else if (std::strncmp(arg, "--", 2) == 0) {
       line.action = CommandLine::kError;
       line.error = std::string("unknown option ") + arg;
@@ -66,7 +68,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 }
 
 const char* UsageText() {
-  return "Usage: mindwick [--data-dir] [--edit]\n"
+  return "Usage: mindwick [--data-dir] [--edit | --quit]\n"
          "A reminder clock in the notification area.\n"
          "\n"
          "Mindwick keeps its reminders in mindwick.db and its settings in\n"
@@ -78,6 +80,8 @@ const char* UsageText() {
          "  --edit              open the reminder list: in the Mindwick that already\n"
          "                      runs (then this start ends with status 0), or in a\n"
          "                      new one\n"
+         "  --quit              end the Mindwick that runs, as its Exit does (status 0;\n"
+         "                      1 when none runs or it did not answer)\n"
          "  --autostart on|off  start Mindwick (with --data-dir) at every login, or\n"
          "                      no longer; the entry is ~/.config/autostart/mindwick.desktop\n"
          "  --help              show this text\n"
@@ -147,8 +151,19 @@ int RunReminderApp(int argc, char** argv, const StartOptions& options) {
   InstanceGuard guard;
   switch (guard.Acquire()) {
     case InstanceGuard::kAcquired:
+      if (options.quit) {
+        // Nothing runs to be ended; no file has been made.
+        guard.Release();
+        std::fprintf(stderr, "mindwick: no Mindwick is running\n");
+        return 1;
+      }
       break;
     case InstanceGuard::kAnotherInstance:
+      if (options.quit) {
+        if (SendQuitRequest(EditSocketPath(guard.LockPath()))) return 0;
+        std::fprintf(stderr, "mindwick: the running Mindwick did not answer\n");
+        return 1;
+      }
       if (!options.edit) return kRefusedStart;
       // Another Mindwick runs: it opens its list, and this start is done.
       if (SendEditRequest(EditSocketPath(guard.LockPath()))) return 0;
@@ -222,6 +237,8 @@ int RunReminderApp(int argc, char** argv, const StartOptions& options) {
     tray.Init();
     // `mindwick --edit` started later reaches this instance here.
     EditServer edit_server([&tray] { tray.Sink()->Post(ID_EDIT_REMINDERS); });
+    // `mindwick --quit` ends the run as a logout does: the settings are written.
+    edit_server.OnQuit([&tray] { tray.DestroyWindow(); });
     edit_server.Listen(EditSocketPath(guard.LockPath()));
     if (options.edit) tray.Sink()->Post(ID_EDIT_REMINDERS);
     status = QApplication::exec();

@@ -19,6 +19,7 @@ inline constexpr int kRefusedStart = 255;  // the -1 of a refused start
 struct StartOptions {
   bool use_data_dir = false;  // run in the per-user data directory
   bool edit = false;          // open the reminder list, in the running instance if there is one
+  bool quit = false;          // end the running instance, and start none
 };
 
 // What the command line asks for.

@@ -22,9 +22,10 @@ class EditChannelTest : public ::testing::Test {
     path_ = EditSocketPath(dir_.filePath("mindwick.lock").toStdString());
   }
   // Runs the blocking client on its own thread while this thread serves.
-  bool Request(int wait_for_listener_ms = 300) {
-    auto answer = std::async(std::launch::async, [this, wait_for_listener_ms] {
-      return SendEditRequest(path_, 3000, wait_for_listener_ms);
+  bool Request(int wait_for_listener_ms = 300, bool quit = false) {
+    auto answer = std::async(std::launch::async, [this, wait_for_listener_ms, quit] {
+      return quit ? SendQuitRequest(path_, 3000, wait_for_listener_ms)
+                  : SendEditRequest(path_, 3000, wait_for_listener_ms);
     });
     EXPECT_TRUE(QTest::qWaitFor([&] {
       return answer.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
@@ -47,6 +48,24 @@ TEST_F(EditChannelTest, ARequestOpensTheListAndIsAnswered) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return edits == 1; }));
   EXPECT_TRUE(Request());
   EXPECT_TRUE(QTest::qWaitFor([&] { return edits == 2; }));
+}
+
+// `mindwick --quit` ends the running instance through the same socket; an
+// instance that takes no quit requests refuses one without opening its list.
+TEST_F(EditChannelTest, AQuitRequestEndsTheInstanceAndOpensNothing) {
+  int edits = 0;
+  int quits = 0;
+  {
+    EditServer deaf([&edits] { ++edits; });
+    ASSERT_TRUE(deaf.Listen(path_));
+    EXPECT_FALSE(Request(300, /*quit=*/true));
+  }
+  EditServer server([&edits] { ++edits; });
+  server.OnQuit([&quits] { ++quits; });
+  ASSERT_TRUE(server.Listen(path_));
+  EXPECT_TRUE(Request(300, /*quit=*/true));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return quits == 1; }));
+  EXPECT_EQ(edits, 0);
 }
 
 TEST_F(EditChannelTest, NoServerOrAStaleSocketFileMeansNoAnswer) {

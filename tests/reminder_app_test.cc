@@ -76,6 +76,7 @@ TEST(CommandLineTest, Options) {
       {{"--autostart", "yes"}, CommandLine::kError, false, false},
       {{"--data-dri"}, CommandLine::kError, false, false},
       {{"--edit", "--data-dir"}, CommandLine::kRun, true, false},
+      {{"--quit"}, CommandLine::kRun, false, false},
   };
   for (const Case& c : cases) {
     std::vector<char*> argv{const_cast<char*>("mindwick")};
@@ -86,6 +87,7 @@ TEST(CommandLineTest, Options) {
     EXPECT_EQ(line.options.use_data_dir, c.data_dir) << joined;
     EXPECT_EQ(line.autostart_on, c.autostart_on) << joined;
     EXPECT_EQ(line.options.edit, std::string(joined) == "--edit") << joined;
+    EXPECT_EQ(line.options.quit, std::string(joined) == "--quit") << joined;
     if (c.action == CommandLine::kError) {
       EXPECT_FALSE(line.error.empty()) << joined;
     }
