@@ -185,6 +185,9 @@ bool ExportTable(TableFile* table, const SystemTime& today, std::time_t stamp,
     rows.push_back(rec.row);
     uids.push_back(std::move(rec.uid));
   }
+  // A walk that stops short of the end met a record it could not read: a
+  // calendar of the rest would pass for the whole table.
+  if (!table->WalkReachedEnd()) return false;
   *result = ExportCalendar(rows, today, stamp, &uids);
   return true;
 }

@@ -228,7 +228,8 @@ bool ReadTableKeys(TableFile* table, std::set<std::string>* uids, std::set<std::
     if (!rec.uid.empty()) uids->insert(rec.uid);
     contents->insert(ReminderContentKey(rec.row));
   }
-  return true;
+  // Stopped short of the end: the duplicate check would see part of the table.
+  return table->WalkReachedEnd();
 }
 
 std::string Quoted(const std::string& name) { return '"' + name + '"'; }
