@@ -132,15 +132,22 @@ bool CheckParseErrors(icalcomponent* top, FileDamage* damage, std::string* error
     const icalcomponent_kind kind = icalcomponent_isa(node.component);
     icalcomponent* event = kind == ICAL_VEVENT_COMPONENT ? node.component : node.event;
     icalcomponent* zone = kind == ICAL_VTIMEZONE_COMPONENT ? node.component : node.zone;
+    // The zone's name is read before the walk over the errors: libical keeps
+    // one property cursor per component, and looking up the TZID of the
+    // component being walked would start that walk again, for ever.
+    std::string zone_name;
+    if (zone != nullptr) {
+      icalproperty* tzid = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
+      const char* name = tzid != nullptr ? icalproperty_get_tzid(tzid) : nullptr;
+      if (name != nullptr) zone_name = name;
+    }
     for (icalproperty* p =
              icalcomponent_get_first_property(node.component, ICAL_XLICERROR_PROPERTY);
          p != nullptr;
          p = icalcomponent_get_next_property(node.component, ICAL_XLICERROR_PROPERTY)) {
       const ParseError parse = ReadParseError(p);
       if (zone != nullptr) {
-        icalproperty* tzid = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
-        const char* name = tzid != nullptr ? icalproperty_get_tzid(tzid) : nullptr;
-        if (name != nullptr) damage->zones.emplace(name, parse.text);
+        if (!zone_name.empty()) damage->zones.emplace(zone_name, parse.text);
       } else if (event != nullptr) {
         // A line that could not be read at all may have been any of the
         // event's; an alarm's damaged property does not touch the event's

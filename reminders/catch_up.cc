@@ -16,6 +16,8 @@ int64_t Seconds(const SystemTime& t) {
   return DayCount(t) * 86400 + t.wHour * 3600 + t.wMinute * 60 + t.wSecond;
 }
 
+}  // namespace
+
 SystemTime MomentOn(const SystemTime& day, const ReminderRow& row) {
   SystemTime m = day;
   m.wHour = static_cast<uint16_t>(row.hour);
@@ -24,8 +26,6 @@ SystemTime MomentOn(const SystemTime& day, const ReminderRow& row) {
   m.wMilliseconds = 0;
   return m;
 }
-
-}  // namespace
 
 int CompareLocalTime(const SystemTime& a, const SystemTime& b) {
   const auto key = [](const SystemTime& t) {

@@ -36,6 +36,10 @@ bool InGap(const SystemTime& moment, const SystemTime& since, const SystemTime& 
 // True when both times fall on the same local date.
 bool SameDate(const SystemTime& a, const SystemTime& b);
 
+// The row's moment on `day`: that date at the row's hour and minute,
+// second 0.
+SystemTime MomentOn(const SystemTime& day, const ReminderRow& row);
+
 // The latest moment in the gap (since, now] at which the row's rule admits
 // it: a day its rule holds, at the row's hour and minute, second 0. Nothing
 // when no such moment exists or when since is not before now.

@@ -11,15 +11,6 @@ bool ValidTime(const ReminderRow& row) {
   return row.hour >= 0 && row.hour <= 23 && row.minute >= 0 && row.minute <= 59;
 }
 
-SystemTime AtRowTime(const SystemTime& day, const ReminderRow& row) {
-  SystemTime m = day;
-  m.wHour = static_cast<uint16_t>(row.hour);
-  m.wMinute = static_cast<uint16_t>(row.minute);
-  m.wSecond = 0;
-  m.wMilliseconds = 0;
-  return m;
-}
-
 SystemTime Midnight(SystemTime t) {
   t.wHour = 0;
   t.wMinute = 0;
@@ -62,7 +53,7 @@ Occurrences TestOccurrence(const ReminderRecord& rec, const SystemTime& now, boo
   if (!ValidTime(row)) return out;
   // Today's occurrence, from its minute on, for the rest of the day.
   if (DayRuleHolds(row, now)) {
-    const SystemTime today = AtRowTime(now, row);
+    const SystemTime today = MomentOn(now, row);
     if (CompareLocalTime(today, now) <= 0 && !IsDelivered(rec, today)) out.due = today;
   }
   if (!catch_up) return out;
@@ -102,7 +93,7 @@ void SettleOldRow(ReminderRecord* rec, const SystemTime& now,
       // One day only: marked when its day of the month is the marker.
       if (row.last_day_done == row.day && row.month >= 1 && row.month <= 12 && row.year >= 1) {
         const SystemTime day = CivilFromDays(DaysFromCivil(row.year, row.month, row.day));
-        const SystemTime moment = AtRowTime(day, row);
+        const SystemTime moment = MomentOn(day, row);
         if (day.wDay == row.day && CompareLocalTime(moment, now) <= 0) delivered = moment;
       }
     } else {
