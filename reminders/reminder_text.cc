@@ -58,6 +58,7 @@ ReminderWords MakeEnglishWords() {
   w.cannot_read = "Mindwick cannot read %1: %2";
   w.cannot_write = "Mindwick cannot write %1: %2";
   w.no_reminder_rows = "it holds no reminder rows";
+  w.damaged = "the file is damaged; mindwick-table info %1 says what is wrong";
   w.not_snooze_table = "it is no snooze table";
   w.table_error = [](int code) { return std::string(ErrorText(code)); };
   return w;

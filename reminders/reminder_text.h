@@ -53,6 +53,9 @@ struct ReminderWords {
   std::string cannot_read;
   std::string cannot_write;
   std::string no_reminder_rows;  // a why: "it holds no reminder rows"
+  // a why for a file that opens but is no table: "the file is damaged;
+  // mindwick-table info %1 says what is wrong", %1 the file name
+  std::string damaged;
   std::string not_snooze_table;  // a why: "it is no snooze table"
   // A why: the table engine's message for its error code, ErrorText in
   // English. The program fills it with the messages of the user's language,

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "reminders/reminder_text.h"
+#include "table/error_text.h"
 
 namespace mindwick {
 
@@ -25,6 +26,11 @@ std::string DescribeTrouble(const TableTrouble& trouble, const std::string& tabl
     why = std::error_code(trouble.os_error, std::generic_category()).message();
   } else if (trouble.not_reminders) {
     why = words.no_reminder_rows;
+  } else if (trouble.error == kErrOpen) {
+    // The file is there and readable, but its header or columns are not a
+    // table's: the engine's "Open error" alone would send the user looking
+    // for a missing file.
+    why = FillPattern(words.damaged, {name});
   } else {
     why = words.table_error(trouble.error);
   }

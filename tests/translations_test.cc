@@ -425,14 +425,21 @@ TEST_F(TranslationsTest, TableErrorTextsFollowTheLanguageButNotTheTool) {
   const struct {
     const char* language;
     const char* text;
+    const char* damaged;
   } cases[] = {
-      {"en", "Open error - file could not be opened"},
-      {"de", "Fehler beim Öffnen - Datei konnte nicht geöffnet werden"},
-      {"fr", "Erreur d'ouverture - le fichier n'a pas pu être ouvert"},
-      {"es", "Error al abrir - no se pudo abrir el archivo"},
+      {"en", "Open error - file could not be opened",
+       "the file is damaged; mindwick-table info mindwick.db says what is wrong"},
+      {"de", "Fehler beim Öffnen - Datei konnte nicht geöffnet werden",
+       "die Datei ist beschädigt; mindwick-table info mindwick.db sagt, was nicht stimmt"},
+      {"fr", "Erreur d'ouverture - le fichier n'a pas pu être ouvert",
+       "le fichier est endommagé ; mindwick-table info mindwick.db dit ce qui ne va pas"},
+      {"es", "Error al abrir - no se pudo abrir el archivo",
+       "el archivo está dañado; mindwick-table info mindwick.db dice qué falla"},
   };
-  // The tray's tooltip when the OS gives no reason, and why a snooze could
-  // not be stored (its table is a directory here).
+  // The tray's tooltip when the file opens but is no table (the OS gives no
+  // reason): it says the file is damaged and what tells more, instead of the
+  // engine's "Open error" alone. And why a snooze could not be stored (its
+  // table is a directory here).
   TableTrouble trouble;
   trouble.kind = TableTrouble::kCannotRead;
   trouble.error = kErrOpen;
@@ -447,7 +454,7 @@ TEST_F(TranslationsTest, TableErrorTextsFollowTheLanguageButNotTheTool) {
         << c.language;
     EXPECT_EQ(FailureText(missing), tool) << c.language;
     const std::string tooltip = DescribeTrouble(trouble, path_);
-    EXPECT_TRUE(tooltip.ends_with(std::string(": ") + c.text)) << tooltip;
+    EXPECT_TRUE(tooltip.ends_with(std::string(": ") + c.damaged)) << tooltip;
     std::string reason;
     EXPECT_FALSE(AddSnooze(snoozes, Snooze{At(2026, 7, 3, 9, 15), "l", "m"}, &reason));
     // With the system's reason, which is what the user can act on.

@@ -236,6 +236,11 @@ ReminderWords MakeTranslatedReminderWords() {
                                                    "tray tooltip; %1 the file name, %2 why")
                            .toStdString();
   words.no_reminder_rows = TrStd(QT_TRANSLATE_NOOP("ReminderWords", "it holds no reminder rows"));
+  words.damaged =
+      QCoreApplication::translate("ReminderWords",
+                                  "the file is damaged; mindwick-table info %1 says what is wrong",
+                                  "tray tooltip's why; %1 the file name")
+          .toStdString();
   words.not_snooze_table = TrStd(QT_TRANSLATE_NOOP("ReminderWords", "it is no snooze table"));
   words.table_error = TranslatedErrorTexts();
   return words;

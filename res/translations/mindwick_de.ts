@@ -517,6 +517,11 @@
         <translation>sie enthält keine Erinnerungszeilen</translation>
     </message>
     <message>
+        <source>the file is damaged; mindwick-table info %1 says what is wrong</source>
+        <comment>tray tooltip&apos;s why; %1 the file name</comment>
+        <translation>die Datei ist beschädigt; mindwick-table info %1 sagt, was nicht stimmt</translation>
+    </message>
+    <message>
         <source>it is no snooze table</source>
         <translation>sie ist keine Schlummertabelle</translation>
     </message>

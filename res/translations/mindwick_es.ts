@@ -517,6 +517,11 @@
         <translation>no contiene filas de avisos</translation>
     </message>
     <message>
+        <source>the file is damaged; mindwick-table info %1 says what is wrong</source>
+        <comment>tray tooltip&apos;s why; %1 the file name</comment>
+        <translation>el archivo está dañado; mindwick-table info %1 dice qué falla</translation>
+    </message>
+    <message>
         <source>it is no snooze table</source>
         <translation>no es una tabla de aplazamientos</translation>
     </message>

@@ -517,6 +517,11 @@
         <translation>il ne contient aucune ligne de rappel</translation>
     </message>
     <message>
+        <source>the file is damaged; mindwick-table info %1 says what is wrong</source>
+        <comment>tray tooltip&apos;s why; %1 the file name</comment>
+        <translation>le fichier est endommagé ; mindwick-table info %1 dit ce qui ne va pas</translation>
+    </message>
+    <message>
         <source>it is no snooze table</source>
         <translation>ce n’est pas une table de répétitions</translation>
     </message>
