@@ -20,6 +20,7 @@
 #include "reminders/reminder_record.h"
 #include "table/table_file.h"
 #include "tests/reminder_table_fixture.h"
+#include "tests/support/exiting_file_system.h"
 #include "tests/support/table_image.h"
 #include "tests/support/temp_dir.h"
 #include "tools/table_tool.h"
@@ -28,90 +29,10 @@ namespace mindwick {
 namespace {
 
 using testing::Bytes;
+using testing::ExitingFileSystem;
+using testing::kCrashExit;
 using testing::ReadFileBytes;
 using testing::TempDir;
-
-constexpr int kCrashExit = 86;
-
-// Ends the process before its `limit`-th call (path or file), as a power
-// cut or a kill would.
-class ExitingFileSystem : public FileSystem {
- public:
-  explicit ExitingFileSystem(int limit) : limit_(limit) {}
-  void Step() {
-    if (++count_ == limit_) _exit(kCrashExit);
-  }
-  std::unique_ptr<File> OpenExisting(const std::string& path) override {
-    Step();
-    return Wrap(base_->OpenExisting(path));
-  }
-  std::unique_ptr<File> CreateTruncate(const std::string& path) override {
-    Step();
-    return Wrap(base_->CreateTruncate(path));
-  }
-  std::unique_ptr<File> CreateExclusive(const std::string& path, bool* existed) override {
-    Step();
-    return Wrap(base_->CreateExclusive(path, existed));
-  }
-  bool Exists(const std::string& path) override {
-    Step();
-    return base_->Exists(path);
-  }
-  bool FileSize(const std::string& path, int64_t* size) override {
-    Step();
-    return base_->FileSize(path, size);
-  }
-  bool Rename(const std::string& from, const std::string& to) override {
-    Step();
-    return base_->Rename(from, to);
-  }
-  RemoveResult Remove(const std::string& path) override {
-    Step();
-    return base_->Remove(path);
-  }
-  bool SyncDirOf(const std::string& path) override {
-    Step();
-    return base_->SyncDirOf(path);
-  }
-
- private:
-  class ExitingFile : public File {
-   public:
-    ExitingFile(std::unique_ptr<File> base, ExitingFileSystem* fs)
-        : base_(std::move(base)), fs_(fs) {}
-    bool ReadAt(int64_t offset, void* buf, size_t n, size_t* got) override {
-      fs_->Step();
-      return base_->ReadAt(offset, buf, n, got);
-    }
-    bool WriteAt(int64_t offset, const void* buf, size_t n) override {
-      fs_->Step();
-      return base_->WriteAt(offset, buf, n);
-    }
-    bool Flush() override {
-      fs_->Step();
-      return base_->Flush();
-    }
-    bool Sync() override {
-      fs_->Step();
-      return base_->Sync();
-    }
-    bool Size(int64_t* size) override {
-      fs_->Step();
-      return base_->Size(size);
-    }
-
-   private:
-    std::unique_ptr<File> base_;
-    ExitingFileSystem* fs_;
-  };
-  std::unique_ptr<File> Wrap(std::unique_ptr<File> f) {
-    return f ? std::make_unique<ExitingFile>(std::move(f), this) : nullptr;
-  }
-
-  FileSystem* base_ = FileSystem::Default();
-  int count_ = 0;
-  int limit_;
-};
 
 SystemTime T(const std::string& text) { return ParseLocalTimeText(text).value(); }
 
@@ -163,7 +84,8 @@ TEST(RecordMigrationTest, ACrashAtAnyStepLeavesTheOldTableOrTheNewOneWhole) {
     const Bytes before = ReadFileBytes(path);
     const pid_t child = fork();
     if (child == 0) {
-      ExitingFileSystem fs(limit);
+      ExitingFileSystem fs(FileSystem::Default());
+      fs.Arm(limit);
       std::string error;
       const Migration done = MigrateToRecords(path, now, std::nullopt, &error, &fs);
       _exit(done == Migration::kMigrated ? 0 : 1);

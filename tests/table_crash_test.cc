@@ -14,6 +14,7 @@
 #include "table/compaction_paths.h"
 #include "table/table_file.h"
 #include "tests/compress_tables.h"
+#include "tests/support/exiting_file_system.h"
 #include "tests/support/table_image.h"
 #include "tests/support/temp_dir.h"
 
@@ -22,106 +23,13 @@ namespace {
 
 using testing::Bytes;
 using testing::CompactedImage;
+using testing::ExitingFileSystem;
+using testing::kCrashExit;
 using testing::ReadFileBytes;
 using testing::TempDir;
 using testing::TestImage;
 using testing::TestRow;
 using testing::WriteFileBytes;
-
-constexpr int kCrashExit = 86;
-
-// Counts every call, path or file, and ends the process before the call
-// numbered `limit` (counted from 1 after Arm).
-class ExitingFileSystem : public FileSystem {
- public:
-  explicit ExitingFileSystem(FileSystem* base) : base_(base) {}
-
-  void Arm(int limit) {
-    count_ = 0;
-    limit_ = limit;
-  }
-  void Step() {
-    if (limit_ > 0 && ++count_ == limit_) _exit(kCrashExit);
-  }
-
-  std::unique_ptr<File> OpenExisting(const std::string& path) override {
-    Step();
-    return Wrap(base_->OpenExisting(path));
-  }
-  std::unique_ptr<File> CreateTruncate(const std::string& path) override {
-    Step();
-    return Wrap(base_->CreateTruncate(path));
-  }
-  std::unique_ptr<File> CreateExclusive(const std::string& path, bool* existed) override {
-    Step();
-    return Wrap(base_->CreateExclusive(path, existed));
-  }
-  bool Exists(const std::string& path) override {
-    Step();
-    return base_->Exists(path);
-  }
-  bool FileSize(const std::string& path, int64_t* size) override {
-    Step();
-    return base_->FileSize(path, size);
-  }
-  bool Rename(const std::string& from, const std::string& to) override {
-    Step();
-    return base_->Rename(from, to);
-  }
-  RemoveResult Remove(const std::string& path) override {
-    Step();
-    return base_->Remove(path);
-  }
-  bool SyncDirOf(const std::string& path) override {
-    Step();
-    return base_->SyncDirOf(path);
-  }
-
- private:
-  class ExitingFile : public File {
-   public:
-    ExitingFile(std::unique_ptr<File> base, ExitingFileSystem* fs)
-        : base_(std::move(base)), fs_(fs) {}
-    bool ReadAt(int64_t offset, void* buf, size_t n, size_t* got) override {
-      fs_->Step();
-      return base_->ReadAt(offset, buf, n, got);
-    }
-    bool WriteAt(int64_t offset, const void* buf, size_t n) override {
-      fs_->Step();
-      return base_->WriteAt(offset, buf, n);
-    }
-    bool Flush() override {
-      fs_->Step();
-      return base_->Flush();
-    }
-    bool Sync() override {
-      fs_->Step();
-      return base_->Sync();
-    }
-    bool Size(int64_t* size) override {
-      fs_->Step();
-      return base_->Size(size);
-    }
-    // Reads from the map are no calls, so the loop stops the process
-    // between them only at the calls around them.
-    std::unique_ptr<FileMap> Map(int64_t limit) override {
-      fs_->Step();
-      return base_->Map(limit);
-    }
-
-   private:
-    std::unique_ptr<File> base_;
-    ExitingFileSystem* fs_;
-  };
-
-  std::unique_ptr<File> Wrap(std::unique_ptr<File> f) {
-    return f ? std::make_unique<ExitingFile>(std::move(f), this) : nullptr;
-  }
-
-  FileSystem* base_;
-  int count_ = 0;
-  int limit_ = 0;
-};
 
 // The live rows of a table as Read hands them out, in record order.
 std::vector<Bytes> LiveRows(TableFile& t) {
