@@ -5,14 +5,23 @@
 namespace mindwick {
 
 int AddReminder(TableFile* table, const ReminderRow& row, const SystemTime& now,
-                const std::string& uid) {
-  return AppendRecord(table, NewRecord(row, now, uid));
+                const std::string& uid, const ReminderRule& rule) {
+  ReminderRecord rec = NewRecord(row, now, uid);
+  rec.rule = rule;
+  return AppendRecord(table, rec);
 }
 
-int EditReminder(TableFile* table, int32_t record, const ReminderRow& edited,
-                 const SystemTime& now) {
+int EditReminder(TableFile* table, int32_t record, const ReminderRow& edited, const SystemTime& now,
+                 const std::optional<ReminderRule>& rule) {
   ReminderRecord rec;
-  if (!ReadRecord(table, record, &rec)) return WriteRecord(table, record, NewRecord(edited, now));
+  if (!ReadRecord(table, record, &rec)) {
+    rec = NewRecord(edited, now);
+    if (rule) rec.rule = *rule;
+    return WriteRecord(table, record, rec);
+  }
+  // A changed rule moves the occurrences as a changed time does.
+  // TODO(rules): ApplyEdit settles by the row; it learns the rule next.
+  if (rule) rec.rule = *rule;
   ApplyEdit(&rec, edited, now);
   return WriteRecord(table, record, rec);
 }

@@ -7,6 +7,7 @@
 #define MINDWICK_REMINDERS_REMINDER_EDIT_H_
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/local_time.h"
@@ -19,11 +20,13 @@ namespace mindwick {
 // usable one (an imported event's UID), else a new one. 0 or -1 (the
 // table's error).
 [[nodiscard]] int AddReminder(TableFile* table, const ReminderRow& row, const SystemTime& now,
-                              const std::string& uid = "");
-// Rewrites the record with the edited row. A record that cannot be read is
+                              const std::string& uid = "", const ReminderRule& rule = {});
+// Rewrites the record with the edited row, and the edited rule when one is
+// given (nothing: the stored rule stays). A record that cannot be read is
 // written as a new reminder under its number. 0 or -1.
 [[nodiscard]] int EditReminder(TableFile* table, int32_t record, const ReminderRow& edited,
-                               const SystemTime& now);
+                               const SystemTime& now,
+                               const std::optional<ReminderRule>& rule = std::nullopt);
 
 }  // namespace mindwick
 

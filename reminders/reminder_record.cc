@@ -17,7 +17,50 @@ constexpr int kDeliveredAt = kChangedAt + 7;
 constexpr int kAnsweredAt = kDeliveredAt + 7;
 constexpr int kAnsweredOnAt = kAnsweredAt + 7;
 constexpr int kNotifyIdAt = kAnsweredOnAt + 7;
-static_assert(kNotifyIdAt + 4 == kRecordRowSize);
+constexpr int kRuleAt = kNotifyIdAt + 4;
+constexpr int kAllDayAt = kRuleAt + kRuleWidth;
+constexpr int kWarningsAt = kAllDayAt + 1;
+constexpr int kRepeatAt = kWarningsAt + kWarningsWidth;
+constexpr int kExceptAt = kRepeatAt + 2;
+constexpr int kZoneAt = kExceptAt + kExceptWidth;
+constexpr int kWarnedAt = kZoneAt + kZoneWidth;
+static_assert(kWarnedAt + 7 == kRecordRowSize);
+
+std::string LoadText(const uint8_t* at, int width) {
+  size_t n = 0;
+  while (n < static_cast<size_t>(width - 1) && at[n] != 0) ++n;
+  return std::string(reinterpret_cast<const char*>(at), n);
+}
+
+void StoreText(const std::string& text, uint8_t* at, int width) {
+  std::memset(at, 0, static_cast<size_t>(width));
+  std::memcpy(at, text.data(), std::min(text.size(), static_cast<size_t>(width - 1)));
+}
+
+// The rule columns as stored. A column that does not read (written by
+// something else, or damaged) counts as empty: the reminder keeps its row.
+ReminderRule LoadRule(const uint8_t* in) {
+  ReminderRule rule;
+  rule.rrule = LoadText(in + kRuleAt, kRuleWidth);
+  rule.all_day = in[kAllDayAt] == 1;
+  rule.warnings =
+      ParseWarnings(LoadText(in + kWarningsAt, kWarningsWidth)).value_or(std::vector<int>{});
+  const int repeat = LoadI16(in + kRepeatAt);
+  rule.repeat_minutes = repeat >= 0 && repeat <= kMaxRepeatMinutes ? repeat : 0;
+  rule.except =
+      ParseExcept(LoadText(in + kExceptAt, kExceptWidth)).value_or(std::vector<CalendarDay>{});
+  rule.zone = LoadText(in + kZoneAt, kZoneWidth);
+  return rule;
+}
+
+void StoreRule(const ReminderRule& rule, uint8_t* out) {
+  StoreText(rule.rrule, out + kRuleAt, kRuleWidth);
+  out[kAllDayAt] = rule.all_day ? 1 : 0;
+  StoreText(WarningsText(rule.warnings), out + kWarningsAt, kWarningsWidth);
+  StoreI16(out + kRepeatAt, static_cast<int16_t>(rule.repeat_minutes));
+  StoreText(ExceptText(rule.except), out + kExceptAt, kExceptWidth);
+  StoreText(rule.zone, out + kZoneAt, kZoneWidth);
+}
 
 std::optional<SystemTime> LoadMoment(const uint8_t* at) {
   const DateParts date = LoadDate(at);
@@ -53,10 +96,26 @@ SystemTime WholeSecond(SystemTime t) {
 std::vector<ColumnDef> RecordColumns() {
   std::vector<ColumnDef> columns = ReminderColumns();
   const std::vector<ColumnDef> more = {
-      {"Uid", ColString, kUidWidth},  {"MadeDate", ColDate, 4},       {"MadeTime", ColTime, 3},
-      {"ChangedDate", ColDate, 4},    {"ChangedTime", ColTime, 3},    {"DeliveredDate", ColDate, 4},
-      {"DeliveredTime", ColTime, 3},  {"AnsweredDate", ColDate, 4},   {"AnsweredTime", ColTime, 3},
-      {"AnsweredOnDate", ColDate, 4}, {"AnsweredOnTime", ColTime, 3}, {"NotifyId", ColLong, 4},
+      {"Uid", ColString, kUidWidth},
+      {"MadeDate", ColDate, 4},
+      {"MadeTime", ColTime, 3},
+      {"ChangedDate", ColDate, 4},
+      {"ChangedTime", ColTime, 3},
+      {"DeliveredDate", ColDate, 4},
+      {"DeliveredTime", ColTime, 3},
+      {"AnsweredDate", ColDate, 4},
+      {"AnsweredTime", ColTime, 3},
+      {"AnsweredOnDate", ColDate, 4},
+      {"AnsweredOnTime", ColTime, 3},
+      {"NotifyId", ColLong, 4},
+      {"Rule", ColString, kRuleWidth},
+      {"AllDay", ColChar, 1},
+      {"Warnings", ColString, kWarningsWidth},
+      {"RepeatMinutes", ColShort, 2},
+      {"Except", ColString, kExceptWidth},
+      {"Zone", ColString, kZoneWidth},
+      {"WarnedDate", ColDate, 4},
+      {"WarnedTime", ColTime, 3},
   };
   columns.insert(columns.end(), more.begin(), more.end());
   return columns;
@@ -75,6 +134,8 @@ ReminderRecord DecodeRecord(const uint8_t* in, int size) {
   rec.answered = LoadMoment(in + kAnsweredAt);
   rec.answered_on = LoadMoment(in + kAnsweredOnAt);
   rec.notify_id = static_cast<uint32_t>(LoadI32(in + kNotifyIdAt));
+  rec.rule = LoadRule(in);
+  rec.warned = LoadMoment(in + kWarnedAt);
   return rec;
 }
 
@@ -88,6 +149,8 @@ void EncodeRecord(const ReminderRecord& rec, uint8_t out[kRecordRowSize]) {
   StoreMoment(rec.answered, out + kAnsweredAt);
   StoreMoment(rec.answered_on, out + kAnsweredOnAt);
   StoreI32(out + kNotifyIdAt, static_cast<int32_t>(rec.notify_id));
+  StoreRule(rec.rule, out);
+  StoreMoment(rec.warned, out + kWarnedAt);
 }
 
 std::string NewReminderUid() {

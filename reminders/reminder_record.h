@@ -18,6 +18,18 @@
 //   |    426 |     3 | AnsweredOnTime | ColTime                                      |
 //   |    429 |     4 | NotifyId       | ColLong   the desktop notification showing  |
 //   |        |       |                |           the delivered occurrence, 0: none |
+//   |    433 |   256 | Rule           | ColString an RFC 5545 RRULE value, or empty |
+//   |    689 |     1 | AllDay         | ColChar   1: a whole-day reminder           |
+//   |    690 |    32 | Warnings       | ColString minutes ahead, "15,1440"          |
+//   |    722 |     2 | RepeatMinutes  | ColShort  repeat until seen; 0: once        |
+//   |    724 |   128 | Except         | ColString days skipped, "20270105,..."     |
+//   |    852 |    64 | Zone           | ColString IANA zone of the time of day      |
+//   |    916 |     4 | WarnedDate     | ColDate   the last warning ahead delivered, |
+//   |    920 |     3 | WarnedTime     | ColTime   as the moment it was due          |
+//
+// The columns from Rule on are rules/reminder_rule.h's ReminderRule; all
+// empty for a reminder of the five kinds. A reminder that follows a rule
+// has Frequency ByRule, its rule's first day in Date and its time in Time.
 //
 // A date of day 0 means "none" (an old row was made long ago; nothing was
 // delivered yet). All times are local. A table of the old form has rows of
@@ -34,13 +46,15 @@
 
 #include "platform/local_time.h"
 #include "reminders/reminder_row.h"
+#include "rules/reminder_rule.h"
 #include "table/table_file.h"
 
 namespace mindwick {
 
 inline constexpr int kUidWidth = 256;
 inline constexpr int kMaxUidBytes = kUidWidth - 1;
-inline constexpr int kRecordRowSize = kReminderRowSize + kUidWidth + 5 * 7 + 4;
+inline constexpr int kRecordRowSize = kReminderRowSize + kUidWidth + 5 * 7 + 4 + kRuleWidth + 1 +
+                                      kWarningsWidth + 2 + kExceptWidth + kZoneWidth + 7;
 
 struct ReminderRecord {
   ReminderRow row;
@@ -51,6 +65,9 @@ struct ReminderRecord {
   std::optional<SystemTime> answered;
   std::optional<SystemTime> answered_on;
   uint32_t notify_id = 0;
+  ReminderRule rule;
+  // The last warning ahead delivered, as the moment it was due.
+  std::optional<SystemTime> warned;
 };
 
 // The six reminder columns followed by the record's, in order.

@@ -30,6 +30,9 @@ enum FrequencyKind : int8_t {
   DayOfWeek = 3,
   EveryDay = 4,
   EveryWeekday = 5,
+  // Past the five kinds: the reminder follows the RFC 5545 rule of its
+  // record (reminder_record.h), from its Date on.
+  ByRule = 6,
 };
 
 inline constexpr int kReminderRowSize = 138;

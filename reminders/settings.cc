@@ -5,6 +5,32 @@
 #include "platform/profile_file.h"
 
 namespace mindwick {
+namespace {
+
+constexpr int32_t kDefaultAllDayMinutes = 9 * 60;
+
+// "HH:MM" on the 24-hour clock; anything else keeps the default.
+int32_t ParseClock(const std::string& text) {
+  if (text.size() != 5 || text[2] != ':') return kDefaultAllDayMinutes;
+  for (const int i : {0, 1, 3, 4}) {
+    if (text[static_cast<size_t>(i)] < '0' || text[static_cast<size_t>(i)] > '9') {
+      return kDefaultAllDayMinutes;
+    }
+  }
+  const int hour = (text[0] - '0') * 10 + (text[1] - '0');
+  const int minute = (text[3] - '0') * 10 + (text[4] - '0');
+  if (hour > 23 || minute > 59) return kDefaultAllDayMinutes;
+  return hour * 60 + minute;
+}
+
+std::string ClockText(int32_t minutes) {
+  const char text[] = {
+      static_cast<char>('0' + minutes / 600),     static_cast<char>('0' + minutes / 60 % 10), ':',
+      static_cast<char>('0' + minutes % 60 / 10), static_cast<char>('0' + minutes % 10),      '\0'};
+  return text;
+}
+
+}  // namespace
 
 void LoadSettings(const std::string& ini_path, Settings* settings) {
   ProfileFile profile;
@@ -16,6 +42,8 @@ void LoadSettings(const std::string& ini_path, Settings* settings) {
   settings->SnoozeSeconds = profile.GetInt("General", "SnoozeSeconds", 900);
   settings->ListWidth = profile.GetInt("General", "ListWidth", 0);
   settings->ListHeight = profile.GetInt("General", "ListHeight", 0);
+  settings->AllDayMinutes =
+      ParseClock(profile.GetString("General", "AllDayTime", "09:00", kMaxSettingPath));
   settings->SoundFile = profile.GetString("GENERAL", "SoundFile", "", kMaxSettingPath);
   settings->HelpFile = profile.GetString("GENERAL", "HelpFile", "", kMaxSettingPath);
   settings->Language = profile.GetString("General", "Language", "", kMaxSettingPath);
@@ -36,6 +64,12 @@ bool SaveSettings(const std::string& ini_path, const Settings& settings) {
   if (settings.ListWidth.load() > 0 && settings.ListHeight.load() > 0) {
     ok = profile.Set("General", "ListWidth", std::to_string(settings.ListWidth.load())) && ok;
     ok = profile.Set("General", "ListHeight", std::to_string(settings.ListHeight.load())) && ok;
+  }
+  const int32_t all_day = settings.AllDayMinutes.load();
+  if (all_day >= 0 && all_day < 24 * 60 &&
+      (all_day != kDefaultAllDayMinutes ||
+       !profile.GetString("General", "AllDayTime", "", 8).empty())) {
+    ok = profile.Set("General", "AllDayTime", ClockText(all_day)) && ok;
   }
   // A path with a line break cannot be stored; the file keeps its old value.
   ok = profile.Set("General", "SoundFile", settings.SoundFile) && ok;

@@ -22,6 +22,9 @@ struct Settings {
   // The reminder list's size in pixels; 0 until the user resized it.
   std::atomic<int32_t> ListWidth{0};
   std::atomic<int32_t> ListHeight{0};
+  // When a whole-day reminder fires: minutes after midnight ("AllDayTime",
+  // stored as HH:MM, 09:00 unless set).
+  std::atomic<int32_t> AllDayMinutes{9 * 60};
   std::string SoundFile;
   std::string HelpFile;
   // The language of the texts ("de", "fr_FR", ...); empty follows the

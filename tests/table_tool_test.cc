@@ -183,7 +183,7 @@ TEST(TableToolTest, CreateInfoAndExecOnANewTable) {
             "record count\t0\n"
             "deleted count\t0\n"
             "column count\t18\n"
-            "record size\t434\n"
+            "record size\t924\n"
             "data offset\t844\n"
             "reserved 0-35\t" +
                 std::string(72, '0') +

@@ -49,8 +49,15 @@ xdotool mousemove "$x" "$y" click 3
 wait_for 50 more_visible_windows_than "$visible_before" ||
   fail "no tray menu"
 sleep 0.3
+before_question="$(mindwick_windows | sort)"
 xdotool key x
 wait_for 50 more_mindwick_windows_than "$popups" || fail "no exit question"
+# With no window manager, the question has the keyboard only once it is
+# given it: give it, and wait, so the keys below cannot reach the popup
+# beneath on a busy machine.
+question="$(comm -13 <(echo "$before_question") <(mindwick_windows | sort) | head -n 1)"
+[ -n "$question" ] || fail "exit question not found"
+xdotool windowfocus --sync "$question" || fail "could not focus the exit question"
 sleep 0.3
 # The question starts on No (its text recommends No): Shift+Tab moves to
 # Yes and Space presses it.

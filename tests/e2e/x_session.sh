@@ -28,6 +28,12 @@ start_x_session() {
   export XDG_RUNTIME_DIR="$work/run" HOME="$work/home"
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-such-bus"
   export QT_QPA_PLATFORM=xcb
+  # The leak check at exit suspends every thread of the whole desktop
+  # program (the X reader, the bus and sound threads of the libraries), and
+  # LeakSanitizer's own tracer has been seen to crash doing so ("Tracer
+  # caught signal 11"), failing a run that ended cleanly. Leaks are checked
+  # where the code runs in-process: the unit and dialog tests.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   unset WAYLAND_DISPLAY
   local attempt
   for attempt in 1 2 3; do
