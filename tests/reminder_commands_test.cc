@@ -487,3 +487,25 @@ TEST_F(ReminderCommandsTest, TablesThatAreMissingOrHoldOtherRows) {
 
 }  // namespace
 }  // namespace mindwick
+
+namespace mindwick {
+namespace {
+
+// A table of the old form is moved to records as of the moment the scan
+// tests: a row marked done on the 4th was done on the 4th before --at, not
+// on the 4th before the clock on the wall.
+TEST(ReminderCommandsMigrationTest, AnOldTableIsSettledAsOfTheScansMoment) {
+  ScratchDir dir;
+  const std::string table = dir.File("mindwick.db");
+  ReminderRow row;
+  row.frequency = EveryDay;
+  row.SetMessage("D");
+  row.hour = 9;
+  row.last_day_done = 4;
+  ASSERT_TRUE(MakeReminderTable(table, {row}));
+  EXPECT_EQ(Tool({"scan", table, "--at", "2027-01-05 10:00", "--since", "2027-01-04 08:00"}).out,
+            "Tue  Jan 5, 2027 9:00 AM\tD\n");
+}
+
+}  // namespace
+}  // namespace mindwick

@@ -182,9 +182,9 @@ TEST(TableToolTest, CreateInfoAndExecOnANewTable) {
   EXPECT_EQ(out,
             "record count\t0\n"
             "deleted count\t0\n"
-            "column count\t18\n"
+            "column count\t26\n"
             "record size\t924\n"
-            "data offset\t844\n"
+            "data offset\t1196\n"
             "reserved 0-35\t" +
                 std::string(72, '0') +
                 "\n"
@@ -206,7 +206,15 @@ TEST(TableToolTest, CreateInfoAndExecOnANewTable) {
                 "column\tAnsweredTime\tColTime\t3\t419\n"
                 "column\tAnsweredOnDate\tColDate\t4\t422\n"
                 "column\tAnsweredOnTime\tColTime\t3\t426\n"
-                "column\tNotifyId\tColLong\t4\t429\n");
+                "column\tNotifyId\tColLong\t4\t429\n"
+                "column\tRule\tColString\t256\t433\n"
+                "column\tAllDay\tColChar\t1\t689\n"
+                "column\tWarnings\tColString\t32\t690\n"
+                "column\tRepeatMinutes\tColShort\t2\t722\n"
+                "column\tExcept\tColString\t128\t724\n"
+                "column\tZone\tColString\t64\t852\n"
+                "column\tWarnedDate\tColDate\t4\t916\n"
+                "column\tWarnedTime\tColTime\t3\t920\n");
 
   ASSERT_EQ(RunTool("exec " + path, "read 0\nerror\nbogus\n", &out, &err), 0) << err;
   EXPECT_EQ(out,

@@ -98,12 +98,15 @@ bool Recover(const std::string& path, std::ostream& err, FileSystem* fs) {
 // calendar command uses it. The program's last pass, from the mindwick.ini
 // beside the table, tells what it had handled. A table that cannot be moved
 // (read-only media) is used in its old form.
-void MoveToRecords(const std::string& path, std::ostream& err, FileSystem* fs) {
+// `now` is the moment the command acts at: a scan's --at, so what an old
+// row delivered is settled as of the moment the scan tests, not the clock.
+void MoveToRecords(const std::string& path, const SystemTime& now, std::ostream& err,
+                   FileSystem* fs) {
   const std::string dir = std::filesystem::path(path).parent_path().string();
   const std::optional<SystemTime> settled =
       LoadLastPass((dir.empty() ? std::string(".") : dir) + "/mindwick.ini");
   std::string error;
-  if (MigrateToRecords(path, SystemClock().Now(), settled, &error, fs) == Migration::kFailed) {
+  if (MigrateToRecords(path, now, settled, &error, fs) == Migration::kFailed) {
     err << "mindwick-table: " << path << ": keeps its old form: " << error << '\n';
   }
 }
@@ -167,13 +170,17 @@ int ToolMain(const std::vector<std::string>& args, std::istream& in, std::ostrea
   if (args.size() >= 2 && IsReminderCommand(args[0])) {
     if (!LockTableForTool(args[1], false, &lock, err, fs)) return kExitTableInUse;
     if (!Recover(args[1], err, fs)) return 1;
-    MoveToRecords(args[1], err, fs);
+    std::optional<SystemTime> at;
+    for (size_t i = 2; i + 1 < args.size(); ++i) {
+      if (args[i] == "--at") at = ParseLocalTime(args[i + 1]);
+    }
+    MoveToRecords(args[1], at ? *at : SystemClock().Now(), err, fs);
     return RunReminderCommand(args, out, err, fs);
   }
   if (args.size() >= 2 && IsCalendarCommand(args[0])) {
     if (!LockTableForTool(args[1], false, &lock, err, fs)) return kExitTableInUse;
     if (!Recover(args[1], err, fs)) return 1;
-    MoveToRecords(args[1], err, fs);
+    MoveToRecords(args[1], SystemClock().Now(), err, fs);
     return RunCalendarCommand(args, out, err, fs);
   }
   if (args.size() == 2 && (args[0] == "create" || args[0] == "info" || args[0] == "exec")) {
