@@ -1,5 +1,7 @@
 #include "reminders/occurrence_delivery.h"
 
+#include "reminders/reminder_moments.h"
+
 namespace mindwick {
 namespace {
 
@@ -28,6 +30,35 @@ std::optional<SystemTime> LatestUpTo(const ReminderRow& row, const SystemTime& u
   return LatestMomentInGap(row, AddSeconds(until, -kLookBackSeconds), until);
 }
 
+// Today's occurrence up to now: the latest one on today's date.
+std::optional<SystemTime> TodayUpTo(const ReminderRecord& rec, const SystemTime& now,
+                                    int all_day_minutes) {
+  if (FiveKindMoments(rec)) {
+    if (!DayRuleHolds(rec.row, now)) return std::nullopt;
+    const SystemTime today = MomentOn(now, rec.row);
+    if (CompareLocalTime(today, now) > 0) return std::nullopt;
+    return today;
+  }
+  return LatestOccurrence(rec, AddSeconds(Midnight(now), -1), now, all_day_minutes);
+}
+
+// The lower end of the gap a missed moment may lie in: after the last one
+// recorded (`recorded`), after the gap's start or the moment the reminder
+// was made, and at most a year back.
+SystemTime GapLower(const ReminderRecord& rec, const SystemTime& now,
+                    const std::optional<SystemTime>& recorded,
+                    const std::optional<SystemTime>& gap_start) {
+  SystemTime lower = AddSeconds(now, -kLookBackSeconds);
+  if (recorded && CompareLocalTime(*recorded, lower) > 0) lower = *recorded;
+  if (gap_start) {
+    if (CompareLocalTime(*gap_start, lower) > 0) lower = *gap_start;
+  } else if (rec.made) {
+    const SystemTime before_made = AddSeconds(*rec.made, -1);
+    if (CompareLocalTime(before_made, lower) > 0) lower = before_made;
+  }
+  return lower;
+}
+
 bool SameRule(const ReminderRow& a, const ReminderRow& b) {
   return a.frequency == b.frequency && a.day == b.day && a.month == b.month && a.year == b.year &&
          a.hour == b.hour && a.minute == b.minute && a.second == b.second &&
@@ -47,29 +78,46 @@ std::optional<SystemTime> UnansweredOccurrence(const ReminderRecord& rec) {
 }
 
 Occurrences TestOccurrence(const ReminderRecord& rec, const SystemTime& now, bool catch_up,
-                           const std::optional<SystemTime>& gap_start) {
+                           const std::optional<SystemTime>& gap_start, int all_day_minutes) {
   Occurrences out;
-  const ReminderRow& row = rec.row;
-  if (!ValidTime(row)) return out;
+  if (!ValidTime(MomentRow(rec, all_day_minutes))) return out;
   // Today's occurrence, from its minute on, for the rest of the day.
-  if (DayRuleHolds(row, now)) {
-    const SystemTime today = MomentOn(now, row);
-    if (CompareLocalTime(today, now) <= 0 && !IsDelivered(rec, today)) out.due = today;
+  if (const std::optional<SystemTime> today = TodayUpTo(rec, now, all_day_minutes)) {
+    if (!IsDelivered(rec, *today)) out.due = today;
   }
   if (!catch_up) return out;
   // The missed one: on an earlier day, after the last delivered, not before
   // the reminder was made.
   const SystemTime yesterday_end = AddSeconds(Midnight(now), -1);
-  SystemTime lower = AddSeconds(now, -kLookBackSeconds);
-  if (rec.delivered && CompareLocalTime(*rec.delivered, lower) > 0) lower = *rec.delivered;
-  if (gap_start) {
-    if (CompareLocalTime(*gap_start, lower) > 0) lower = *gap_start;
-  } else if (rec.made) {
-    const SystemTime before_made = AddSeconds(*rec.made, -1);
-    if (CompareLocalTime(before_made, lower) > 0) lower = before_made;
-  }
-  out.missed = LatestMomentInGap(row, lower, yesterday_end);
+  const SystemTime lower = GapLower(rec, now, rec.delivered, gap_start);
+  out.missed = LatestOccurrence(rec, lower, yesterday_end, all_day_minutes);
   return out;
+}
+
+std::optional<WarningDue> TestWarning(const ReminderRecord& rec, const SystemTime& now,
+                                      bool catch_up, const std::optional<SystemTime>& gap_start,
+                                      int all_day_minutes) {
+  const std::vector<int>& warnings = rec.rule.warnings;
+  if (warnings.empty() || !ValidTime(MomentRow(rec, all_day_minutes))) return std::nullopt;
+  // Only occurrences still ahead have warnings left to give; the farthest
+  // warning bounds how far ahead to look.
+  const SystemTime horizon = AddSeconds(now, int64_t{warnings.back()} * 60);
+  const SystemTime lower = GapLower(rec, now, rec.warned, gap_start);
+  std::optional<WarningDue> best;
+  for (const SystemTime& occurrence : OccurrencesIn(rec, now, horizon, all_day_minutes)) {
+    for (const int minutes : warnings) {
+      const SystemTime warn_at = AddSeconds(occurrence, -int64_t{minutes} * 60);
+      if (!InGap(warn_at, lower, now)) continue;
+      if (best && CompareLocalTime(warn_at, best->warn_at) <= 0) continue;
+      best = WarningDue{warn_at, occurrence, minutes, !SameDate(warn_at, now)};
+    }
+  }
+  if (best && best->missed && !catch_up) return std::nullopt;
+  return best;
+}
+
+void MarkWarned(ReminderRecord* rec, const SystemTime& warn_at) {
+  if (Later(warn_at, rec->warned)) rec->warned = warn_at;
 }
 
 void MarkDelivered(ReminderRecord* rec, const SystemTime& occurrence) {
@@ -123,17 +171,23 @@ void SettleOldRow(ReminderRecord* rec, const SystemTime& now,
   rec->answered = delivered;
 }
 
-void ApplyEdit(ReminderRecord* rec, const ReminderRow& edited, const SystemTime& now) {
+void ApplyEdit(ReminderRecord* rec, const ReminderRow& edited, const SystemTime& now,
+               bool rule_changed, int all_day_minutes) {
   const ReminderRow old = rec->row;
   rec->row = edited;
   SystemTime when = now;
   when.wMilliseconds = 0;
   rec->changed = when;
-  if (SameRule(old, edited)) {
+  if (SameRule(old, edited) && !rule_changed) {
     rec->row.last_day_done = old.last_day_done;
     return;
   }
-  const std::optional<SystemTime> latest = LatestUpTo(edited, now);
+  const std::optional<SystemTime> latest =
+      FiveKindMoments(*rec)
+          ? LatestUpTo(edited, now)
+          : LatestOccurrence(*rec, AddSeconds(now, -kLookBackSeconds), now, all_day_minutes);
+  // A warning whose moment passed before the edit is not given.
+  if (!rec->rule.warnings.empty()) MarkWarned(rec, when);
   if (latest && Later(*latest, rec->delivered)) rec->delivered = latest;
   if (rec->delivered && Later(*rec->delivered, rec->answered)) {
     rec->answered = rec->delivered;

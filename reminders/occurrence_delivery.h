@@ -18,6 +18,18 @@
 //     before it existed; one away for a year has only its latest.
 //   - An occurrence delivered but not answered (the program ended with its
 //     popup open) is delivered again, once per run.
+// A reminder that follows a rule, or is for a whole day, has its moments
+// from reminder_moments.h and the same rules; a whole day comes at the
+// start-of-day minutes the caller passes.
+//
+// Warnings ahead (minutes before an occurrence) are kept apart: each fires
+// once, from its moment on, while its occurrence still lies ahead (once the
+// occurrence is due only the occurrence fires); the record keeps the last
+// warning delivered (Warned, as the moment it was due). A warning on an
+// earlier day fires as missed when the catch-up is on, never before the
+// reminder was made (or the --since gap). Answering a warning answers
+// nothing of its occurrence.
+//
 // The LastDayDone byte of the row keeps following the last delivered
 // occurrence (its day of the month, or its month for a day-of-month kind),
 // so the row reads as before; the decision is the record's.
@@ -29,6 +41,7 @@
 #include "platform/local_time.h"
 #include "reminders/catch_up.h"
 #include "reminders/reminder_record.h"
+#include "reminders/settings.h"
 
 namespace mindwick {
 
@@ -53,7 +66,25 @@ struct Occurrences {
 // the gap. Without it the gap reaches back to the last delivered, and never
 // before the reminder was made.
 Occurrences TestOccurrence(const ReminderRecord& rec, const SystemTime& now, bool catch_up,
-                           const std::optional<SystemTime>& gap_start = std::nullopt);
+                           const std::optional<SystemTime>& gap_start = std::nullopt,
+                           int all_day_minutes = kDefaultAllDayMinutes);
+
+// A warning ahead that fires: the moment it was due (occurrence minus
+// minutes), its occurrence, and whether it fell on an earlier day.
+struct WarningDue {
+  SystemTime warn_at;
+  SystemTime occurrence;
+  int minutes = 0;
+  bool missed = false;
+};
+// The latest warning of the reminder that is due at now and not yet
+// delivered; the same gap rules as TestOccurrence.
+std::optional<WarningDue> TestWarning(const ReminderRecord& rec, const SystemTime& now,
+                                      bool catch_up,
+                                      const std::optional<SystemTime>& gap_start = std::nullopt,
+                                      int all_day_minutes = kDefaultAllDayMinutes);
+// Records the warning as delivered (never moving back).
+void MarkWarned(ReminderRecord* rec, const SystemTime& warn_at);
 
 // Records the occurrence as delivered (never moving back) and sets the
 // row's LastDayDone to it.
@@ -71,10 +102,13 @@ void SettleOldRow(ReminderRecord* rec, const SystemTime& now,
 
 // An edit of the reminder to `edited` at `now`. The identity and when it
 // was made stay; when only the message changed, what was delivered and
-// answered stays too. When the time or the rule changed, the occurrences
-// of the new rule up to now count as delivered and answered, so the edit
-// fires the reminder only at a moment still ahead.
-void ApplyEdit(ReminderRecord* rec, const ReminderRow& edited, const SystemTime& now);
+// answered stays too. When the time or the rule changed (rec->rule already
+// holds the new rule; rule_changed says it differs from the old one), the
+// occurrences of the new rule up to now count as delivered and answered,
+// and its warnings up to now as delivered, so the edit fires the reminder
+// only at a moment still ahead.
+void ApplyEdit(ReminderRecord* rec, const ReminderRow& edited, const SystemTime& now,
+               bool rule_changed = false, int all_day_minutes = kDefaultAllDayMinutes);
 
 }  // namespace mindwick
 

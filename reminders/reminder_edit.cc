@@ -20,9 +20,9 @@ int EditReminder(TableFile* table, int32_t record, const ReminderRow& edited, co
     return WriteRecord(table, record, rec);
   }
   // A changed rule moves the occurrences as a changed time does.
-  // TODO(rules): ApplyEdit settles by the row; it learns the rule next.
+  const bool rule_changed = rule && *rule != rec.rule;
   if (rule) rec.rule = *rule;
-  ApplyEdit(&rec, edited, now);
+  ApplyEdit(&rec, edited, now, rule_changed);
   return WriteRecord(table, record, rec);
 }
 

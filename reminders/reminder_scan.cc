@@ -5,6 +5,7 @@
 
 #include "reminders/catch_up.h"
 #include "reminders/occurrence_delivery.h"
+#include "reminders/reminder_moments.h"
 #include "reminders/reminder_row.h"
 #include "reminders/reminder_text.h"
 
@@ -12,18 +13,38 @@ namespace mindwick {
 namespace {
 
 Alarm MakeAlarm(const ReminderRecord& rec, Firing firing, const SystemTime& moment,
-                int32_t record) {
+                int32_t record, int all_day_minutes) {
+  // A whole-day reminder's line names the start-of-day time it came at.
+  const ReminderRow row = MomentRow(rec, all_day_minutes);
   Alarm alarm;
   alarm.missed = firing == Firing::kMissed;
   alarm.due_at = moment;
-  alarm.when = FormatAlarmLine(rec.row, alarm.due_at);
-  alarm.line = alarm.missed ? FormatMissedLine(rec.row, moment) : alarm.when;
+  alarm.when = FormatAlarmLine(row, alarm.due_at);
+  alarm.line = alarm.missed ? FormatMissedLine(row, moment) : alarm.when;
   alarm.message = rec.row.Message();
   alarm.record = record;
   alarm.uid = rec.uid;
+  alarm.repeat_minutes = rec.rule.repeat_minutes;
   if (rec.delivered && CompareLocalTime(*rec.delivered, moment) == 0) {
     alarm.notify_id = rec.notify_id;
   }
+  return alarm;
+}
+
+// A warning ahead: its line tells how long remains from now.
+Alarm MakeWarningAlarm(const ReminderRecord& rec, const WarningDue& warning, const SystemTime& now,
+                       int32_t record, int all_day_minutes) {
+  const ReminderRow row = MomentRow(rec, all_day_minutes);
+  Alarm alarm;
+  alarm.warning = true;
+  alarm.missed = warning.missed;
+  alarm.due_at = warning.warn_at;
+  alarm.occurrence = warning.occurrence;
+  alarm.when = FormatWarningLine(row, warning.occurrence, now);
+  alarm.line = alarm.missed ? MarkMissed(alarm.when) : alarm.when;
+  alarm.message = rec.row.Message();
+  alarm.record = record;
+  alarm.uid = rec.uid;
   return alarm;
 }
 
@@ -44,7 +65,8 @@ bool CatchUpOn(const ScanOptions& options) {
 std::string HandedOnKey(const Alarm& alarm) {
   const std::string who =
       alarm.uid.empty() ? "#" + std::to_string(alarm.record) + " " + alarm.message : alarm.uid;
-  return who + "\n" + std::to_string(alarm.due_at.wYear) + "-" +
+  // A warning's moment may be another occurrence's: they are kept apart.
+  return (alarm.warning ? "warning " : "") + who + "\n" + std::to_string(alarm.due_at.wYear) + "-" +
          std::to_string(alarm.due_at.wMonth) + "-" + std::to_string(alarm.due_at.wDay) + " " +
          std::to_string(alarm.due_at.wHour) + ":" + std::to_string(alarm.due_at.wMinute);
 }
@@ -57,6 +79,7 @@ Delivery DeliveryOf(const Alarm& alarm, Delivery::Kind kind, const SystemTime& a
   d.occurrence = alarm.due_at;
   d.at = at;
   d.at.wMilliseconds = 0;
+  d.warning = alarm.warning;
   return d;
 }
 
@@ -91,8 +114,10 @@ ScanResult ScanReminders(TableFile* table, const ScanOptions& options,
     ReminderRecord rec = RecordOf(data, size, options);
     // The table tool's --since names the gap; the program's last pass does
     // not bound it (an alarm never shown before an exit lies before it).
-    const Occurrences found = TestOccurrence(
-        rec, options.now, catch_up, options.handed_on == nullptr ? options.since : std::nullopt);
+    const std::optional<SystemTime> gap_start =
+        options.handed_on == nullptr ? options.since : std::nullopt;
+    const Occurrences found =
+        TestOccurrence(rec, options.now, catch_up, gap_start, options.all_day_minutes);
     // The missed one first, in the order the occurrences came.
     std::vector<std::pair<Firing, SystemTime>> firings;
     if (found.missed) firings.emplace_back(Firing::kMissed, *found.missed);
@@ -104,12 +129,27 @@ ScanResult ScanReminders(TableFile* table, const ScanOptions& options,
       }
     }
     for (const auto& [firing, moment] : firings) {
-      Alarm alarm = MakeAlarm(rec, firing, moment, record);
+      Alarm alarm = MakeAlarm(rec, firing, moment, record, options.all_day_minutes);
       if (options.handed_on != nullptr) {
         if (!options.handed_on->insert(HandedOnKey(alarm)).second) continue;
       } else if (!options.dry_run) {
         MarkDelivered(&rec, moment);
         MarkAnswered(&rec, moment, options.now);
+        if (WriteRecord(table, record, rec) != 0 && !result.trouble.Any()) {
+          result.trouble = TroubleOf(*table, TableTrouble::kCannotWrite);
+        }
+      }
+      ++result.fired;
+      if (!on_due(std::move(alarm))) return result;
+    }
+    // A warning ahead of an occurrence still to come.
+    if (const std::optional<WarningDue> warning =
+            TestWarning(rec, options.now, catch_up, gap_start, options.all_day_minutes)) {
+      Alarm alarm = MakeWarningAlarm(rec, *warning, options.now, record, options.all_day_minutes);
+      if (options.handed_on != nullptr) {
+        if (!options.handed_on->insert(HandedOnKey(alarm)).second) continue;
+      } else if (!options.dry_run) {
+        MarkWarned(&rec, warning->warn_at);
         if (WriteRecord(table, record, rec) != 0 && !result.trouble.Any()) {
           result.trouble = TroubleOf(*table, TableTrouble::kCannotWrite);
         }
@@ -147,7 +187,11 @@ std::vector<Delivery> ApplyDeliveries(TableFile* table, std::vector<Delivery> de
     // Deleted since: nothing left to record.
     if (!found) continue;
     if (!IsRecordTable(*table)) SettleOldRow(&rec, d.at, std::nullopt);
-    if (d.kind == Delivery::kShown) {
+    if (d.warning) {
+      // A warning keeps only that it was given; its answer is its own.
+      if (d.kind != Delivery::kShown) continue;
+      MarkWarned(&rec, d.occurrence);
+    } else if (d.kind == Delivery::kShown) {
       MarkDelivered(&rec, d.occurrence);
     } else if (d.kind == Delivery::kNotified) {
       if (rec.delivered && CompareLocalTime(*rec.delivered, d.occurrence) == 0) {

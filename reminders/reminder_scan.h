@@ -2,7 +2,8 @@
 // makes it at every pass and `mindwick-table scan` makes it once: every live
 // reminder in record order is tested against one local time with the rule
 // of occurrence_delivery.h (today's occurrence, then, with the catch-up on,
-// the latest missed one), and each that fires is handed on as an Alarm.
+// the latest missed one, then a warning ahead that is due), and each that
+// fires is handed on as an Alarm.
 // The table tool prints what it hands on, so it records each occurrence as
 // delivered and answered at once (unless dry_run); the program records an
 // occurrence when its alarm is shown (ApplyDeliveries), and meanwhile keeps
@@ -25,6 +26,7 @@
 
 #include "reminders/reminder_record.h"
 #include "reminders/reminder_row.h"
+#include "reminders/settings.h"
 #include "reminders/table_trouble.h"
 #include "table/table_file.h"
 
@@ -53,6 +55,14 @@ struct Alarm {
   // The notification that showed this occurrence in an earlier run (0:
   // none); a new notification replaces it.
   uint32_t notify_id = 0;
+  // A warning ahead: due_at is the moment the warning was due (what the
+  // record's Warned keeps), occurrence the alarm it warns of. Showing it
+  // records the warning; answering it answers nothing of the occurrence.
+  bool warning = false;
+  SystemTime occurrence;
+  // Repeat the sound and the notification every this many minutes until the
+  // alarm is answered (app/repeat_keeper.h); 0: once.
+  int repeat_minutes = 0;
 };
 
 // The occurrences the program handed on in this run and has not seen
@@ -71,6 +81,9 @@ struct Delivery {
   SystemTime occurrence;
   SystemTime at;
   uint32_t notify_id = 0;
+  // Of a warning ahead: occurrence is the moment the warning was due; only
+  // kShown is recorded (in Warned).
+  bool warning = false;
 };
 Delivery DeliveryOf(const Alarm& alarm, Delivery::Kind kind, const SystemTime& at);
 
@@ -86,6 +99,9 @@ struct ScanOptions {
   // added, and nothing is written. Null (the table tool): each occurrence
   // handed on is recorded at once as delivered and answered.
   HandedOn* handed_on = nullptr;
+  // When a whole-day reminder comes: minutes after midnight (the settings'
+  // AllDayTime).
+  int all_day_minutes = kDefaultAllDayMinutes;
 };
 
 struct ScanResult {

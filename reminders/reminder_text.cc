@@ -3,6 +3,7 @@
 #include <atomic>
 #include <string_view>
 
+#include "reminders/catch_up.h"
 #include "table/table_file.h"
 #include "text/ascii_case.h"
 
@@ -55,6 +56,11 @@ ReminderWords MakeEnglishWords() {
   w.alarm_line = "%1  %2 %3, %4 %5";
   w.missed_line = "Missed: %1";
   w.snoozed_line = "(snoozed) %1";
+  w.in_one_minute = "In 1 minute: %1";
+  w.in_minutes = "In %1 minutes: %2";
+  w.in_one_hour = "In 1 hour: %1";
+  w.in_hours = "In %1 hours: %2";
+  w.due_on = "Due %1";
   w.cannot_read = "Mindwick cannot read %1: %2";
   w.cannot_write = "Mindwick cannot write %1: %2";
   w.no_reminder_rows = "it holds no reminder rows";
@@ -186,6 +192,20 @@ std::string FormatAlarmLine(const ReminderRow& row, const SystemTime& now,
 std::string FormatMissedLine(const ReminderRow& row, const SystemTime& due,
                              const ReminderWords& words) {
   return FillPattern(words.missed_line, {FormatAlarmLine(row, due, words)});
+}
+
+std::string FormatWarningLine(const ReminderRow& row, const SystemTime& occurrence,
+                              const SystemTime& now, const ReminderWords& words) {
+  const std::string when = FormatAlarmLine(row, occurrence, words);
+  const int64_t seconds = SecondsBetween(now, occurrence);
+  const int64_t minutes = seconds <= 0 ? 0 : (seconds + 59) / 60;
+  if (minutes >= 24 * 60) return FillPattern(words.due_on, {when});
+  if (minutes >= 60 && minutes % 60 == 0) {
+    if (minutes == 60) return FillPattern(words.in_one_hour, {when});
+    return FillPattern(words.in_hours, {std::to_string(minutes / 60), when});
+  }
+  if (minutes <= 1) return FillPattern(words.in_one_minute, {when});
+  return FillPattern(words.in_minutes, {std::to_string(minutes), when});
 }
 
 std::string MarkMissed(const std::string& line) {

@@ -48,6 +48,15 @@ struct ReminderWords {
   std::string alarm_line;
   std::string missed_line;   // "Missed: %1": the alarm line of the day it was due
   std::string snoozed_line;  // "(snoozed) %1": the alarm line of a snoozed alarm
+  // The line of a warning ahead, by the time left until its occurrence:
+  // "In 1 minute: %1", "In %1 minutes: %2", "In 1 hour: %1", "In %1 hours:
+  // %2" (the count, then the occurrence's alarm line), and, a day or more
+  // ahead, "Due %1" (the occurrence's alarm line: its day and time).
+  std::string in_one_minute;
+  std::string in_minutes;
+  std::string in_one_hour;
+  std::string in_hours;
+  std::string due_on;
   // The tray's trouble text: "Mindwick cannot read %1: %2" (and "write"),
   // %1 the table's file name, %2 why.
   std::string cannot_read;
@@ -92,6 +101,13 @@ std::string FormatAlarmLine(const ReminderRow& row, const SystemTime& now,
 // the missed pattern, e.g. "Missed: Sun  Dec 13, 2026 11:59 PM".
 std::string FormatMissedLine(const ReminderRow& row, const SystemTime& due,
                              const ReminderWords& words = CurrentReminderWords());
+// The line of a warning ahead at `now` for the occurrence due at
+// `occurrence`: minutes left (rounded up) under an hour or when they are
+// no whole hours, hours when they are, the day and time a day or more
+// ahead. `row` gives the time of day as the alarm line shows it.
+std::string FormatWarningLine(const ReminderRow& row, const SystemTime& occurrence,
+                              const SystemTime& now,
+                              const ReminderWords& words = CurrentReminderWords());
 // Any alarm line with the missed mark in front, and without it (a line
 // without the mark comes back unchanged).
 std::string MarkMissed(const std::string& line);

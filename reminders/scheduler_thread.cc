@@ -107,6 +107,7 @@ void SchedulerThread::RunPass() {
     options.now = now;
     options.since = block_->LastPass();
     options.handed_on = &handed_on_;
+    options.all_day_minutes = settings_->AllDayMinutes.load();
     std::vector<Alarm> missed;
     ScanResult result = ScanReminders(&table, options, [&](Alarm alarm) {
       if (alarm.missed) {

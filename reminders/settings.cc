@@ -7,8 +7,6 @@
 namespace mindwick {
 namespace {
 
-constexpr int32_t kDefaultAllDayMinutes = 9 * 60;
-
 // "HH:MM" on the 24-hour clock; anything else keeps the default.
 int32_t ParseClock(const std::string& text) {
   if (text.size() != 5 || text[2] != ':') return kDefaultAllDayMinutes;

@@ -12,6 +12,10 @@
 namespace mindwick {
 
 inline constexpr int kMaxSettingPath = 127;  // SoundFile, HelpFile
+// When a whole-day reminder fires unless the settings say otherwise: 09:00,
+// in minutes after midnight. The one default for the program, the table
+// tool and the tests.
+inline constexpr int32_t kDefaultAllDayMinutes = 9 * 60;
 
 struct Settings {
   std::atomic<int32_t> BGColor{65535};  // red in the low byte, green, then blue
@@ -24,7 +28,7 @@ struct Settings {
   std::atomic<int32_t> ListHeight{0};
   // When a whole-day reminder fires: minutes after midnight ("AllDayTime",
   // stored as HH:MM, 09:00 unless set).
-  std::atomic<int32_t> AllDayMinutes{9 * 60};
+  std::atomic<int32_t> AllDayMinutes{kDefaultAllDayMinutes};
   std::string SoundFile;
   std::string HelpFile;
   // The language of the texts ("de", "fr_FR", ...); empty follows the

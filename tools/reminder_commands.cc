@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 
 #include "reminders/last_pass.h"
@@ -14,7 +15,9 @@
 #include "reminders/reminder_record.h"
 #include "reminders/reminder_scan.h"
 #include "reminders/reminder_text.h"
+#include "reminders/settings.h"
 #include "reminders/snooze_store.h"
+#include "rules/reminder_rule.h"
 #include "table/compaction_paths.h"
 #include "table/error_text.h"
 #include "table/table_file.h"
@@ -29,7 +32,8 @@ constexpr const char* kUsage =
     "              [--dry-run]\n"
     "       mindwick-table add FILE --message TEXT --time HH:MM\n"
     "              (--date YYYY-MM-DD | --day-of-month N | --weekday Mon..Sun |\n"
-    "               --every-day | --every-weekday)\n"
+    "               --every-day | --every-weekday | --rule RRULE --start YYYY-MM-DD)\n"
+    "              [--all-day] [--before DURATION]... [--repeat DURATION]\n"
     "       mindwick-table edit FILE ID|RECNO [add's options: what is not given is kept]\n"
     "       mindwick-table delete FILE ID|RECNO...\n";
 
@@ -68,9 +72,23 @@ std::string InvalidEntryLine(const std::string& option, const std::string& value
   return line + ": " + rule;
 }
 
-std::string ListLine(int32_t record, const ReminderRow& row) {
+std::string DayText(const CalendarDay& d) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+  return text;
+}
+
+// The "What day?" of a rule row: the rule as stored and its first day.
+std::string RawRuleText(const ReminderRow& row, const ReminderRule& rule) {
+  return OneLine(rule.rrule) + " from " + DayText(CalendarDay{row.year, row.month, row.day});
+}
+
+// A whole-day reminder shows no time of day.
+std::string ListLine(int32_t record, const ReminderRow& row, const ReminderRule& rule = {}) {
   return std::to_string(record) + '\t' + std::to_string(ReminderListIcon(row)) + '\t' +
-         OneLine(row.Message()) + '\t' + DescribeWhen(row) + '\t' + FormatReminderTime(row);
+         OneLine(row.Message()) + '\t' +
+         (row.frequency == ByRule ? RawRuleText(row, rule) : DescribeWhen(row)) + '\t' +
+         (rule.all_day ? std::string() : FormatReminderTime(row));
 }
 
 // Opens the table and checks that it holds reminders; 0 or the exit status.
@@ -91,10 +109,22 @@ std::string MomentText(const std::optional<SystemTime>& t) { return t ? FormatLo
 
 // The list line, then the identity and the record: made, changed,
 // delivered and answered, each "YYYY-MM-DD HH:MM:SS" or "-".
+// A reminder past the five kinds adds what it has of them: whole day,
+// warnings ahead (minutes), repeat (minutes), skipped days, zone, and the
+// last warning delivered.
 std::string LongLine(int32_t record, const ReminderRecord& rec) {
-  return ListLine(record, rec.row) + '\t' + (rec.uid.empty() ? "-" : OneLine(rec.uid)) + "\tmade " +
-         MomentText(rec.made) + "\tchanged " + MomentText(rec.changed) + "\tdelivered " +
-         MomentText(rec.delivered) + "\tanswered " + MomentText(rec.answered);
+  std::string line = ListLine(record, rec.row, rec.rule) + '\t' +
+                     (rec.uid.empty() ? "-" : OneLine(rec.uid)) + "\tmade " + MomentText(rec.made) +
+                     "\tchanged " + MomentText(rec.changed) + "\tdelivered " +
+                     MomentText(rec.delivered) + "\tanswered " + MomentText(rec.answered);
+  const ReminderRule& rule = rec.rule;
+  if (rule.Empty()) return line;
+  if (rule.all_day) line += "\tall-day";
+  if (!rule.warnings.empty()) line += "\tbefore " + WarningsText(rule.warnings);
+  if (rule.repeat_minutes != 0) line += "\trepeat " + std::to_string(rule.repeat_minutes);
+  if (!rule.except.empty()) line += "\texcept " + ExceptText(rule.except);
+  if (!rule.zone.empty()) line += "\tzone " + OneLine(rule.zone);
+  return line + "\twarned " + MomentText(rec.warned);
 }
 
 int List(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -118,7 +148,7 @@ int List(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   int32_t record = -1;
   for (const uint8_t* data = table.First(&record); data != nullptr; data = table.Next(&record)) {
     const ReminderRecord rec = DecodeRecord(data, size);
-    out << (long_form ? LongLine(record, rec) : ListLine(record, rec.row)) << '\n';
+    out << (long_form ? LongLine(record, rec) : ListLine(record, rec.row, rec.rule)) << '\n';
   }
   // The pending snoozes follow, from the snooze table beside the reminders.
   for (const Snooze& snooze : ListSnoozes(SnoozeTablePath(path))) {
@@ -150,6 +180,14 @@ int Scan(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     }
   }
   options.now = at ? *at : SystemClock().Now();
+  // Whole-day reminders come at the start-of-day time of the program's
+  // settings beside the table, as they do in the program.
+  {
+    const std::string dir = std::filesystem::path(args[1]).parent_path().string();
+    Settings settings;
+    LoadSettings((dir.empty() ? std::string(".") : dir) + "/mindwick.ini", &settings);
+    options.all_day_minutes = settings.AllDayMinutes.load();
+  }
   TableFile table(args[1], fs);
   if (const int status = OpenReminders(&table, args[1], err)) return status;
   // A missed alarm prints its "Missed: ..." line, as its popup shows it.
@@ -167,13 +205,14 @@ int Scan(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   return 0;
 }
 
-constexpr const char* kKinds[] = {"--date", "--day-of-month", "--weekday", "--every-day",
-                                  "--every-weekday"};
+constexpr const char* kKinds[] = {"--date",      "--day-of-month",  "--weekday",
+                                  "--every-day", "--every-weekday", "--rule"};
 
 // add's options as given on the command line.
 struct EntryOptions {
   std::map<std::string, std::string> values;
-  std::string kind;  // the kind's option, or "" when none was given
+  std::string kind;                 // the kind's option, or "" when none was given
+  std::vector<std::string> before;  // each --before, in order
 };
 
 // Reads add's options from args[first] on; 0 or the usage status.
@@ -183,8 +222,15 @@ int ParseEntryOptions(const std::vector<std::string>& args, size_t first,
     const std::string& word = args[i];
     bool is_kind = false;
     for (const char* k : kKinds) is_kind = is_kind || word == k;
-    const bool is_flag = word == "--every-day" || word == "--every-weekday";
-    if (!is_kind && word != "--message" && word != "--time") {
+    const bool is_flag = word == "--every-day" || word == "--every-weekday" || word == "--all-day";
+    if (word == "--before") {
+      // The one option that may be given more than once.
+      if (i + 1 >= args.size()) return Usage(err, command + ": --before needs a value");
+      out->before.push_back(args[++i]);
+      continue;
+    }
+    if (!is_kind && word != "--message" && word != "--time" && word != "--start" &&
+        word != "--all-day" && word != "--repeat") {
       return Usage(err, command + ": " + Quoted(word) + " is not an option of " + command);
     }
     if (out->values.count(word) != 0) return Usage(err, command + ": " + word + " is given twice");
@@ -205,7 +251,7 @@ int ParseEntryOptions(const std::vector<std::string>& args, size_t first,
 
 // The option that gives a kind.
 std::string KindOption(int kind) {
-  return kind >= SpecificDate && kind <= EveryWeekday ? kKinds[kind - 1] : "--date";
+  return kind >= SpecificDate && kind <= ByRule ? kKinds[kind - 1] : "--date";
 }
 
 // The entry a stored reminder was made from, as the edit form reads it.
@@ -213,7 +259,10 @@ ReminderEntry EntryOf(const ReminderRow& row) {
   ReminderEntry entry;
   entry.message = row.Message();
   entry.kind = row.frequency;
-  if (row.frequency == SpecificDate) entry.date = CalendarDate{row.year, row.month, row.day};
+  // A rule's first day is checked as a date is.
+  if (row.frequency == SpecificDate || row.frequency == ByRule) {
+    entry.date = CalendarDate{row.year, row.month, row.day};
+  }
   if (row.frequency == DayOfMonth) entry.day_of_month = std::to_string(row.day_number);
   if (row.frequency == DayOfWeek) WeekdayAbbrev(row.day_number, &entry.weekday);
   char time[16];
@@ -222,8 +271,59 @@ ReminderEntry EntryOf(const ReminderRow& row) {
   return entry;
 }
 
+// The form's text, the option, its value and what is wrong; kExitFailed.
+int Invalid(const std::string& option, const std::string& value, const std::string& rule,
+            std::ostream& err) {
+  err << InvalidEntryLine(option, value, rule) << '\n';
+  return kExitFailed;
+}
+
+// The rule options over the stored rule: --rule, --all-day, --before (all
+// given replace the stored ones; "none" clears them) and --repeat ("none"
+// clears it). 0, or kExitFailed with the reason on err.
+int RuleFromOptions(const EntryOptions& given, ReminderRule* rule, std::ostream& err) {
+  const auto& values = given.values;
+  if (const auto r = values.find("--rule"); r != values.end()) {
+    const std::string problem = RuleProblem(r->second);
+    if (!problem.empty()) return Invalid("--rule", r->second, problem, err);
+    rule->rrule = r->second;
+  } else if (!given.kind.empty()) {
+    rule->rrule.clear();  // another kind: the row's own
+  }
+  if (values.count("--all-day") != 0) rule->all_day = true;
+  if (!given.before.empty()) {
+    std::vector<int> minutes;
+    for (const std::string& b : given.before) {
+      if (b == "none" && given.before.size() == 1) break;
+      const std::optional<int> m = ParseDurationMinutes(b);
+      if (!m) return Invalid("--before", b, "wants a duration such as 15m, 2h or 1d, up to 28d", err);
+      minutes.push_back(*m);
+    }
+    std::sort(minutes.begin(), minutes.end());
+    minutes.erase(std::unique(minutes.begin(), minutes.end()), minutes.end());
+    if (minutes.size() > static_cast<size_t>(kMaxWarnings)) {
+      return Invalid("--before", given.before.back(),
+                     "at most " + std::to_string(kMaxWarnings) + " warnings ahead", err);
+    }
+    rule->warnings = minutes;
+  }
+  if (const auto r = values.find("--repeat"); r != values.end()) {
+    if (r->second == "none") {
+      rule->repeat_minutes = 0;
+    } else {
+      const std::optional<int> m = ParseDurationMinutes(r->second);
+      if (!m || *m > kMaxRepeatMinutes) {
+        return Invalid("--repeat", r->second, "wants a duration such as 5m or 1h, up to 24h", err);
+      }
+      rule->repeat_minutes = *m;
+    }
+  }
+  return 0;
+}
+
 // The given options over the entry, then the row built from it; 0, or
-// kExitFailed with the form's text and the rule broken on err.
+// kExitFailed with the form's text and the rule broken on err. A rule
+// row is checked as a dated row of its first day, then given its kind.
 int BuildFromOptions(const EntryOptions& given, ReminderEntry entry, ReminderRow* row,
                      std::ostream& err) {
   std::map<std::string, std::string> options = given.values;
@@ -241,6 +341,8 @@ int BuildFromOptions(const EntryOptions& given, ReminderEntry entry, ReminderRow
       CalendarDate date;
       date_rule = ReadDateText(value, &date);
       if (date_rule.empty()) entry.date = date;
+    } else if (kind == "--rule") {
+      entry.kind = ByRule;
     } else if (kind == "--day-of-month") {
       entry.kind = DayOfMonth;
       entry.day_of_month = value;
@@ -251,10 +353,29 @@ int BuildFromOptions(const EntryOptions& given, ReminderEntry entry, ReminderRow
       entry.kind = kind == "--every-day" ? EveryDay : EveryWeekday;
     }
   }
+  std::string start_option = "--date";
+  if (options.count("--start") != 0) {
+    if (entry.kind != ByRule) return Usage(err, "--start is the first day of a --rule");
+    start_option = "--start";
+    CalendarDate date;
+    date_rule = ReadDateText(options["--start"], &date);
+    entry.date.reset();
+    if (date_rule.empty()) entry.date = date;
+  }
+  const bool by_rule = entry.kind == ByRule;
+  if (by_rule) {
+    if (!entry.date) {
+      if (options.count("--start") == 0) return Usage(err, "--rule needs --start YYYY-MM-DD");
+    }
+    entry.kind = SpecificDate;
+  }
+  // A whole day has no time of day of its own.
+  if (options.count("--all-day") != 0 && options.count("--time") == 0) entry.time = "00:00";
   const BuiltReminder built = BuildReminderRow(entry);
   if (!built.Valid()) {
     const EntryProblem& problem = *built.problem;
-    const std::string kind_option = kind.empty() ? KindOption(entry.kind) : kind;
+    const std::string kind_option =
+        by_rule ? start_option : kind.empty() ? KindOption(entry.kind) : kind;
     const std::string option = OptionOf(problem.field, kind_option);
     const std::string& rule =
         problem.field == EntryField::kDate && !date_rule.empty() ? date_rule : problem.rule;
@@ -268,6 +389,7 @@ int BuildFromOptions(const EntryOptions& given, ReminderEntry entry, ReminderRow
         << " bytes, cut at a character boundary\n";
   }
   *row = built.row;
+  if (by_rule) row->frequency = ByRule;
   return 0;
 }
 
@@ -276,21 +398,29 @@ int Add(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   EntryOptions given;
   if (const int status = ParseEntryOptions(args, 2, "add", &given, err)) return status;
   if (given.values.count("--message") == 0) return Usage(err, "add: --message is missing");
-  if (given.values.count("--time") == 0) return Usage(err, "add: --time is missing");
+  if (given.values.count("--time") == 0 && given.values.count("--all-day") == 0) {
+    return Usage(err, "add: --time is missing");
+  }
   if (given.kind.empty()) {
     return Usage(err,
-                 "add: the kind is missing (--date, --day-of-month, --weekday, --every-day or "
-                 "--every-weekday)");
+                 "add: the kind is missing (--date, --day-of-month, --weekday, --every-day, "
+                 "--every-weekday or --rule)");
   }
+  ReminderRule rule;
+  if (const int status = RuleFromOptions(given, &rule, err)) return status;
   ReminderRow row;
   if (const int status = BuildFromOptions(given, ReminderEntry{}, &row, err)) return status;
   TableFile table(args[1], fs);
   if (const int status = OpenReminders(&table, args[1], err)) return status;
-  if (AddReminder(&table, row, SystemClock().Now()) != 0) {
+  if (!rule.Empty() && !IsRecordTable(table)) {
+    err << "mindwick-table: " << args[1] << ": keeps its old form, which holds no rules\n";
+    return 1;
+  }
+  if (AddReminder(&table, row, SystemClock().Now(), "", rule) != 0) {
     err << "mindwick-table: " << args[1] << ": " << FailureText(table) << '\n';
     return 1;
   }
-  out << ListLine(table.RecordCount() - 1, row) << '\n';
+  out << ListLine(table.RecordCount() - 1, row, rule) << '\n';
   return 0;
 }
 
@@ -332,14 +462,20 @@ int Edit(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     err << "mindwick-table: " << args[1] << ": " << FailureText(table) << '\n';
     return 1;
   }
+  ReminderRule rule = rec.rule;
+  if (const int status = RuleFromOptions(given, &rule, err)) return status;
   ReminderRow row;
   if (const int status = BuildFromOptions(given, EntryOf(rec.row), &row, err)) return status;
-  if (EditReminder(&table, record, row, SystemClock().Now()) != 0) {
+  if (!rule.Empty() && !IsRecordTable(table)) {
+    err << "mindwick-table: " << args[1] << ": keeps its old form, which holds no rules\n";
+    return 1;
+  }
+  if (EditReminder(&table, record, row, SystemClock().Now(), rule) != 0) {
     err << "mindwick-table: " << args[1] << ": " << FailureText(table) << '\n';
     return 1;
   }
   ReadRecord(&table, record, &rec);
-  out << ListLine(record, rec.row) << '\n';
+  out << ListLine(record, rec.row, rec.rule) << '\n';
   return 0;
 }
 
@@ -366,7 +502,7 @@ int Delete(const std::vector<std::string>& args, std::ostream& out, std::ostream
       err << "mindwick-table: " << args[1] << ": " << FailureText(table) << '\n';
       return 1;
     }
-    if (read) out << "deleted\t" << ListLine(record, rec.row) << '\n';
+    if (read) out << "deleted\t" << ListLine(record, rec.row, rec.rule) << '\n';
   }
   return 0;
 }

@@ -229,6 +229,26 @@ ReminderWords MakeTranslatedReminderWords() {
       QCoreApplication::translate("ReminderWords", "(snoozed) %1",
                                   "alarm line of a snoozed alarm; %1 the alarm line")
           .toStdString();
+  words.in_one_minute =
+      QCoreApplication::translate("ReminderWords", "In 1 minute: %1",
+                                  "warning ahead; %1 the alarm line of the coming alarm")
+          .toStdString();
+  words.in_minutes = QCoreApplication::translate(
+                         "ReminderWords", "In %1 minutes: %2",
+                         "warning ahead; %1 minutes left (2 or more), %2 the coming alarm line")
+                         .toStdString();
+  words.in_one_hour =
+      QCoreApplication::translate("ReminderWords", "In 1 hour: %1",
+                                  "warning ahead; %1 the alarm line of the coming alarm")
+          .toStdString();
+  words.in_hours = QCoreApplication::translate(
+                       "ReminderWords", "In %1 hours: %2",
+                       "warning ahead; %1 hours left (2 to 23), %2 the coming alarm line")
+                       .toStdString();
+  words.due_on = QCoreApplication::translate(
+                     "ReminderWords", "Due %1",
+                     "warning ahead, a day or more before; %1 the coming alarm line")
+                     .toStdString();
   words.cannot_read = QCoreApplication::translate("ReminderWords", "Mindwick cannot read %1: %2",
                                                   "tray tooltip; %1 the file name, %2 why")
                           .toStdString();

@@ -503,6 +503,31 @@
         <translation>(geschlummert) %1</translation>
     </message>
     <message>
+        <source>In 1 minute: %1</source>
+        <comment>warning ahead; %1 the alarm line of the coming alarm</comment>
+        <translation>In 1 Minute: %1</translation>
+    </message>
+    <message>
+        <source>In %1 minutes: %2</source>
+        <comment>warning ahead; %1 minutes left (2 or more), %2 the coming alarm line</comment>
+        <translation>In %1 Minuten: %2</translation>
+    </message>
+    <message>
+        <source>In 1 hour: %1</source>
+        <comment>warning ahead; %1 the alarm line of the coming alarm</comment>
+        <translation>In 1 Stunde: %1</translation>
+    </message>
+    <message>
+        <source>In %1 hours: %2</source>
+        <comment>warning ahead; %1 hours left (2 to 23), %2 the coming alarm line</comment>
+        <translation>In %1 Stunden: %2</translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <comment>warning ahead, a day or more before; %1 the coming alarm line</comment>
+        <translation>Fällig %1</translation>
+    </message>
+    <message>
         <source>Mindwick cannot read %1: %2</source>
         <comment>tray tooltip; %1 the file name, %2 why</comment>
         <translation>Mindwick kann %1 nicht lesen: %2</translation>
