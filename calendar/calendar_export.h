@@ -1,7 +1,11 @@
 // CalendarExport: reminders written as an iCalendar file (RFC 5545) that any
 // calendar program imports. Each reminder becomes one VEVENT: its message as
-// SUMMARY and as the DESCRIPTION of a DISPLAY alarm at the event's start, its
-// time of day in local ("floating") time, its kind as an RRULE, and as UID
+// SUMMARY and as the DESCRIPTION of a DISPLAY alarm at the event's start
+// (and of one more before it for each warning ahead), its time of day in
+// local ("floating") time, or with its TZID and the zone's VTIMEZONE when
+// the reminder keeps a zone, a whole day as a DATE (its alarm at the time
+// whole days fire), its kind or its rule as an RRULE, its skipped days as
+// EXDATE, and as UID
 // the reminder's identity (so a calendar that imports a later export updates
 // the event instead of adding one), or, for a reminder without one (a table
 // of the old form), one from ReminderUid. libical does the writing, with the RFC's escaping and
@@ -14,8 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "calendar/event_reading.h"
 #include "platform/local_time.h"
 #include "reminders/reminder_row.h"
+#include "rules/reminder_rule.h"
 #include "table/table_file.h"
 
 namespace mindwick {
@@ -33,13 +39,17 @@ struct ExportResult {
 // reminder starts on the first day from today on that its rule holds (an
 // event's start is always one of its occurrences); a specific-date reminder
 // keeps its date. uids, when given, holds each row's identity ("" for none).
+// rules, when given, holds each row's ReminderRule; all_day_minutes is the
+// time whole-day reminders fire at (AllDayTime).
 ExportResult ExportCalendar(const std::vector<ReminderRow>& rows, const SystemTime& today,
-                            std::time_t stamp, const std::vector<std::string>* uids = nullptr);
+                            std::time_t stamp, const std::vector<std::string>* uids = nullptr,
+                            const std::vector<ReminderRule>* rules = nullptr,
+                            int all_day_minutes = kCalendarAllDayMinutes);
 
 // The live reminders of an open table exported; false when the table is no
 // reminder table or cannot be read.
-bool ExportTable(TableFile* table, const SystemTime& today, std::time_t stamp,
-                 ExportResult* result);
+bool ExportTable(TableFile* table, const SystemTime& today, std::time_t stamp, ExportResult* result,
+                 int all_day_minutes = kCalendarAllDayMinutes);
 
 // Writes the text to path; false with the reason. The file is written beside
 // it under a new, unpredictable working name (ExportWorkingName; made with

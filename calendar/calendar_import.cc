@@ -113,13 +113,15 @@ struct FileDamage {
 };
 
 // Walks the whole tree without recursion (the depth is bounded, but the
-// walk should not depend on it). A line outside any event or zone that
-// could not be read refuses the file: *error says why. Damage to one
-// property never does: inside an event, to a property the event is read
-// from (or a line that could not be read at all), it marks that event;
-// inside a time zone, that zone (every time in it depends on the zone);
-// anywhere else the property is just passed over.
-bool CheckParseErrors(icalcomponent* top, FileDamage* damage, std::string* error) {
+// walk should not depend on it). Damage to one property, or a line that
+// could not be read, never refuses the file: inside an event, to a property
+// the event is read from (or a line that could not be read at all), it
+// marks that event; inside a time zone, that zone (every time in it
+// depends on the zone); anywhere else (the calendar's own VERSION or
+// X-WR-CALDESC) the line is just passed over, as libical dropped it. What
+// makes a file no calendar is found before: no VCALENDAR, a component cut
+// short, nesting too deep.
+void CheckParseErrors(icalcomponent* top, FileDamage* damage) {
   struct Node {
     icalcomponent* component;
     icalcomponent* event;  // the VEVENT it is in, or null
@@ -155,9 +157,6 @@ bool CheckParseErrors(icalcomponent* top, FileDamage* damage, std::string* error
         if (parse.structure || (event == node.component && EventReadsFrom(parse.property))) {
           damage->events.emplace(event, parse.text);
         }
-      } else if (parse.structure) {
-        *error = "the file is damaged: " + parse.text;
-        return false;
       }
     }
     for (icalcomponent* child =
@@ -167,7 +166,6 @@ bool CheckParseErrors(icalcomponent* top, FileDamage* damage, std::string* error
       stack.push_back({child, event, zone});
     }
   }
-  return true;
 }
 
 // Why an event cannot be trusted for the damage in the file, or "".
@@ -208,7 +206,8 @@ bool Calendars(icalcomponent* top, std::vector<icalcomponent*>* calendars, FileD
     *error = "not an iCalendar file (no VCALENDAR)";
     return false;
   }
-  return CheckParseErrors(top, damage, error);
+  CheckParseErrors(top, damage);
+  return true;
 }
 
 std::set<std::string> ReadLedger(const std::string& path) {
@@ -233,7 +232,7 @@ bool ReadTableKeys(TableFile* table, std::set<std::string>* uids, std::set<std::
   for (const uint8_t* data = table->First(); data != nullptr; data = table->Next()) {
     const ReminderRecord rec = DecodeRecord(data, size);
     if (!rec.uid.empty()) uids->insert(rec.uid);
-    contents->insert(ReminderContentKey(rec.row));
+    contents->insert(ReminderContentKey(rec.row, rec.rule));
   }
   // Stopped short of the end: the duplicate check would see part of the table.
   return table->WalkReachedEnd();
@@ -269,7 +268,8 @@ std::string ImportLedgerPath(const std::string& table_path) { return table_path 
 
 ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, bool dry_run,
                             const std::string& ledger_path, const ImportWords& words,
-                            const ImportControl* control, std::optional<SystemTime> today) {
+                            const ImportControl* control, std::optional<SystemTime> today,
+                            int all_day_minutes) {
   ImportResult result;
   if (calendar_text.find('\0') != std::string::npos) {
     result.outcome = ImportOutcome::kUnreadable;
@@ -300,6 +300,9 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
   const std::set<std::string> ledger = ReadLedger(ledger_path);
   known.insert(ledger.begin(), ledger.end());
   const SystemTime now = SystemClock().Now();
+  EventContext context;
+  context.all_day_minutes = all_day_minutes;
+  if (today) context.today = CalendarDay{today->wYear, today->wMonth, today->wDay};
 
   for (icalcomponent* calendar : calendars) {
     for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
@@ -310,13 +313,15 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
         break;
       }
       if (control != nullptr && control->done != nullptr) control->done->fetch_add(1);
-      const EventReading reading = ReadEvent(event, words);
-      const BuiltReminder built = BuildReminderRow(reading.entry);
-      ImportedEvent imported{built.row, reading.name, reading.cut || built.message_cut};
+      const EventReading reading = ReadEvent(event, words, context);
+      const BuiltReminder built = BuildImportedRow(reading);
+      ImportedEvent imported{built.row, reading.name, reading.cut || built.message_cut,
+                             reading.rule};
       std::string why = reading.why;
       const std::string damaged = DamageOf(event, damage);
       if (!damaged.empty()) why = FillPattern(words.damaged, {damaged});
       if (why.empty() && !built.Valid()) why = FillPattern(words.not_valid, {built.problem->rule});
+      if (why.empty() && !imported.rule.Empty() && !IsRecordTable(*table)) why = words.old_table;
       if (why.empty() && today && built.row.frequency == SpecificDate &&
           DaysFromCivil(built.row.year, built.row.month, built.row.day) <
               DaysFromCivil(today->wYear, today->wMonth, today->wDay)) {
@@ -325,7 +330,7 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
       if (why.empty() && !reading.uid.empty() && known.count(reading.uid) != 0) {
         why = words.imported_before;
       }
-      if (why.empty() && contents.count(ReminderContentKey(imported.row)) != 0) {
+      if (why.empty() && contents.count(ReminderContentKey(imported.row, imported.rule)) != 0) {
         why = words.in_table;
       }
       if (!why.empty()) {
@@ -335,13 +340,13 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
       if (!dry_run) {
         // The event's UID becomes the reminder's identity, so an export
         // gives the calendar its own event back.
-        if (AddReminder(table, imported.row, now, reading.uid) != 0) {
+        if (AddReminder(table, imported.row, now, reading.uid, imported.rule) != 0) {
           result.outcome = ImportOutcome::kTableFailed;
           result.error = words.table_error(table->LastError());
           break;
         }
       }
-      contents.insert(ReminderContentKey(imported.row));
+      contents.insert(ReminderContentKey(imported.row, imported.rule));
       if (!reading.uid.empty()) known.insert(reading.uid);
       result.added.push_back(imported);
     }
@@ -367,7 +372,8 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
 
 ImportResult ImportCalendarFile(const std::string& table_path, const std::string& calendar_path,
                                 bool dry_run, FileSystem* fs, const ImportWords& words,
-                                const ImportControl* control, std::optional<SystemTime> today) {
+                                const ImportControl* control, std::optional<SystemTime> today,
+                                int all_day_minutes) {
   ImportResult result;
   std::string text;
   if (!ReadCalendarFile(calendar_path, &text, &result.error)) {
@@ -384,8 +390,8 @@ ImportResult ImportCalendarFile(const std::string& table_path, const std::string
     return result;
   }
   if (!today) today = SystemClock().Now();
-  result =
-      ImportCalendar(&table, text, dry_run, ImportLedgerPath(table_path), words, control, today);
+  result = ImportCalendar(&table, text, dry_run, ImportLedgerPath(table_path), words, control,
+                          today, all_day_minutes);
   if (result.outcome == ImportOutcome::kUnreadable)
     result.error = calendar_path + ": " + result.error;
   if (result.outcome == ImportOutcome::kTableFailed)
@@ -394,8 +400,20 @@ ImportResult ImportCalendarFile(const std::string& table_path, const std::string
 }
 
 std::string AddedLine(const ImportedEvent& event, bool dry_run) {
-  std::string line = std::string(dry_run ? "would add " : "added ") + Quoted(event.name) + ": " +
-                     DescribeWhen(event.row) + " at " + FormatReminderTime(event.row);
+  std::string line = std::string(dry_run ? "would add " : "added ") + Quoted(event.name) + ": ";
+  const ReminderRule& rule = event.rule;
+  if (event.row.frequency == ByRule) {
+    ReminderRow first = event.row;
+    first.frequency = SpecificDate;
+    line += rule.rrule + " from " + DescribeWhen(first);
+  } else {
+    line += DescribeWhen(event.row);
+  }
+  line += rule.all_day ? ", all day" : " at " + FormatReminderTime(event.row);
+  if (!rule.zone.empty()) line += " " + rule.zone + " time";
+  if (!rule.except.empty()) line += ", except " + ExceptText(rule.except);
+  if (!rule.warnings.empty())
+    line += ", warnings " + WarningsText(rule.warnings) + " minutes ahead";
   if (event.cut) line += " (the summary is cut to fit 126 bytes)";
   return line;
 }

@@ -1,10 +1,13 @@
 // CalendarImport: a calendar file's events appended to the reminder table,
-// one reminder per event that maps onto one of Mindwick's kinds (see
+// one reminder per event that Mindwick can keep: one of the five kinds, or a
+// rule row with its whole day, warnings, skipped days and zone (see
 // event_reading.h); every other event is skipped with its reason. The whole
 // file is checked before anything is written: a file that cannot be read as
-// a calendar at all (too deep, too many lines, a damaged component) adds
-// nothing; damage to one property skips that property, or the event when it
-// is one the event is read from, with libical's message as the reason. An
+// a calendar at all (no VCALENDAR, a component cut short, too deep, too many
+// lines) adds nothing; damage to one property (libical's X-LIC-ERROR: an
+// empty DESCRIPTION, a line it cannot read) skips that property, or the
+// event when it is one the event is read from, with libical's message as
+// the reason, never the file. An
 // event's UID becomes its reminder's identity. An event already imported (its
 // UID is a reminder's identity) or already in the table (the same content as
 // a live reminder) is skipped, so importing a file twice adds nothing the
@@ -21,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/event_reading.h"
 #include "calendar/import_words.h"
 #include "platform/local_time.h"
 #include "reminders/reminder_row.h"
@@ -61,7 +65,8 @@ struct ImportControl {
 struct ImportedEvent {
   ReminderRow row;
   std::string name;
-  bool cut = false;  // the summary was cut to fit the 126 bytes of a message
+  bool cut = false;   // the summary was cut to fit the 126 bytes of a message
+  ReminderRule rule;  // beside the row: empty for an event of the five kinds
 };
 
 struct ImportResult {
@@ -81,12 +86,16 @@ std::string ImportLedgerPath(const std::string& table_path);
 // Imports the calendar text into the open table (nothing written when
 // dry_run). ledger_path may be empty: no ledger is read. The skip notes
 // and the table's failure are written with words. Given today, a one-off
-// event on an earlier day is skipped: it could never come up.
+// event on an earlier day, and a rule whose last occurrence is before it,
+// are skipped: they could never come up; skipped days before it are left
+// out. all_day_minutes is when whole-day reminders fire (AllDayTime): an
+// all-day event's alarms become warnings ahead of that time.
 ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, bool dry_run,
                             const std::string& ledger_path,
                             const ImportWords& words = EnglishImportWords(),
                             const ImportControl* control = nullptr,
-                            std::optional<SystemTime> today = std::nullopt);
+                            std::optional<SystemTime> today = std::nullopt,
+                            int all_day_minutes = kCalendarAllDayMinutes);
 
 // The whole import as both callers make it: reads the calendar file
 // (kUnreadable when it cannot be read), opens the table at table_path
@@ -96,10 +105,14 @@ ImportResult ImportCalendarFile(const std::string& table_path, const std::string
                                 bool dry_run, FileSystem* fs = FileSystem::Default(),
                                 const ImportWords& words = EnglishImportWords(),
                                 const ImportControl* control = nullptr,
-                                std::optional<SystemTime> today = std::nullopt);
+                                std::optional<SystemTime> today = std::nullopt,
+                                int all_day_minutes = kCalendarAllDayMinutes);
 
 // `added "Stand-up": Weekdays at 9:30 AM` ("would add" for a dry run), with
-// a note when the summary was cut.
+// a note when the summary was cut. A rule row names its rule, first day and
+// zone (`added "Sync": FREQ=WEEKLY;INTERVAL=2 from Sep 2nd, 1997 at 9:00 AM
+// Europe/Zurich time`), a whole day says "all day", and the skipped days
+// and warnings follow.
 std::string AddedLine(const ImportedEvent& event, bool dry_run);
 
 }  // namespace mindwick

@@ -13,19 +13,20 @@ const ImportWords& EnglishImportWords() {
     w.every_one = {"every second", "every minute", "every hour", "every day",
                    "every week",   "every month",  "every year"};
     w.not_recurrence = "%1 is not a Mindwick recurrence";
-    w.ending_after = "ending after %1 times";
-    w.ending_on = "ending on %1";
-    w.several_month_days = "several days of the month are not a Mindwick recurrence";
-    w.other_month_day = "in local time it falls on another day of each month";
-    w.not_monday_to_friday = "in local time its days are not Monday to Friday";
+    w.rule_not_kept = "its rule cannot be kept: %1";
+    w.too_many_except =
+        "it skips more days to come (EXDATE) than Mindwick keeps (14), so it would fire on some";
+    w.series_over = "its last occurrence is past, so it would never come up";
+    w.zone_not_iana =
+        "its time zone %1 has no IANA name, and its local time moves through the year, so it "
+        "cannot be followed";
+    w.old_table = "the table is of the old form, which keeps no rules, whole days or warnings";
     w.no_start = "it has no start";
     w.start_not_date_time = "its start is not a date and time";
-    w.no_time_of_day = "it has no time of day";
     w.unknown_zone = "its time zone %1 is unknown";
     w.cannot_move = "its start cannot be moved into local time";
     w.year_outside = "its year is outside 1 to 9999";
     w.changes_occurrence = "it changes one occurrence of a recurring event (RECURRENCE-ID)";
-    w.has_exdate = "its recurrence has exceptions (EXDATE), which Mindwick cannot keep";
     w.has_rdate = "it has extra dates (RDATE), which Mindwick cannot keep";
     w.several_rules = "several recurrence rules are not a Mindwick recurrence";
     w.has_exrule = "its recurrence has exceptions (EXRULE), which Mindwick cannot keep";

@@ -18,20 +18,18 @@ struct ImportWords {
   // year: "every %1 weeks" (%1 the interval) and "every week".
   std::array<std::string, 7> every_n;
   std::array<std::string, 7> every_one;
-  std::string not_recurrence;  // "%1 is not a Mindwick recurrence": a rule
-  std::string ending_after;    // "ending after %1 times"
-  std::string ending_on;       // "ending on %1": the date, 2026-12-31
-  std::string several_month_days;
-  std::string other_month_day;
-  std::string not_monday_to_friday;
+  std::string not_recurrence;   // "%1 is not a Mindwick recurrence": a rule
+  std::string rule_not_kept;    // "its rule cannot be kept: %1": RuleProblem's words
+  std::string too_many_except;  // EXDATE: more days to come than the column holds
+  std::string series_over;      // COUNT or UNTIL: the last occurrence is past
+  std::string zone_not_iana;    // "its time zone %1 has no IANA name ..."
+  std::string old_table;        // a rule, whole day or warning for a table of the old form
   std::string no_start;
   std::string start_not_date_time;
-  std::string no_time_of_day;
   std::string unknown_zone;  // "its time zone %1 is unknown"
   std::string cannot_move;
   std::string year_outside;
   std::string changes_occurrence;
-  std::string has_exdate;
   std::string has_rdate;
   std::string several_rules;
   std::string has_exrule;

@@ -13,3 +13,6 @@ mindwick_test(calendar_import_test SOURCES calendar_import_test.cc calendar_roun
 mindwick_test(calendar_corpus_test
               SOURCES calendar_corpus_test.cc ${PROJECT_SOURCE_DIR}/fuzz/calendar_import_check.cc
               LIBS mindwick_table_tool mindwick_test_support)
+add_test(NAME calendar_rules_read_back
+         COMMAND ${MINDWICK_SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/calendar/rules_read_back.py
+                 $<TARGET_FILE:mindwick-table> ${CMAKE_CURRENT_SOURCE_DIR}/calendar/rules.ics)

@@ -14,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,6 +76,12 @@ std::string Crlf(const std::string& text) {
   return out;
 }
 
+#define MINDWICK_DAYS_1_TO_100                                                                    \
+  "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34," \
+  "35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57,58,59,60,61,62,63,64,65," \
+  "66,67,68,69,70,71,72,73,74,75,76,77,78,79,80,81,82,83,84,85,86,87,88,89,90,91,92,93,94,95,96," \
+  "97,98,99,100"
+
 struct Case {
   const char* lines;     // the event's lines besides UID and DTSTAMP
   const char* expected;  // the added line, or the skipped line
@@ -105,51 +112,73 @@ const Case kCases[] = {
      "added \"The 31st\": Every 31st at 9:00 AM"},
     {"DTSTART:19970902T090000\nRRULE:FREQ=MONTHLY\nSUMMARY:Start's day\n",
      "added \"Start's day\": Every 2nd at 9:00 AM"},
-    // A zone moves the rule's day with the time.
+    // A zone whose clocks change on other dates than the local ones keeps
+    // its rule in that zone.
     {"DTSTART;TZID=America/New_York:20200602T220000\nRRULE:FREQ=WEEKLY;BYDAY=TU\n"
      "SUMMARY:Late Tuesday\n",
-     "added \"Late Tuesday\": Wednesdays at 4:00 AM"},
+     "added \"Late Tuesday\": FREQ=WEEKLY;BYDAY=TU from Jun 2nd, 2020 at 10:00 PM America/New_York "
+     "time"},
     {"DTSTART:20200615T230000Z\nRRULE:FREQ=MONTHLY;BYMONTHDAY=15\nSUMMARY:UTC 15th\n",
-     "added \"UTC 15th\": Every 16th at 1:00 AM"},
+     "added \"UTC 15th\": FREQ=MONTHLY;BYMONTHDAY=15 from Jun 15th, 2020 at 11:00 PM UTC time"},
     {"DTSTART;TZID=America/New_York:20200131T220000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=31\n"
      "SUMMARY:Late 31st\n",
-     "skipped \"Late 31st\": in local time it falls on another day of each month"},
+     "added \"Late 31st\": FREQ=MONTHLY;BYMONTHDAY=31 from Jan 31st, 2020 at 10:00 PM "
+     "America/New_York time"},
     {"DTSTART;TZID=America/New_York:20200602T220000\nRRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR\n"
      "SUMMARY:Late work\n",
-     "skipped \"Late work\": in local time its days are not Monday to Friday"},
-    // Every kind of refusal.
+     "added \"Late work\": FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR from Jun 2nd, 2020 at 10:00 PM "
+     "America/New_York time"},
+    // Every rule past the five kinds is a rule row.
     {"DTSTART:19970902T090000\nRRULE:FREQ=WEEKLY;INTERVAL=2;WKST=SU\nSUMMARY:Team sync\n",
-     "skipped \"Team sync\": every 2 weeks is not a Mindwick recurrence"},
+     "added \"Team sync\": FREQ=WEEKLY;INTERVAL=2;WKST=SU from Sep 2nd, 1997 at 9:00 AM"},
     {"DTSTART:19970902T090000\nRRULE:FREQ=DAILY;COUNT=10\nSUMMARY:Ten days\n",
-     "skipped \"Ten days\": ending after 10 times is not a Mindwick recurrence"},
+     "added \"Ten days\": FREQ=DAILY;COUNT=10 from Sep 2nd, 1997 at 9:00 AM"},
+    // An end in UTC for a floating start is kept in local time, as the start.
     {"DTSTART:19970902T090000\nRRULE:FREQ=DAILY;UNTIL=19971224T000000Z\nSUMMARY:Advent\n",
-     "skipped \"Advent\": ending on 1997-12-24 is not a Mindwick recurrence"},
+     "added \"Advent\": FREQ=DAILY;UNTIL=19971224T010000 from Sep 2nd, 1997 at 9:00 AM"},
     {"DTSTART:19970902T090000\nRRULE:FREQ=YEARLY\nSUMMARY:Birthday\n",
-     "skipped \"Birthday\": every year is not a Mindwick recurrence"},
-    {"DTSTART:19970902T090000\nRRULE:FREQ=HOURLY\nSUMMARY:Hourly\n",
-     "skipped \"Hourly\": every hour is not a Mindwick recurrence"},
+     "added \"Birthday\": FREQ=YEARLY from Sep 2nd, 1997 at 9:00 AM"},
     {"DTSTART:19970902T090000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=2,15\nSUMMARY:Pay days\n",
-     "skipped \"Pay days\": several days of the month are not a Mindwick recurrence"},
+     "added \"Pay days\": FREQ=MONTHLY;BYMONTHDAY=2,15 from Sep 2nd, 1997 at 9:00 AM"},
     {"DTSTART:19970902T090000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=-3\nSUMMARY:Third last\n",
-     "skipped \"Third last\": FREQ=MONTHLY;BYMONTHDAY=-3 is not a Mindwick recurrence"},
+     "added \"Third last\": FREQ=MONTHLY;BYMONTHDAY=-3 from Sep 2nd, 1997 at 9:00 AM"},
     {"DTSTART:19970905T090000\nRRULE:FREQ=MONTHLY;BYDAY=1FR\nSUMMARY:First Friday\n",
-     "skipped \"First Friday\": FREQ=MONTHLY;BYDAY=1FR is not a Mindwick recurrence"},
+     "added \"First Friday\": FREQ=MONTHLY;BYDAY=1FR from Sep 5th, 1997 at 9:00 AM"},
     {"DTSTART:19970902T090000\nRRULE:FREQ=WEEKLY;BYDAY=TU,TH\nSUMMARY:Twice a week\n",
-     "skipped \"Twice a week\": FREQ=WEEKLY;BYDAY=TU,TH is not a Mindwick recurrence"},
+     "added \"Twice a week\": FREQ=WEEKLY;BYDAY=TU,TH from Sep 2nd, 1997 at 9:00 AM"},
     {"DTSTART:19970929T090000\nRRULE:FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1\n"
      "SUMMARY:Last workday\n",
-     "skipped \"Last workday\": FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1 is not a Mindwick "
-     "recurrence"},
+     "added \"Last workday\": FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1 from Sep 29th, 1997 at "
+     "9:00 AM"},
+    // Skipped days, a whole day, warnings ahead, a rule Mindwick cannot keep.
+    {"DTSTART:19970902T090000\nRRULE:FREQ=DAILY\nEXDATE:19970903T090000\nSUMMARY:Gaps\n",
+     "added \"Gaps\": FREQ=DAILY from Sep 2nd, 1997 at 9:00 AM, except 19970903"},
+    {"DTSTART;VALUE=DATE:19971102\nSUMMARY:All day\n", "added \"All day\": Nov 2nd, 1997, all day"},
+    {"DTSTART;VALUE=DATE:19971102\nRRULE:FREQ=MONTHLY;BYDAY=1SU\nSUMMARY:First Sunday\n"
+     "BEGIN:VALARM\nTRIGGER:-P1D\nACTION:DISPLAY\nDESCRIPTION:x\nEND:VALARM\n",
+     "added \"First Sunday\": FREQ=MONTHLY;BYDAY=1SU from Nov 2nd, 1997, all day, warnings 1980 "
+     "minutes ahead"},
+    {"DTSTART:19970902T090000\nSUMMARY:Five alarms\n"
+     "BEGIN:VALARM\nTRIGGER:-PT5M\nACTION:DISPLAY\nDESCRIPTION:x\nEND:VALARM\n"
+     "BEGIN:VALARM\nTRIGGER:-PT10M\nACTION:DISPLAY\nDESCRIPTION:x\nEND:VALARM\n"
+     "BEGIN:VALARM\nTRIGGER:-PT1H\nACTION:DISPLAY\nDESCRIPTION:x\nEND:VALARM\n"
+     "BEGIN:VALARM\nTRIGGER:-P1D\nACTION:DISPLAY\nDESCRIPTION:x\nEND:VALARM\n"
+     "BEGIN:VALARM\nTRIGGER:-P2D\nACTION:DISPLAY\nDESCRIPTION:x\nEND:VALARM\n"
+     "BEGIN:VALARM\nTRIGGER:-P5W\nACTION:DISPLAY\nDESCRIPTION:x\nEND:VALARM\n",
+     "added \"Five alarms\": Sep 2nd, 1997 at 9:00 AM, warnings 5,10,60,1440 minutes ahead"},
+    // The first 100 days of each year: a rule longer than its column.
+    {"DTSTART:19970902T090000\nRRULE:FREQ=YEARLY;BYYEARDAY=" MINDWICK_DAYS_1_TO_100
+     "\nSUMMARY:Long rule\n",
+     "skipped \"Long rule\": its rule cannot be kept: the rule is too long"},
+    // Every kind of refusal.
+    {"DTSTART:19970902T090000\nRRULE:FREQ=HOURLY\nSUMMARY:Hourly\n",
+     "skipped \"Hourly\": every hour is not a Mindwick recurrence"},
     {"DTSTART:19970902T090000\nRRULE:FREQ=DAILY;BYHOUR=9,10\nSUMMARY:Twice a day\n",
      "skipped \"Twice a day\": FREQ=DAILY;BYHOUR=9,10 is not a Mindwick recurrence"},
-    {"DTSTART:19970902T090000\nRRULE:FREQ=DAILY\nEXDATE:19970903T090000\nSUMMARY:Gaps\n",
-     "skipped \"Gaps\": its recurrence has exceptions (EXDATE), which Mindwick cannot keep"},
     {"DTSTART:19970902T090000\nRDATE:19970904T090000\nSUMMARY:Extra\n",
      "skipped \"Extra\": it has extra dates (RDATE), which Mindwick cannot keep"},
     {"DTSTART:19970903T100000\nRECURRENCE-ID:19970902T090000\nSUMMARY:Moved\n",
      "skipped \"Moved\": it changes one occurrence of a recurring event (RECURRENCE-ID)"},
-    {"DTSTART;VALUE=DATE:19971102\nSUMMARY:All day\n",
-     "skipped \"All day\": it has no time of day"},
     {"SUMMARY:No start\n", "skipped \"No start\": it has no start"},
     {"DTSTART;TZID=Mars/Olympus:19970902T090000\nSUMMARY:Far away\n",
      "skipped \"Far away\": its time zone Mars/Olympus is unknown"},
@@ -209,18 +238,18 @@ TEST_F(ImportTest, EachCaseWithLfAndCrlf) {
 TEST_F(ImportTest, NotesAreWrittenWithTheWordsGiven) {
   ImportWords words = EnglishImportWords();
   words.skipped = "%2 <- %1";
-  words.every_n[4] = "%1-weekly";
+  words.every_n[2] = "%1-hourly";
   words.not_recurrence = "no rule: %1";
   words.unknown_zone = "zone %1?";
   TableFile table(table_path_);
   const ImportResult result = ImportCalendar(
       &table,
-      Calendar("BEGIN:VEVENT\nUID:a\nDTSTART:19970902T090000\nRRULE:FREQ=WEEKLY;INTERVAL=2\n"
+      Calendar("BEGIN:VEVENT\nUID:a\nDTSTART:19970902T090000\nRRULE:FREQ=HOURLY;INTERVAL=2\n"
                "SUMMARY:Team sync\nEND:VEVENT\n"
                "BEGIN:VEVENT\nUID:b\nDTSTART;TZID=Mars/Olympus:19970902T090000\n"
                "SUMMARY:Far away\nEND:VEVENT\n"),
       false, ledger_, words);
-  EXPECT_EQ(result.skipped, (std::vector<std::string>{"no rule: 2-weekly <- \"Team sync\"",
+  EXPECT_EQ(result.skipped, (std::vector<std::string>{"no rule: 2-hourly <- \"Team sync\"",
                                                       "zone Mars/Olympus? <- \"Far away\""}));
 }
 
@@ -367,7 +396,8 @@ TEST_F(ImportTest, DeepOrHugeFilesAreRefusedUnread) {
     EXPECT_EQ(Rows(), 0);
   }
   EXPECT_EQ(Lines(Import(nested_ok)),
-            std::vector<std::string>{"added \"Deep\": Sep 2nd, 1997 at 9:00 AM"});
+            std::vector<std::string>{
+                "added \"Deep\": Sep 2nd, 1997 at 9:00 AM, warnings 5 minutes ahead"});
 }
 
 // Cancelled from another thread, the import stops before the next event;
@@ -455,7 +485,7 @@ TEST_F(ImportTest, ToolExitStatusTellsTheOutcomesApart) {
   };
   // Days to come: the tool skips one-off events on past days.
   const std::string one = Event("1@x", "DTSTART:20970902T090000\nSUMMARY:One\n");
-  const std::string skip = Event("2@x", "DTSTART;VALUE=DATE:19970902\nSUMMARY:Day\n");
+  const std::string skip = Event("2@x", "DTSTART:19970902T090000\nRRULE:FREQ=HOURLY\nSUMMARY:H\n");
   EXPECT_EQ(run(Calendar(one), {"--dry-run"}), 0);
   EXPECT_EQ(run(Calendar(one + skip)), kExitSomeSkipped);
   EXPECT_EQ(run(Calendar(one + skip)), kExitNothingImported);
@@ -463,6 +493,104 @@ TEST_F(ImportTest, ToolExitStatusTellsTheOutcomesApart) {
   EXPECT_EQ(run("BEGIN:VCALENDAR\n"), 1);
   EXPECT_EQ(run(Calendar(Event("3@x", "DTSTART:20970902T090000\nSUMMARY:Three\n"))), 0);
   EXPECT_EQ(Rows(), 2);
+}
+
+// Calendars as other programs write them, one small file for each case
+// (tests/calendar/import/), imported on 2026-12-17 in Europe/Berlin: what
+// each line says is what the table holds.
+TEST_F(ImportTest, EachCalendarFileOfTheCases) {
+  SystemTime today{};
+  today.wYear = 2026;
+  today.wMonth = 12;
+  today.wDay = 17;
+  const struct {
+    const char* file;
+    std::vector<std::string> lines;
+  } cases[] = {
+      // An empty property is no damage (Google, Radicale and Lightning write them).
+      {"empty_properties.ics", {"added \"Dentist\": Jan 5th, 2027 at 9:00 AM"}},
+      // A birthday fires at the whole-day time; its alarm at 9:00 the day
+      // before is a warning a day ahead, the one at 9:00 its own.
+      {"all_day.ics",
+       {"added \"Anna's birthday\": FREQ=YEARLY from Mar 14th, 1980, all day, warnings 1440 "
+        "minutes ahead",
+        "added \"Christmas\": Dec 25th, 2027, all day"}},
+      // Alarms before the start are warnings; at the start, after it, tied to
+      // the end, at a fixed moment or by mail they are not.
+      {"warnings.ics",
+       {"added \"Team meeting\": Tuesdays at 10:00 AM, warnings 1,15,1440 minutes ahead"}},
+      // New York changes its clocks on other dates than Berlin: its rule keeps
+      // its zone. Zurich changes them with Berlin: a weekly rule stays one of
+      // the five kinds, any other keeps its zone. A one-off is moved once.
+      {"foreign_zone.ics",
+       {"added \"New York stand-up\": FREQ=WEEKLY;BYDAY=MO from Jan 4th, 2027 at 9:00 AM "
+        "America/New_York time",
+        "added \"Zurich stand-up\": Tuesdays at 9:00 AM",
+        "added \"Zurich review\": FREQ=WEEKLY;INTERVAL=2;BYDAY=TU from Jan 5th, 2027 at 9:00 AM "
+        "Europe/Zurich time",
+        "added \"New York call\": Mar 15th, 2027 at 2:00 PM"}},
+      // Windows zone names: kept in local time when their time never moves
+      // against it, else skipped with the reason.
+      {"windows_zones.ics",
+       {"added \"Outlook review\": FREQ=WEEKLY;INTERVAL=2;BYDAY=TU from Jan 5th, 2027 at 9:00 AM",
+        "added \"Outlook call\": Mar 15th, 2027 at 2:00 PM",
+        "skipped \"Outlook New York\": its time zone Eastern Standard Time has no IANA name, and "
+        "its "
+        "local time moves through the year, so it cannot be followed"}},
+      // Skipped days in the start's zone, past ones left out; more than the
+      // column holds skip the event.
+      {"except_days.ics",
+       {"added \"Pills\": FREQ=DAILY from Jan 4th, 2027 at 8:00 AM Europe/Berlin time, except "
+        "20270106,20270108,20270110",
+        "skipped \"Walk\": it skips more days to come (EXDATE) than Mindwick keeps (14), so it "
+        "would fire on some"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    table_path_ = dir_.File(std::string(c.file) + ".db");
+    ASSERT_TRUE(MakeRecordTable(table_path_, {}));
+    std::ifstream in(std::string(MINDWICK_SOURCE_DIR) + "/tests/calendar/import/" + c.file,
+                     std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    TableFile table(table_path_);
+    const ImportResult result =
+        ImportCalendar(&table, text, false, "", EnglishImportWords(), nullptr, today);
+    EXPECT_EQ(Lines(result), c.lines);
+    const std::vector<ReminderRecord> stored = ReadRecords(table_path_);
+    ASSERT_EQ(stored.size(), result.added.size());
+    for (size_t i = 0; i < stored.size(); ++i) {
+      EXPECT_EQ(stored[i].rule, result.added[i].rule) << i;
+      EXPECT_EQ(stored[i].row.frequency, result.added[i].row.frequency) << i;
+      EXPECT_EQ(stored[i].row.frequency == ByRule, !stored[i].rule.rrule.empty()) << i;
+    }
+  }
+}
+
+// A rule that has ended before the day of the import could never come up;
+// one that still comes up, and one that never ends, come in. Two events
+// that differ only in their rule are two reminders.
+TEST_F(ImportTest, EndedRulesAreSkippedAndRulesTellRemindersApart) {
+  SystemTime today{};
+  today.wYear = 2026;
+  today.wMonth = 12;
+  today.wDay = 17;
+  TableFile table(table_path_);
+  const ImportResult result = ImportCalendar(
+      &table,
+      Calendar(Event("a@x", "DTSTART:20261201T090000\nRRULE:FREQ=DAILY;COUNT=16\nSUMMARY:Ended\n") +
+               Event("b@x", "DTSTART:20261201T090000\nRRULE:FREQ=DAILY;COUNT=17\nSUMMARY:Ended\n") +
+               Event("c@x",
+                     "DTSTART:20261201T090000\nRRULE:FREQ=DAILY;UNTIL=20261216T235959\n"
+                     "SUMMARY:Until\n") +
+               Event("d@x", "DTSTART:20261201T090000\nRRULE:FREQ=DAILY;COUNT=18\nSUMMARY:Ended\n")),
+      false, ledger_, EnglishImportWords(), nullptr, today);
+  EXPECT_EQ(Lines(result),
+            (std::vector<std::string>{
+                "added \"Ended\": FREQ=DAILY;COUNT=17 from Dec 1st, 2026 at 9:00 AM",
+                "added \"Ended\": FREQ=DAILY;COUNT=18 from Dec 1st, 2026 at 9:00 AM",
+                "skipped \"Ended\": its last occurrence is past, so it would never come up",
+                "skipped \"Until\": its last occurrence is past, so it would never come up"}));
 }
 
 }  // namespace

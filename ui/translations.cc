@@ -300,36 +300,37 @@ ImportWords MakeTranslatedImportWords() {
       QCoreApplication::translate("ImportWords", "%1 is not a Mindwick recurrence",
                                   "%1 the calendar's rule")
           .toStdString();
-  words.ending_after =
-      QCoreApplication::translate("ImportWords", "ending after %1 times", "%1 the count")
-          .toStdString();
-  words.ending_on =
-      QCoreApplication::translate("ImportWords", "ending on %1", "%1 the date, 2026-12-31")
-          .toStdString();
   words.unknown_zone = QCoreApplication::translate("ImportWords", "its time zone %1 is unknown",
                                                    "%1 the zone's name")
                            .toStdString();
   words.not_valid = QCoreApplication::translate("ImportWords", "it is no valid reminder: %1",
                                                 "%1 the rule it breaks")
                         .toStdString();
-  words.several_month_days = in_language(
-      QT_TRANSLATE_NOOP("ImportWords", "several days of the month are not a Mindwick recurrence"));
-  words.other_month_day = in_language(
-      QT_TRANSLATE_NOOP("ImportWords", "in local time it falls on another day of each month"));
-  words.not_monday_to_friday = in_language(
-      QT_TRANSLATE_NOOP("ImportWords", "in local time its days are not Monday to Friday"));
+  words.rule_not_kept = QCoreApplication::translate("ImportWords", "its rule cannot be kept: %1",
+                                                    "%1 what is wrong with the rule, in English")
+                            .toStdString();
+  words.too_many_except = in_language(QT_TRANSLATE_NOOP(
+      "ImportWords",
+      "it skips more days to come (EXDATE) than Mindwick keeps (14), so it would fire on some"));
+  words.series_over = in_language(
+      QT_TRANSLATE_NOOP("ImportWords", "its last occurrence is past, so it would never come up"));
+  words.zone_not_iana =
+      QCoreApplication::translate("ImportWords",
+                                  "its time zone %1 has no IANA name, and its local time moves "
+                                  "through the year, so it cannot be followed",
+                                  "%1 the zone's name")
+          .toStdString();
+  words.old_table = in_language(QT_TRANSLATE_NOOP(
+      "ImportWords", "the table is of the old form, which keeps no rules, whole days or warnings"));
   words.no_start = in_language(QT_TRANSLATE_NOOP("ImportWords", "it has no start"));
   words.start_not_date_time =
       in_language(QT_TRANSLATE_NOOP("ImportWords", "its start is not a date and time"));
-  words.no_time_of_day = in_language(QT_TRANSLATE_NOOP("ImportWords", "it has no time of day"));
   words.cannot_move =
       in_language(QT_TRANSLATE_NOOP("ImportWords", "its start cannot be moved into local time"));
   words.year_outside =
       in_language(QT_TRANSLATE_NOOP("ImportWords", "its year is outside 1 to 9999"));
   words.changes_occurrence = in_language(QT_TRANSLATE_NOOP(
       "ImportWords", "it changes one occurrence of a recurring event (RECURRENCE-ID)"));
-  words.has_exdate = in_language(QT_TRANSLATE_NOOP(
-      "ImportWords", "its recurrence has exceptions (EXDATE), which Mindwick cannot keep"));
   words.has_rdate = in_language(
       QT_TRANSLATE_NOOP("ImportWords", "it has extra dates (RDATE), which Mindwick cannot keep"));
   words.several_rules = in_language(

@@ -4,6 +4,28 @@
 <context>
     <name>ImportWords</name>
     <message>
+        <source>its rule cannot be kept: %1</source>
+        <comment>%1 what is wrong with the rule, in English</comment>
+        <translation>seine Regel kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>it skips more days to come (EXDATE) than Mindwick keeps (14), so it would fire on some</source>
+        <translation>es lässt mehr kommende Tage aus (EXDATE), als Mindwick speichert (14), es käme also an manchen davon</translation>
+    </message>
+    <message>
+        <source>its last occurrence is past, so it would never come up</source>
+        <translation>sein letztes Vorkommen ist vorbei, es käme also nie</translation>
+    </message>
+    <message>
+        <source>its time zone %1 has no IANA name, and its local time moves through the year, so it cannot be followed</source>
+        <comment>%1 the zone&apos;s name</comment>
+        <translation>seine Zeitzone %1 hat keinen IANA-Namen, und seine Ortszeit verschiebt sich im Lauf des Jahres, es kann also nicht verfolgt werden</translation>
+    </message>
+    <message>
+        <source>the table is of the old form, which keeps no rules, whole days or warnings</source>
+        <translation>die Tabelle hat die alte Form, die keine Regeln, ganzen Tage oder Vorwarnungen speichert</translation>
+    </message>
+    <message>
         <source>it is damaged: %1</source>
         <comment>%1 the calendar library's message, in English</comment>
         <translation>es ist beschädigt: %1</translation>
@@ -75,16 +97,6 @@
         <translation>%1 ist keine Wiederholung, die Mindwick kennt</translation>
     </message>
     <message>
-        <source>ending after %1 times</source>
-        <comment>%1 the count</comment>
-        <translation>endend nach %1 Malen</translation>
-    </message>
-    <message>
-        <source>ending on %1</source>
-        <comment>%1 the date, 2026-12-31</comment>
-        <translation>endend am %1</translation>
-    </message>
-    <message>
         <source>its time zone %1 is unknown</source>
         <comment>%1 the zone&apos;s name</comment>
         <translation>seine Zeitzone %1 ist unbekannt</translation>
@@ -95,28 +107,12 @@
         <translation>es ist keine gültige Erinnerung: %1</translation>
     </message>
     <message>
-        <source>several days of the month are not a Mindwick recurrence</source>
-        <translation>mehrere Tage im Monat sind keine Wiederholung, die Mindwick kennt</translation>
-    </message>
-    <message>
-        <source>in local time it falls on another day of each month</source>
-        <translation>in Ortszeit fällt es auf einen anderen Tag jedes Monats</translation>
-    </message>
-    <message>
-        <source>in local time its days are not Monday to Friday</source>
-        <translation>in Ortszeit sind seine Tage nicht Montag bis Freitag</translation>
-    </message>
-    <message>
         <source>it has no start</source>
         <translation>es hat keinen Beginn</translation>
     </message>
     <message>
         <source>its start is not a date and time</source>
         <translation>sein Beginn ist kein Datum mit Uhrzeit</translation>
-    </message>
-    <message>
-        <source>it has no time of day</source>
-        <translation>es hat keine Uhrzeit</translation>
     </message>
     <message>
         <source>its start cannot be moved into local time</source>
@@ -129,10 +125,6 @@
     <message>
         <source>it changes one occurrence of a recurring event (RECURRENCE-ID)</source>
         <translation>es ändert ein Vorkommen eines wiederkehrenden Termins (RECURRENCE-ID)</translation>
-    </message>
-    <message>
-        <source>its recurrence has exceptions (EXDATE), which Mindwick cannot keep</source>
-        <translation>seine Wiederholung hat Ausnahmen (EXDATE), die Mindwick nicht speichern kann</translation>
     </message>
     <message>
         <source>it has extra dates (RDATE), which Mindwick cannot keep</source>

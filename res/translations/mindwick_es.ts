@@ -4,6 +4,28 @@
 <context>
     <name>ImportWords</name>
     <message>
+        <source>its rule cannot be kept: %1</source>
+        <comment>%1 what is wrong with the rule, in English</comment>
+        <translation>su regla no se puede guardar: %1</translation>
+    </message>
+    <message>
+        <source>it skips more days to come (EXDATE) than Mindwick keeps (14), so it would fire on some</source>
+        <translation>omite más días próximos (EXDATE) de los que Mindwick guarda (14), así que saltaría en algunos</translation>
+    </message>
+    <message>
+        <source>its last occurrence is past, so it would never come up</source>
+        <translation>su última repetición ya pasó, así que nunca saltaría</translation>
+    </message>
+    <message>
+        <source>its time zone %1 has no IANA name, and its local time moves through the year, so it cannot be followed</source>
+        <comment>%1 the zone&apos;s name</comment>
+        <translation>su zona horaria %1 no tiene nombre IANA y su hora local cambia a lo largo del año, así que no se puede seguir</translation>
+    </message>
+    <message>
+        <source>the table is of the old form, which keeps no rules, whole days or warnings</source>
+        <translation>la tabla tiene la forma antigua, que no guarda reglas, días completos ni avisos</translation>
+    </message>
+    <message>
         <source>it is damaged: %1</source>
         <comment>%1 the calendar library's message, in English</comment>
         <translation>está dañado: %1</translation>
@@ -75,16 +97,6 @@
         <translation>%1 no es una repetición de Mindwick</translation>
     </message>
     <message>
-        <source>ending after %1 times</source>
-        <comment>%1 the count</comment>
-        <translation>que termina tras %1 veces</translation>
-    </message>
-    <message>
-        <source>ending on %1</source>
-        <comment>%1 the date, 2026-12-31</comment>
-        <translation>que termina el %1</translation>
-    </message>
-    <message>
         <source>its time zone %1 is unknown</source>
         <comment>%1 the zone&apos;s name</comment>
         <translation>su zona horaria %1 es desconocida</translation>
@@ -95,28 +107,12 @@
         <translation>no es un recordatorio válido: %1</translation>
     </message>
     <message>
-        <source>several days of the month are not a Mindwick recurrence</source>
-        <translation>varios días del mes no son una repetición de Mindwick</translation>
-    </message>
-    <message>
-        <source>in local time it falls on another day of each month</source>
-        <translation>en hora local cae en otro día de cada mes</translation>
-    </message>
-    <message>
-        <source>in local time its days are not Monday to Friday</source>
-        <translation>en hora local sus días no son de lunes a viernes</translation>
-    </message>
-    <message>
         <source>it has no start</source>
         <translation>no tiene inicio</translation>
     </message>
     <message>
         <source>its start is not a date and time</source>
         <translation>su inicio no es una fecha con hora</translation>
-    </message>
-    <message>
-        <source>it has no time of day</source>
-        <translation>no tiene hora del día</translation>
     </message>
     <message>
         <source>its start cannot be moved into local time</source>
@@ -129,10 +125,6 @@
     <message>
         <source>it changes one occurrence of a recurring event (RECURRENCE-ID)</source>
         <translation>modifica una repetición de un evento periódico (RECURRENCE-ID)</translation>
-    </message>
-    <message>
-        <source>its recurrence has exceptions (EXDATE), which Mindwick cannot keep</source>
-        <translation>su repetición tiene excepciones (EXDATE), que Mindwick no puede guardar</translation>
     </message>
     <message>
         <source>it has extra dates (RDATE), which Mindwick cannot keep</source>

@@ -4,6 +4,28 @@
 <context>
     <name>ImportWords</name>
     <message>
+        <source>its rule cannot be kept: %1</source>
+        <comment>%1 what is wrong with the rule, in English</comment>
+        <translation>sa règle ne peut pas être conservée : %1</translation>
+    </message>
+    <message>
+        <source>it skips more days to come (EXDATE) than Mindwick keeps (14), so it would fire on some</source>
+        <translation>il exclut plus de jours à venir (EXDATE) que Mindwick n’en garde (14), il sonnerait donc certains de ces jours</translation>
+    </message>
+    <message>
+        <source>its last occurrence is past, so it would never come up</source>
+        <translation>sa dernière occurrence est passée, il ne viendrait donc jamais</translation>
+    </message>
+    <message>
+        <source>its time zone %1 has no IANA name, and its local time moves through the year, so it cannot be followed</source>
+        <comment>%1 the zone&apos;s name</comment>
+        <translation>son fuseau horaire %1 n’a pas de nom IANA et son heure locale change au cours de l’année, il ne peut donc pas être suivi</translation>
+    </message>
+    <message>
+        <source>the table is of the old form, which keeps no rules, whole days or warnings</source>
+        <translation>la table est de l’ancienne forme, qui ne garde ni règles, ni journées entières, ni avertissements</translation>
+    </message>
+    <message>
         <source>it is damaged: %1</source>
         <comment>%1 the calendar library's message, in English</comment>
         <translation>il est endommagé : %1</translation>
@@ -75,16 +97,6 @@
         <translation>%1 n’est pas une répétition de Mindwick</translation>
     </message>
     <message>
-        <source>ending after %1 times</source>
-        <comment>%1 the count</comment>
-        <translation>se terminant après %1 fois</translation>
-    </message>
-    <message>
-        <source>ending on %1</source>
-        <comment>%1 the date, 2026-12-31</comment>
-        <translation>se terminant le %1</translation>
-    </message>
-    <message>
         <source>its time zone %1 is unknown</source>
         <comment>%1 the zone&apos;s name</comment>
         <translation>son fuseau horaire %1 est inconnu</translation>
@@ -95,28 +107,12 @@
         <translation>ce n’est pas un rappel valide : %1</translation>
     </message>
     <message>
-        <source>several days of the month are not a Mindwick recurrence</source>
-        <translation>plusieurs jours du mois ne sont pas une répétition de Mindwick</translation>
-    </message>
-    <message>
-        <source>in local time it falls on another day of each month</source>
-        <translation>en heure locale, il tombe un autre jour de chaque mois</translation>
-    </message>
-    <message>
-        <source>in local time its days are not Monday to Friday</source>
-        <translation>en heure locale, ses jours ne sont pas du lundi au vendredi</translation>
-    </message>
-    <message>
         <source>it has no start</source>
         <translation>il n’a pas de début</translation>
     </message>
     <message>
         <source>its start is not a date and time</source>
         <translation>son début n’est pas une date avec une heure</translation>
-    </message>
-    <message>
-        <source>it has no time of day</source>
-        <translation>il n’a pas d’heure</translation>
     </message>
     <message>
         <source>its start cannot be moved into local time</source>
@@ -129,10 +125,6 @@
     <message>
         <source>it changes one occurrence of a recurring event (RECURRENCE-ID)</source>
         <translation>il modifie une occurrence d’un événement répété (RECURRENCE-ID)</translation>
-    </message>
-    <message>
-        <source>its recurrence has exceptions (EXDATE), which Mindwick cannot keep</source>
-        <translation>sa répétition a des exceptions (EXDATE), que Mindwick ne peut pas garder</translation>
     </message>
     <message>
         <source>it has extra dates (RDATE), which Mindwick cannot keep</source>
