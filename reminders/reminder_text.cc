@@ -67,6 +67,7 @@ ReminderWords MakeEnglishWords() {
   w.damaged = "the file is damaged; mindwick-table info %1 says what is wrong";
   w.not_snooze_table = "it is no snooze table";
   w.table_error = [](int code) { return std::string(ErrorText(code)); };
+  w.rule = EnglishRuleWords();
   return w;
 }
 
@@ -84,30 +85,6 @@ const ReminderWords& CurrentReminderWords() {
 
 void SetReminderWords(const ReminderWords* words) {
   g_words.store(words, std::memory_order_release);
-}
-
-std::string FillPattern(const std::string& pattern, std::initializer_list<std::string> args) {
-  std::string out;
-  out.reserve(pattern.size() + 16);
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    const char c = pattern[i];
-    if (c == '%' && i + 1 < pattern.size()) {
-      const char next = pattern[i + 1];
-      if (next >= '1' && next <= '9') {
-        const size_t index = static_cast<size_t>(next - '1');
-        if (index < args.size()) out += *(args.begin() + index);
-        ++i;
-        continue;
-      }
-      if (next == '%') {
-        out += '%';
-        ++i;
-        continue;
-      }
-    }
-    out += c;
-  }
-  return out;
 }
 
 int WeekdayAbbrev(int weekday, std::string* out) {
@@ -178,6 +155,17 @@ std::string FormatReminderTime(const ReminderRow& row, const ReminderWords& word
   return FillPattern(
       words.time, {std::to_string(hour12), TwoDigits(row.minute), hour >= 12 ? words.pm : words.am,
                    std::to_string(hour), TwoDigits(hour)});
+}
+
+std::string DescribeWhen(const ReminderRow& row, const ReminderRule& rule,
+                         const ReminderWords& words) {
+  if (row.frequency != ByRule) return DescribeWhen(row, words);
+  return DescribeRule(rule, CalendarDay{row.year, row.month, row.day}, words.rule);
+}
+
+std::string FormatReminderTime(const ReminderRow& row, const ReminderRule& rule,
+                               const ReminderWords& words) {
+  return rule.all_day ? std::string() : FormatReminderTime(row, words);
 }
 
 std::string FormatAlarmLine(const ReminderRow& row, const SystemTime& now,

@@ -20,6 +20,8 @@
 
 #include "platform/local_time.h"
 #include "reminders/reminder_row.h"
+#include "rules/rule_words.h"
+#include "text/fill_pattern.h"
 
 namespace mindwick {
 
@@ -70,16 +72,14 @@ struct ReminderWords {
   // English. The program fills it with the messages of the user's language,
   // looked up beforehand, so any thread may call it.
   std::function<std::string(int)> table_error;
+  // A rule in words (DescribeRule), in the same language.
+  RuleWords rule;
 };
 
 const ReminderWords& EnglishReminderWords();
 // The table in use: English until SetReminderWords; null restores English.
 const ReminderWords& CurrentReminderWords();
 void SetReminderWords(const ReminderWords* words);
-
-// The pattern with %1..%9 replaced by the arguments in order; a placeholder
-// without an argument becomes empty.
-std::string FillPattern(const std::string& pattern, std::initializer_list<std::string> args);
 
 // 0 and the English text written, or -1 and nothing written when out of range.
 int WeekdayAbbrev(int weekday, std::string* out);
@@ -94,6 +94,14 @@ std::string DescribeWhen(const ReminderRow& row,
                          const ReminderWords& words = CurrentReminderWords());
 // "9:30 AM"
 std::string FormatReminderTime(const ReminderRow& row,
+                               const ReminderWords& words = CurrentReminderWords());
+// The list's "What day?" and "Time" of a reminder with its rule: a row of
+// the kind ByRule tells its rule in words (DescribeRule from the row's Date
+// as its first day), and a whole-day reminder shows no time. A reminder of
+// the five kinds gives the texts above.
+std::string DescribeWhen(const ReminderRow& row, const ReminderRule& rule,
+                         const ReminderWords& words = CurrentReminderWords());
+std::string FormatReminderTime(const ReminderRow& row, const ReminderRule& rule,
                                const ReminderWords& words = CurrentReminderWords());
 std::string FormatAlarmLine(const ReminderRow& row, const SystemTime& now,
                             const ReminderWords& words = CurrentReminderWords());

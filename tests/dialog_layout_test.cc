@@ -9,6 +9,7 @@
 #include "ui/options_dialog.h"
 #include "ui/reminder_edit_dialog.h"
 #include "ui/reminder_list_dialog.h"
+#include "ui/rule_editor_dialog.h"
 
 namespace mindwick {
 namespace {
@@ -51,7 +52,9 @@ TEST(DialogLayoutTest, ControlsStandAtTheirTemplateRectanglesAtAnyFontSize) {
 
     int changed = 0;
     ReminderEditDialog edit(nullptr, -1, &changed, context);
-    ExpectTemplate(&edit, 159, 161,
+    // The form grew 42 units for the rule, the whole day, the warnings and
+    // the repeat until seen (the buttons moved down from 142).
+    ExpectTemplate(&edit, 159, 203,
                    {{1000, 10, 24, 140, 14},
                     {1010, 9, 40, 55, 11},
                     {1025, 66, 41, 70, 12},
@@ -61,10 +64,16 @@ TEST(DialogLayoutTest, ControlsStandAtTheirTemplateRectanglesAtAnyFontSize) {
                     {1012, 9, 73, 54, 11},
                     {1016, 9, 89, 70, 11},
                     {1015, 9, 102, 58, 11},
-                    {1024, 61, 115, 52, 14},
-                    {1, 32, 142, 30, 14},
-                    {1004, 64, 142, 30, 14},
-                    {1034, 96, 142, 30, 14}});
+                    {1042, 9, 115, 55, 11},
+                    {1043, 66, 116, 70, 12},
+                    {1044, 138, 116, 12, 12},
+                    {1024, 61, 130, 52, 14},
+                    {1045, 116, 131, 36, 11},
+                    {1046, 57, 146, 93, 12},
+                    {1047, 87, 161, 40, 12},
+                    {1, 32, 184, 30, 14},
+                    {1004, 64, 184, 30, 14},
+                    {1034, 96, 184, 30, 14}});
     // The weekday box: template x, y and width; closed, it is one line high.
     QRect box = FindControl(&edit, 1013)->geometry();
     EXPECT_EQ(box.topLeft(), DialogLayout(&edit).Rect(66, 75, 33, 12).topLeft());
@@ -90,7 +99,8 @@ TEST(DialogLayoutTest, ControlsStandAtTheirTemplateRectanglesAtAnyFontSize) {
 
     int years = 0;
     OptionsDialog options(nullptr, &years, context);
-    ExpectTemplate(&options, 175, 134,
+    // 17 units more for the time of whole-day reminders.
+    ExpectTemplate(&options, 175, 151,
                    {{1027, 8, 7, 7, 7},
                     {1032, 9, 33, 95, 23},
                     {1033, 108, 39, 56, 12},
@@ -98,9 +108,24 @@ TEST(DialogLayoutTest, ControlsStandAtTheirTemplateRectanglesAtAnyFontSize) {
                     {1030, 11, 81, 144, 12},
                     {1029, 156, 81, 12, 12},
                     {1041, 8, 98, 150, 11},
-                    {1, 41, 113, 30, 14},
-                    {1017, 73, 113, 30, 14},
-                    {1034, 105, 113, 30, 14}});
+                    {1048, 82, 112, 52, 14},
+                    {1, 41, 130, 30, 14},
+                    {1017, 73, 130, 30, 14},
+                    {1034, 105, 130, 30, 14}});
+
+    RuleEditorDialog rule("", {2027, 3, 16}, context);
+    ExpectTemplate(&rule, 185, 162,
+                   {{1101, 50, 7, 70, 12},
+                    {1103, 50, 23, 30, 12},
+                    {1104, 84, 23, 50, 12},
+                    {1111, 7, 40, 24, 11},
+                    {1110, 157, 40, 24, 11},
+                    {1120, 7, 56, 45, 11},
+                    {1123, 54, 70, 50, 12},
+                    {1131, 7, 102, 45, 11},
+                    {1135, 54, 116, 30, 12},
+                    {1, 60, 143, 30, 14},
+                    {2, 94, 143, 30, 14}});
     if (points == 14) {
       EXPECT_GT(list.width(), 247 * 2);  // grows with the font
     }

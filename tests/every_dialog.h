@@ -16,6 +16,7 @@
 #include "ui/options_dialog.h"
 #include "ui/reminder_edit_dialog.h"
 #include "ui/reminder_list_dialog.h"
+#include "ui/rule_editor_dialog.h"
 
 namespace mindwick {
 
@@ -37,6 +38,9 @@ inline void ForEachDialog(const DialogContext& context, bool with_new_form,
   ReminderEditDialog edit(list.Table(), 0, &changed, context);
   edit.show();
   check("edit", &edit);
+  RuleEditorDialog rule("FREQ=MONTHLY;BYDAY=-1FR;COUNT=6", {2027, 3, 16}, context);
+  rule.show();
+  check("rule editor", &rule);
   SystemTime date = At(2026, 8, 1);  // a month over six weeks
   DatePickerDialog picker(&date);
   picker.show();

@@ -4,6 +4,8 @@ mindwick_test(reminder_row_test SOURCES reminder_row_test.cc LIBS mindwick_remin
 mindwick_test(occurrence_delivery_test SOURCES occurrence_delivery_test.cc LIBS mindwick_reminders)
 mindwick_test(reminder_rule_test SOURCES reminder_rule_test.cc LIBS mindwick_reminders)
 mindwick_test(rule_expansion_test SOURCES rule_expansion_test.cc LIBS mindwick_rules)
+mindwick_test(rule_words_test SOURCES rule_words_test.cc LIBS mindwick_reminders)
+mindwick_test(rule_choice_test SOURCES rule_choice_test.cc LIBS mindwick_rules)
 mindwick_test(record_migration_test SOURCES record_migration_test.cc
               LIBS mindwick_table_tool mindwick_test_support)
 mindwick_test(reminder_text_test SOURCES reminder_text_test.cc LIBS mindwick_reminders)

@@ -11,6 +11,8 @@ if(MINDWICK_GUI)
                 LABELS ui)
   mindwick_test(list_dialog_test SOURCES list_dialog_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}
                 LABELS ui)
+  mindwick_test(rule_form_test SOURCES rule_form_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}
+                LABELS ui)
   mindwick_test(edit_dialog_test SOURCES edit_dialog_test.cc LIBS ${MINDWICK_UI_TEST_LIBS}
                 LABELS ui)
   mindwick_test(increment_years_test SOURCES increment_years_test.cc

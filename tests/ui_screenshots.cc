@@ -21,6 +21,7 @@
 
 #include "app/alarm_popup.h"
 #include "app/app_info.h"
+#include "reminders/reminder_record.h"
 #include "reminders/reminder_row.h"
 #include "table/table_file.h"
 #include "tests/reminder_table_fixture.h"
@@ -29,6 +30,7 @@
 #include "ui/options_dialog.h"
 #include "ui/reminder_edit_dialog.h"
 #include "ui/reminder_list_dialog.h"
+#include "ui/rule_editor_dialog.h"
 #include "ui/translations.h"
 
 namespace mindwick {
@@ -54,21 +56,28 @@ int Run(const QDir& out, bool german) {
   std::string path = (dir / "mindwick.db").string();
   {
     TableFile maker;
-    if (maker.Create(path, ReminderColumns()) < 0) return 1;
+    if (maker.Create(path, RecordColumns()) < 0) return 1;
     TableFile table(path);
-    uint8_t data[kReminderRowSize];
-    const char* const english[6] = {"Dentist at 3, bring the forms",
+    SystemTime made{};
+    made.wYear = 2026;
+    made.wMonth = 12;
+    made.wDay = 1;
+    const char* const english[8] = {"Dentist at 3, bring the forms",
                                     "Send the tax return",
                                     "Pay the rent",
                                     "Put the bins out",
                                     "Stand-up meeting",
-                                    "Water the plants"};
-    const char* const deutsch[6] = {"Zahnarzt um 3, Formulare mitbringen",
+                                    "Water the plants",
+                                    "Team review",
+                                    "Anna's birthday"};
+    const char* const deutsch[8] = {"Zahnarzt um 3, Formulare mitbringen",
                                     "Steuererklärung abschicken",
                                     "Miete zahlen",
                                     "Mülltonnen rausstellen",
                                     "Morgenrunde im Team",
-                                    "Blumen gießen"};
+                                    "Blumen gießen",
+                                    "Teamrunde",
+                                    "Annas Geburtstag"};
     const char* const* text = german ? deutsch : english;
     for (const ReminderRow& row : {
              MakeRow(SpecificDate, text[0], 14, 3, 2027, 14, 0),
@@ -78,9 +87,18 @@ int Run(const QDir& out, bool german) {
              MakeRow(EveryWeekday, text[4], 41, 0, 0, 9, 15),
              MakeRow(EveryDay, text[5], 40, 0, 0, 7, 45),
          }) {
-      EncodeRow(row, data);
-      if (table.Append(data) < 0) return 1;
+      if (AppendRecord(&table, NewRecord(row, made)) < 0) return 1;
     }
+    // Two reminders that follow rules: every other Tuesday, and a
+    // birthday for the whole day with a warning the day before.
+    ReminderRecord review = NewRecord(MakeRow(ByRule, text[6], 16, 3, 2027, 10, 0), made);
+    review.rule.rrule = "FREQ=WEEKLY;INTERVAL=2;BYDAY=TU";
+    review.rule.warnings = {15};
+    ReminderRecord birthday = NewRecord(MakeRow(ByRule, text[7], 14, 3, 2027, 0, 0), made);
+    birthday.rule.rrule = "FREQ=YEARLY";
+    birthday.rule.all_day = true;
+    birthday.rule.warnings = {1440};
+    if (AppendRecord(&table, review) < 0 || AppendRecord(&table, birthday) < 0) return 1;
   }
   Settings settings;
   settings.SleepInterval = 90;
@@ -100,6 +118,10 @@ int Run(const QDir& out, bool german) {
     int changed = 0;
     ReminderEditDialog edit(list.Table(), 3, &changed, context);
     ok &= Save(&edit, out, "edit-dialog.png");
+    ReminderEditDialog rule_form(list.Table(), 6, &changed, context);
+    ok &= Save(&rule_form, out, "edit-dialog-rule.png");
+    RuleEditorDialog rule_editor("FREQ=WEEKLY;INTERVAL=2;BYDAY=TU", {2027, 3, 16}, context);
+    ok &= Save(&rule_editor, out, "rule-editor.png");
 
     SystemTime date{};
     date.wYear = 2027;

@@ -1,11 +1,13 @@
 #include "ui/options_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimeEdit>
 #include <cerrno>
 #include <cstring>
 
@@ -36,7 +38,7 @@ OptionsDialog::OptionsDialog(TableFile* table, int* years_incremented, const Dia
   *years_incremented_ = 0;
   setWindowTitle(tr("Options"));
   DialogLayout layout(this);
-  layout.SetClientSize(175, 134);
+  layout.SetClientSize(175, 151);
 
   auto* increment = Place(layout, new QPushButton(this), kIncrementId, 8, 7, 7, 7);
   increment->setEnabled(table_ != nullptr);
@@ -66,9 +68,20 @@ OptionsDialog::OptionsDialog(TableFile* table, int* years_incremented, const Dia
   // buttons moved down one row to make room.
   notify_ = Place(layout, new QCheckBox(tr("Show desktop &notifications"), this), kNotifyId, 8, 98,
                   150, 11);
-  auto* ok = Place(layout, new QPushButton(tr("&Ok"), this), kOkId, 41, 113, 30, 14);
-  color_ = Place(layout, new ColorButton(this), kColorId, 73, 113, 30, 14);
-  auto* help = Place(layout, new QPushButton(tr("&Help"), this), kHelpId, 105, 113, 30, 14);
+  // Whole-day reminders come up at this time; the buttons moved down one
+  // row more to make room.
+  auto* all_day_label =
+      Place(layout, new QLabel(tr("All-day reminders at"), this), kNoId, 8, 115, 72, 10);
+  all_day_time_ = Place(layout, new QTimeEdit(this), kAllDayTimeId, 82, 112, 52, 14);
+  all_day_time_->setDisplayFormat(
+      QCoreApplication::translate("mindwick::ReminderEditDialog", "hh:mm AP",
+                                  "display format of the time of day"));
+  all_day_time_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  all_day_time_->setAccessibleName(tr("All-day reminders at"));
+  all_day_label->setBuddy(all_day_time_);
+  auto* ok = Place(layout, new QPushButton(tr("&Ok"), this), kOkId, 41, 130, 30, 14);
+  color_ = Place(layout, new ColorButton(this), kColorId, 73, 130, 30, 14);
+  auto* help = Place(layout, new QPushButton(tr("&Help"), this), kHelpId, 105, 130, 30, 14);
   color_->setAccessibleDescription(tr("The background colour of the reminder window"));
   ok->setDefault(true);
 
@@ -82,6 +95,8 @@ OptionsDialog::OptionsDialog(TableFile* table, int* years_incremented, const Dia
   play_sound_->setChecked(settings_->PlaySoundFile.load() != 0);
   notify_->setChecked(settings_->Notify.load() != 0);
   sound_file_->setText(QString::fromStdString(settings_->SoundFile));
+  const int all_day = settings_->AllDayMinutes.load();
+  all_day_time_->setTime(QTime(all_day / 60 % 24, all_day % 60));
   sound_file_->setEnabled(play_sound_->isChecked());
   browse_->setEnabled(play_sound_->isChecked());
   slider_->setRange(kMinInterval, kMaxInterval);
@@ -150,6 +165,8 @@ void OptionsDialog::accept() {
   }
   settings_->SleepInterval.store(slider_->value());
   settings_->Notify.store(notify_->isChecked() ? 1 : 0);
+  const QTime all_day = all_day_time_->time();
+  settings_->AllDayMinutes.store(all_day.hour() * 60 + all_day.minute());
   if (!context_.ini_path.empty()) {
     errno = 0;
     if (!SaveSettings(context_.ini_path, *settings_)) {

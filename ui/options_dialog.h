@@ -1,7 +1,8 @@
 // OptionsDialog: the scan interval, the sound file and the popup colour,
 // edited straight into the in-memory Settings, and the year increment on the
 // list dialog's table. A picked colour or a browsed file is kept at once;
-// the check boxes, a typed path and the interval are kept only on Ok, which
+// the check boxes, a typed path, the interval and the time of whole-day
+// reminders ("All-day reminders at", AllDayTime) are kept only on Ok, which
 // also writes them to the settings file at once (atomically), so a crash
 // later loses nothing; a failed write is shown and retried at exit. Escape
 // and the close box cancel. The interval label follows the trackbar however
@@ -18,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
+class QTimeEdit;
 
 namespace mindwick {
 
@@ -44,6 +46,7 @@ class OptionsDialog : public QDialog {
   static constexpr int kColorId = 1017;
   static constexpr int kHelpId = 1034;
   static constexpr int kNotifyId = 1041;
+  static constexpr int kAllDayTimeId = 1048;
 
   // table may be null (the reminder table did not open): the year increment
   // is then unavailable. *years_incremented is set to 0 here.
@@ -71,6 +74,7 @@ class OptionsDialog : public QDialog {
   QLineEdit* sound_file_ = nullptr;
   QPushButton* browse_ = nullptr;
   ColorButton* color_ = nullptr;
+  QTimeEdit* all_day_time_ = nullptr;
 };
 
 }  // namespace mindwick

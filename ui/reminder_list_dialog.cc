@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <vector>
 
+#include "reminders/reminder_record.h"
 #include "reminders/reminder_row.h"
 #include "reminders/reminder_scan.h"
 #include "reminders/reminder_text.h"
@@ -244,14 +245,17 @@ void ReminderListDialog::Fill() {
     // A foreign table may have shorter rows; the row is read from a buffer
     // of at least the reminder's size.
     std::copy(raw, raw + table_->RowSize(), buffer.begin());
-    ReminderRow row = DecodeRow(buffer.data());
+    // A table of the record form carries each row's rule (a ByRule row's
+    // words, a whole day's missing time); an old table has none.
+    const ReminderRecord record = DecodeRecord(buffer.data(), table_->RowSize());
+    const ReminderRow& row = record.row;
     auto* item = new QTreeWidgetItem();
     item->setText(0, QString::fromUtf8(row.Message()));
     int icon = ReminderListIcon(row);
     if (icon >= 0 && icon <= 2) item->setIcon(0, icons[icon]);
     item->setData(0, Qt::UserRole, record);
-    item->setText(1, QString::fromStdString(DescribeWhen(row)));
-    item->setText(2, QString::fromStdString(FormatReminderTime(row)));
+    item->setText(1, QString::fromStdString(DescribeWhen(row, record.rule)));
+    item->setText(2, QString::fromStdString(FormatReminderTime(row, record.rule)));
     item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     items.append(item);
   }

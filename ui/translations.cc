@@ -128,6 +128,88 @@ QString HelpPagePath(const QString& file_name) {
   return QStringLiteral(":/help/") + file_name;
 }
 
+namespace {
+
+std::string Std(const QString& text) { return text.toStdString(); }
+
+// A rule in words (rules/rule_words.h): the weekday, month and day words
+// of the reminder words, and a sentence pattern for each shape of rule.
+RuleWords MakeTranslatedRuleWords(const ReminderWords& reminder) {
+  RuleWords w;
+  w.weekday_abbrevs = reminder.weekday_abbrevs;
+  w.weekday_plurals = reminder.weekday_plurals;
+  w.month_abbrevs = reminder.month_abbrevs;
+  w.ordinals = reminder.ordinals;
+  w.date = reminder.date;
+  w.weekdays = reminder.weekdays;
+  w.month_day = Std(QCoreApplication::translate(
+      "ReminderWords", "%1 %2", "rule: a day of the year; %1 month, %2 ordinal day"));
+  w.list = Std(QCoreApplication::translate(
+      "ReminderWords", "%1, %2", "rule: one more item joined to a list; %1 the list, %2 the item"));
+  w.positions[0] = Std(QCoreApplication::translate(
+      "ReminderWords", "Last", "rule: the last weekday of a month, leading the text"));
+  w.positions[1] = Std(QCoreApplication::translate(
+      "ReminderWords", "First", "rule: the first weekday of a month, leading the text"));
+  w.positions[2] = Std(QCoreApplication::translate(
+      "ReminderWords", "Second", "rule: the second weekday of a month, leading the text"));
+  w.positions[3] = Std(QCoreApplication::translate(
+      "ReminderWords", "Third", "rule: the third weekday of a month, leading the text"));
+  w.positions[4] = Std(QCoreApplication::translate(
+      "ReminderWords", "Fourth", "rule: the fourth weekday of a month, leading the text"));
+  w.positions[5] = Std(QCoreApplication::translate(
+      "ReminderWords", "Fifth", "rule: the fifth weekday of a month, leading the text"));
+  w.nth_position = Std(QCoreApplication::translate(
+      "ReminderWords", "%1", "rule: a weekday's place past the fifth; %1 the ordinal"));
+  w.nth_last_position = Std(QCoreApplication::translate(
+      "ReminderWords", "%1 last", "rule: a place counted from the end; %1 the place"));
+  w.position_weekday = Std(QCoreApplication::translate(
+      "ReminderWords", "%1 %2", "rule: %1 the place (Last), %2 the weekday (Fri)"));
+  w.weekday = Std(QCoreApplication::translate("ReminderWords", "weekday",
+                                              "rule: any of Monday to Friday, after a place"));
+  w.last_day = Std(
+      QCoreApplication::translate("ReminderWords", "last day", "rule: the last day of the month"));
+  w.nth_last_day = Std(QCoreApplication::translate(
+      "ReminderWords", "%1 last day", "rule: a day counted from the month's end; %1 ordinal"));
+  w.daily = Std(QCoreApplication::translate("ReminderWords", "Daily", "rule"));
+  w.every_n_days = Std(QCoreApplication::translate("ReminderWords", "Every %1 days",
+                                                   "rule; %1 the number, 2 and up"));
+  w.every_n_weeks = Std(QCoreApplication::translate("ReminderWords", "Every %1 weeks on %2",
+                                                    "rule; %1 the number, %2 the weekdays"));
+  w.monthly = Std(QCoreApplication::translate("ReminderWords", "Every month on the %1",
+                                              "rule; %1 the days of the month"));
+  w.every_n_months =
+      Std(QCoreApplication::translate("ReminderWords", "Every %1 months on the %2",
+                                      "rule; %1 the number, %2 the days of the month"));
+  w.monthly_weekday = Std(QCoreApplication::translate("ReminderWords", "%1 of the month",
+                                                      "rule; %1 the weekdays with their places"));
+  w.every_n_months_weekday =
+      Std(QCoreApplication::translate("ReminderWords", "%1 of every %2 month",
+                                      "rule; %1 the weekdays with their places, %2 the number as "
+                                      "an ordinal, %3 the plain number"));
+  w.yearly = Std(QCoreApplication::translate("ReminderWords", "Every year on %1",
+                                             "rule; %1 the days of the year"));
+  w.every_n_years = Std(QCoreApplication::translate(
+      "ReminderWords", "Every %1 years on %2", "rule; %1 the number, %2 the days of the year"));
+  w.yearly_weekday = Std(QCoreApplication::translate(
+      "ReminderWords", "%1 of %2", "rule; %1 the weekdays with their places, %2 the months"));
+  w.every_n_years_weekday = Std(QCoreApplication::translate(
+      "ReminderWords", "%1 of %2, every %3 years",
+      "rule; %1 the weekdays with their places, %2 the months, %3 the number"));
+  w.in_months = Std(QCoreApplication::translate("ReminderWords", "%1 in %2",
+                                                "rule; %1 the rule, %2 the months it keeps to"));
+  w.times = Std(QCoreApplication::translate("ReminderWords", "%1, %2 times",
+                                            "rule; %1 the rule, %2 the count, 2 and up"));
+  w.once = Std(QCoreApplication::translate("ReminderWords", "%1, once",
+                                           "rule; %1 the rule, which comes up once"));
+  w.until = Std(QCoreApplication::translate("ReminderWords", "%1 until %2",
+                                            "rule; %1 the rule, %2 its last day, a date"));
+  w.more = Std(QCoreApplication::translate("ReminderWords", "%1, and more",
+                                           "rule; %1 the rule, which has further parts"));
+  return w;
+}
+
+}  // namespace
+
 ReminderWords MakeTranslatedReminderWords() {
   static const char* const kWeekdays[7][2] = {
       QT_TRANSLATE_NOOP3("ReminderWords", "Sun", "weekday"),
@@ -263,6 +345,7 @@ ReminderWords MakeTranslatedReminderWords() {
           .toStdString();
   words.not_snooze_table = TrStd(QT_TRANSLATE_NOOP("ReminderWords", "it is no snooze table"));
   words.table_error = TranslatedErrorTexts();
+  words.rule = MakeTranslatedRuleWords(words);
   return words;
 }
 

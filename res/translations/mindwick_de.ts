@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>it is damaged: %1</source>
-        <comment>%1 the calendar library's message, in English</comment>
+        <comment>%1 the calendar library&apos;s message, in English</comment>
         <translation>es ist beschädigt: %1</translation>
     </message>
     <message>
@@ -542,6 +542,156 @@
         <source>it is no snooze table</source>
         <translation>sie ist keine Schlummertabelle</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>rule: a day of the year; %1 month, %2 ordinal day</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>rule: one more item joined to a list; %1 the list, %2 the item</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <comment>rule: the last weekday of a month, leading the text</comment>
+        <translation>Letzter</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <comment>rule: the first weekday of a month, leading the text</comment>
+        <translation>Erster</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <comment>rule: the second weekday of a month, leading the text</comment>
+        <translation>Zweiter</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <comment>rule: the third weekday of a month, leading the text</comment>
+        <translation>Dritter</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <comment>rule: the fourth weekday of a month, leading the text</comment>
+        <translation>Vierter</translation>
+    </message>
+    <message>
+        <source>Fifth</source>
+        <comment>rule: the fifth weekday of a month, leading the text</comment>
+        <translation>Fünfter</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>rule: a weekday&apos;s place past the fifth; %1 the ordinal</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 last</source>
+        <comment>rule: a place counted from the end; %1 the place</comment>
+        <translation>%1 von hinten</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>rule: %1 the place (Last), %2 the weekday (Fri)</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>weekday</source>
+        <comment>rule: any of Monday to Friday, after a place</comment>
+        <translation>Werktag</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <comment>rule: the last day of the month</comment>
+        <translation>letzten Tag</translation>
+    </message>
+    <message>
+        <source>%1 last day</source>
+        <comment>rule: a day counted from the month&apos;s end; %1 ordinal</comment>
+        <translation>%1 Tag vor Monatsende</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <comment>rule</comment>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Every %1 days</source>
+        <comment>rule; %1 the number, 2 and up</comment>
+        <translation>Alle %1 Tage</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks on %2</source>
+        <comment>rule; %1 the number, %2 the weekdays</comment>
+        <translation>Alle %1 Wochen am %2</translation>
+    </message>
+    <message>
+        <source>Every month on the %1</source>
+        <comment>rule; %1 the days of the month</comment>
+        <translation>Jeden Monat am %1</translation>
+    </message>
+    <message>
+        <source>Every %1 months on the %2</source>
+        <comment>rule; %1 the number, %2 the days of the month</comment>
+        <translation>Alle %1 Monate am %2</translation>
+    </message>
+    <message>
+        <source>%1 of the month</source>
+        <comment>rule; %1 the weekdays with their places</comment>
+        <translation>%1 im Monat</translation>
+    </message>
+    <message>
+        <source>%1 of every %2 month</source>
+        <comment>rule; %1 the weekdays with their places, %2 the number as an ordinal, %3 the plain number</comment>
+        <translation>%1 jedes %2 Monats</translation>
+    </message>
+    <message>
+        <source>Every year on %1</source>
+        <comment>rule; %1 the days of the year</comment>
+        <translation>Jedes Jahr am %1</translation>
+    </message>
+    <message>
+        <source>Every %1 years on %2</source>
+        <comment>rule; %1 the number, %2 the days of the year</comment>
+        <translation>Alle %1 Jahre am %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>rule; %1 the weekdays with their places, %2 the months</comment>
+        <translation>%1 im %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2, every %3 years</source>
+        <comment>rule; %1 the weekdays with their places, %2 the months, %3 the number</comment>
+        <translation>%1 im %2, alle %3 Jahre</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>rule; %1 the rule, %2 the months it keeps to</comment>
+        <translation>%1 im %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 times</source>
+        <comment>rule; %1 the rule, %2 the count, 2 and up</comment>
+        <translation>%1, %2-mal</translation>
+    </message>
+    <message>
+        <source>%1, once</source>
+        <comment>rule; %1 the rule, which comes up once</comment>
+        <translation>%1, einmal</translation>
+    </message>
+    <message>
+        <source>%1 until %2</source>
+        <comment>rule; %1 the rule, %2 its last day, a date</comment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1, and more</source>
+        <comment>rule; %1 the rule, which has further parts</comment>
+        <translation>%1 und mehr</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::AboutDialog</name>
@@ -869,6 +1019,10 @@ Bitte wählen Sie eine Datei, deren voller Pfad höchstens 127 Zeichen hat.</tra
         <translation>Die Einstellungen konnten nicht geschrieben werden in
 %1</translation>
     </message>
+    <message>
+        <source>All-day reminders at</source>
+        <translation>Ganztägige Erinnerungen um</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::ReminderEditDialog</name>
@@ -951,6 +1105,60 @@ Felder richtig ausgefüllt sind</translation>
         <source>A day number from 1 to 31</source>
         <translation>Eine Tageszahl von 1 bis 31</translation>
     </message>
+    <message>
+        <source>Repeat…</source>
+        <translation>Wiederholen…</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>How a repeating reminder recurs; the button beside it opens the rule editor.</source>
+        <translation>Wie sich eine wiederholte Erinnerung wiederholt; die Schaltfläche daneben öffnet den Regeleditor.</translation>
+    </message>
+    <message>
+        <source>Edit rule</source>
+        <translation>Regel bearbeiten</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Ganztägig</translation>
+    </message>
+    <message>
+        <source>A whole-day reminder comes up at the time set in the options</source>
+        <translation>Eine ganztägige Erinnerung erscheint zur Uhrzeit aus den Optionen</translation>
+    </message>
+    <message>
+        <source>Warn before</source>
+        <translation>Vorwarnung</translation>
+    </message>
+    <message>
+        <source>15m, 1h, 1d</source>
+        <translation>15m, 1h, 1d</translation>
+    </message>
+    <message>
+        <source>Up to four earlier alarms, in minutes (m), hours (h) or days (d), separated by commas</source>
+        <translation>Bis zu vier frühere Alarme, in Minuten (m), Stunden (h) oder Tagen (d), durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Repeat until seen</source>
+        <translation>Wiederholen bis gesehen</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <comment>no repeat until seen</comment>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <comment>minutes of the repeat until seen</comment>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>Minutes between repeats of the sound and notification until the alarm is answered</source>
+        <translation>Minuten zwischen den Wiederholungen von Ton und Benachrichtigung, bis der Alarm beantwortet ist</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::ReminderListDialog</name>
@@ -1015,6 +1223,127 @@ Felder richtig ausgefüllt sind</translation>
     <message>
         <source>F2 changes the selected reminder; Delete deletes the selected reminders and Ctrl+Z brings them back; the context menu offers Import, Export, About and Exit.</source>
         <translation>F2 ändert die gewählte Erinnerung; Entf löscht die gewählten Erinnerungen, Strg+Z holt sie zurück; das Kontextmenü bietet Importieren, Exportieren, Über und Beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::RuleEditorDialog</name>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Choose date</source>
+        <translation>Datum wählen</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Repeat unit</source>
+        <translation>Einheit der Wiederholung</translation>
+    </message>
+    <message>
+        <source>On day</source>
+        <translation>Am Tag</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <comment>the last day of the month</comment>
+        <translation>letzter</translation>
+    </message>
+    <message>
+        <source>Day of month</source>
+        <translation>Tag des Monats</translation>
+    </message>
+    <message>
+        <source>On the</source>
+        <translation>Am</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>ersten</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>zweiten</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>dritten</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>vierten</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>fünften</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <comment>the last weekday of the month</comment>
+        <translation>letzten</translation>
+    </message>
+    <message>
+        <source>Which weekday of the month</source>
+        <translation>Welcher Wochentag im Monat</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <source>No end</source>
+        <translation>Kein Ende</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Choose end date</source>
+        <translation>Enddatum wählen</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>How many times</source>
+        <translation>Wie oft</translation>
+    </message>
+    <message>
+        <source>The rule in words</source>
+        <translation>Die Regel in Worten</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

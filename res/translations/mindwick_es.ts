@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>it is damaged: %1</source>
-        <comment>%1 the calendar library's message, in English</comment>
+        <comment>%1 the calendar library&apos;s message, in English</comment>
         <translation>está dañado: %1</translation>
     </message>
     <message>
@@ -542,6 +542,156 @@
         <source>it is no snooze table</source>
         <translation>no es una tabla de aplazamientos</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>rule: a day of the year; %1 month, %2 ordinal day</comment>
+        <translation>%2 de %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>rule: one more item joined to a list; %1 the list, %2 the item</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <comment>rule: the last weekday of a month, leading the text</comment>
+        <translation>Último</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <comment>rule: the first weekday of a month, leading the text</comment>
+        <translation>Primer</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <comment>rule: the second weekday of a month, leading the text</comment>
+        <translation>Segundo</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <comment>rule: the third weekday of a month, leading the text</comment>
+        <translation>Tercer</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <comment>rule: the fourth weekday of a month, leading the text</comment>
+        <translation>Cuarto</translation>
+    </message>
+    <message>
+        <source>Fifth</source>
+        <comment>rule: the fifth weekday of a month, leading the text</comment>
+        <translation>Quinto</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>rule: a weekday&apos;s place past the fifth; %1 the ordinal</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 last</source>
+        <comment>rule: a place counted from the end; %1 the place</comment>
+        <translation>%1 desde el final</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>rule: %1 the place (Last), %2 the weekday (Fri)</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>weekday</source>
+        <comment>rule: any of Monday to Friday, after a place</comment>
+        <translation>día laborable</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <comment>rule: the last day of the month</comment>
+        <translation>último día</translation>
+    </message>
+    <message>
+        <source>%1 last day</source>
+        <comment>rule: a day counted from the month&apos;s end; %1 ordinal</comment>
+        <translation>%1 día antes del final</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <comment>rule</comment>
+        <translation>Todos los días</translation>
+    </message>
+    <message>
+        <source>Every %1 days</source>
+        <comment>rule; %1 the number, 2 and up</comment>
+        <translation>Cada %1 días</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks on %2</source>
+        <comment>rule; %1 the number, %2 the weekdays</comment>
+        <translation>Cada %1 semanas el %2</translation>
+    </message>
+    <message>
+        <source>Every month on the %1</source>
+        <comment>rule; %1 the days of the month</comment>
+        <translation>El %1 de cada mes</translation>
+    </message>
+    <message>
+        <source>Every %1 months on the %2</source>
+        <comment>rule; %1 the number, %2 the days of the month</comment>
+        <translation>El %2 cada %1 meses</translation>
+    </message>
+    <message>
+        <source>%1 of the month</source>
+        <comment>rule; %1 the weekdays with their places</comment>
+        <translation>%1 del mes</translation>
+    </message>
+    <message>
+        <source>%1 of every %2 month</source>
+        <comment>rule; %1 the weekdays with their places, %2 the number as an ordinal, %3 the plain number</comment>
+        <translation>%1 del mes, cada %3 meses</translation>
+    </message>
+    <message>
+        <source>Every year on %1</source>
+        <comment>rule; %1 the days of the year</comment>
+        <translation>Cada año el %1</translation>
+    </message>
+    <message>
+        <source>Every %1 years on %2</source>
+        <comment>rule; %1 the number, %2 the days of the year</comment>
+        <translation>Cada %1 años el %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>rule; %1 the weekdays with their places, %2 the months</comment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2, every %3 years</source>
+        <comment>rule; %1 the weekdays with their places, %2 the months, %3 the number</comment>
+        <translation>%1 de %2, cada %3 años</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>rule; %1 the rule, %2 the months it keeps to</comment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 times</source>
+        <comment>rule; %1 the rule, %2 the count, 2 and up</comment>
+        <translation>%1, %2 veces</translation>
+    </message>
+    <message>
+        <source>%1, once</source>
+        <comment>rule; %1 the rule, which comes up once</comment>
+        <translation>%1, una vez</translation>
+    </message>
+    <message>
+        <source>%1 until %2</source>
+        <comment>rule; %1 the rule, %2 its last day, a date</comment>
+        <translation>%1 hasta el %2</translation>
+    </message>
+    <message>
+        <source>%1, and more</source>
+        <comment>rule; %1 the rule, which has further parts</comment>
+        <translation>%1 y más</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::AboutDialog</name>
@@ -869,6 +1019,10 @@ Elija un archivo cuya ruta completa tenga como máximo 127 caracteres.</translat
         <translation>No se pudo escribir la configuración en
 %1</translation>
     </message>
+    <message>
+        <source>All-day reminders at</source>
+        <translation>Recordatorios de todo el día a las</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::ReminderEditDialog</name>
@@ -951,6 +1105,60 @@ los campos estén bien rellenados</translation>
         <source>A day number from 1 to 31</source>
         <translation>Un número de día del 1 al 31</translation>
     </message>
+    <message>
+        <source>Repeat…</source>
+        <translation>Repetir…</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regla</translation>
+    </message>
+    <message>
+        <source>How a repeating reminder recurs; the button beside it opens the rule editor.</source>
+        <translation>Cómo se repite un recordatorio; el botón de al lado abre el editor de reglas.</translation>
+    </message>
+    <message>
+        <source>Edit rule</source>
+        <translation>Editar regla</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Todo el día</translation>
+    </message>
+    <message>
+        <source>A whole-day reminder comes up at the time set in the options</source>
+        <translation>Un recordatorio de todo el día aparece a la hora fijada en las opciones</translation>
+    </message>
+    <message>
+        <source>Warn before</source>
+        <translation>Avisar antes</translation>
+    </message>
+    <message>
+        <source>15m, 1h, 1d</source>
+        <translation>15m, 1h, 1d</translation>
+    </message>
+    <message>
+        <source>Up to four earlier alarms, in minutes (m), hours (h) or days (d), separated by commas</source>
+        <translation>Hasta cuatro alarmas previas, en minutos (m), horas (h) o días (d), separadas por comas</translation>
+    </message>
+    <message>
+        <source>Repeat until seen</source>
+        <translation>Repetir hasta verlo</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <comment>no repeat until seen</comment>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <comment>minutes of the repeat until seen</comment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Minutes between repeats of the sound and notification until the alarm is answered</source>
+        <translation>Minutos entre repeticiones del sonido y la notificación hasta que se responda a la alarma</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::ReminderListDialog</name>
@@ -1015,6 +1223,127 @@ los campos estén bien rellenados</translation>
     <message>
         <source>F2 changes the selected reminder; Delete deletes the selected reminders and Ctrl+Z brings them back; the context menu offers Import, Export, About and Exit.</source>
         <translation>F2 cambia el aviso elegido; Supr elimina los avisos elegidos y Ctrl+Z los recupera; el menú contextual ofrece Importar, Exportar, Acerca de y Salir.</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::RuleEditorDialog</name>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Choose date</source>
+        <translation>Elegir fecha</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Cada</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semanas</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>Repeat unit</source>
+        <translation>Unidad de repetición</translation>
+    </message>
+    <message>
+        <source>On day</source>
+        <translation>El día</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <comment>the last day of the month</comment>
+        <translation>último</translation>
+    </message>
+    <message>
+        <source>Day of month</source>
+        <translation>Día del mes</translation>
+    </message>
+    <message>
+        <source>On the</source>
+        <translation>El</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primer</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>tercer</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>cuarto</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>quinto</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <comment>the last weekday of the month</comment>
+        <translation>último</translation>
+    </message>
+    <message>
+        <source>Which weekday of the month</source>
+        <translation>Qué día de la semana del mes</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Día de la semana</translation>
+    </message>
+    <message>
+        <source>No end</source>
+        <translation>Sin fin</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Choose end date</source>
+        <translation>Elegir fecha final</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Veces</translation>
+    </message>
+    <message>
+        <source>How many times</source>
+        <translation>Cuántas veces</translation>
+    </message>
+    <message>
+        <source>The rule in words</source>
+        <translation>La regla en palabras</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

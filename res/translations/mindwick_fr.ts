@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>it is damaged: %1</source>
-        <comment>%1 the calendar library's message, in English</comment>
+        <comment>%1 the calendar library&apos;s message, in English</comment>
         <translation>il est endommagé : %1</translation>
     </message>
     <message>
@@ -542,6 +542,156 @@
         <source>it is no snooze table</source>
         <translation>ce n’est pas une table de répétitions</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>rule: a day of the year; %1 month, %2 ordinal day</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>rule: one more item joined to a list; %1 the list, %2 the item</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <comment>rule: the last weekday of a month, leading the text</comment>
+        <translation>Dernier</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <comment>rule: the first weekday of a month, leading the text</comment>
+        <translation>Premier</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <comment>rule: the second weekday of a month, leading the text</comment>
+        <translation>Deuxième</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <comment>rule: the third weekday of a month, leading the text</comment>
+        <translation>Troisième</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <comment>rule: the fourth weekday of a month, leading the text</comment>
+        <translation>Quatrième</translation>
+    </message>
+    <message>
+        <source>Fifth</source>
+        <comment>rule: the fifth weekday of a month, leading the text</comment>
+        <translation>Cinquième</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>rule: a weekday&apos;s place past the fifth; %1 the ordinal</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 last</source>
+        <comment>rule: a place counted from the end; %1 the place</comment>
+        <translation>%1 en partant de la fin</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>rule: %1 the place (Last), %2 the weekday (Fri)</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>weekday</source>
+        <comment>rule: any of Monday to Friday, after a place</comment>
+        <translation>jour ouvré</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <comment>rule: the last day of the month</comment>
+        <translation>dernier jour</translation>
+    </message>
+    <message>
+        <source>%1 last day</source>
+        <comment>rule: a day counted from the month&apos;s end; %1 ordinal</comment>
+        <translation>%1 jour avant la fin</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <comment>rule</comment>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>Every %1 days</source>
+        <comment>rule; %1 the number, 2 and up</comment>
+        <translation>Tous les %1 jours</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks on %2</source>
+        <comment>rule; %1 the number, %2 the weekdays</comment>
+        <translation>Toutes les %1 semaines le %2</translation>
+    </message>
+    <message>
+        <source>Every month on the %1</source>
+        <comment>rule; %1 the days of the month</comment>
+        <translation>Chaque mois le %1</translation>
+    </message>
+    <message>
+        <source>Every %1 months on the %2</source>
+        <comment>rule; %1 the number, %2 the days of the month</comment>
+        <translation>Tous les %1 mois le %2</translation>
+    </message>
+    <message>
+        <source>%1 of the month</source>
+        <comment>rule; %1 the weekdays with their places</comment>
+        <translation>%1 du mois</translation>
+    </message>
+    <message>
+        <source>%1 of every %2 month</source>
+        <comment>rule; %1 the weekdays with their places, %2 the number as an ordinal, %3 the plain number</comment>
+        <translation>%1 du mois, tous les %3 mois</translation>
+    </message>
+    <message>
+        <source>Every year on %1</source>
+        <comment>rule; %1 the days of the year</comment>
+        <translation>Chaque année le %1</translation>
+    </message>
+    <message>
+        <source>Every %1 years on %2</source>
+        <comment>rule; %1 the number, %2 the days of the year</comment>
+        <translation>Tous les %1 ans le %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>rule; %1 the weekdays with their places, %2 the months</comment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2, every %3 years</source>
+        <comment>rule; %1 the weekdays with their places, %2 the months, %3 the number</comment>
+        <translation>%1 de %2, tous les %3 ans</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>rule; %1 the rule, %2 the months it keeps to</comment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 times</source>
+        <comment>rule; %1 the rule, %2 the count, 2 and up</comment>
+        <translation>%1, %2 fois</translation>
+    </message>
+    <message>
+        <source>%1, once</source>
+        <comment>rule; %1 the rule, which comes up once</comment>
+        <translation>%1, une fois</translation>
+    </message>
+    <message>
+        <source>%1 until %2</source>
+        <comment>rule; %1 the rule, %2 its last day, a date</comment>
+        <translation>%1 jusqu’au %2</translation>
+    </message>
+    <message>
+        <source>%1, and more</source>
+        <comment>rule; %1 the rule, which has further parts</comment>
+        <translation>%1 et plus</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::AboutDialog</name>
@@ -869,6 +1019,10 @@ Veuillez choisir un fichier dont le chemin complet a au plus 127 caractères.</t
         <translation>Les paramètres n’ont pas pu être écrits dans
 %1</translation>
     </message>
+    <message>
+        <source>All-day reminders at</source>
+        <translation>Rappels de journée à</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::ReminderEditDialog</name>
@@ -951,6 +1105,60 @@ les champs sont bien remplis</translation>
         <source>A day number from 1 to 31</source>
         <translation>Un numéro de jour de 1 à 31</translation>
     </message>
+    <message>
+        <source>Repeat…</source>
+        <translation>Répéter…</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <source>How a repeating reminder recurs; the button beside it opens the rule editor.</source>
+        <translation>Comment un rappel répété revient ; le bouton à côté ouvre l’éditeur de règle.</translation>
+    </message>
+    <message>
+        <source>Edit rule</source>
+        <translation>Modifier la règle</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Toute la journée</translation>
+    </message>
+    <message>
+        <source>A whole-day reminder comes up at the time set in the options</source>
+        <translation>Un rappel de journée apparaît à l’heure choisie dans les options</translation>
+    </message>
+    <message>
+        <source>Warn before</source>
+        <translation>Prévenir avant</translation>
+    </message>
+    <message>
+        <source>15m, 1h, 1d</source>
+        <translation>15m, 1h, 1d</translation>
+    </message>
+    <message>
+        <source>Up to four earlier alarms, in minutes (m), hours (h) or days (d), separated by commas</source>
+        <translation>Jusqu’à quatre alarmes plus tôt, en minutes (m), heures (h) ou jours (d), séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>Repeat until seen</source>
+        <translation>Répéter jusqu’à lecture</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <comment>no repeat until seen</comment>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <comment>minutes of the repeat until seen</comment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Minutes between repeats of the sound and notification until the alarm is answered</source>
+        <translation>Minutes entre les répétitions du son et de la notification jusqu’à la réponse à l’alarme</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::ReminderListDialog</name>
@@ -1015,6 +1223,127 @@ les champs sont bien remplis</translation>
     <message>
         <source>F2 changes the selected reminder; Delete deletes the selected reminders and Ctrl+Z brings them back; the context menu offers Import, Export, About and Exit.</source>
         <translation>F2 modifie le rappel choisi ; Suppr supprime les rappels choisis et Ctrl+Z les rétablit ; le menu contextuel propose Importer, Exporter, À propos et Quitter.</translation>
+    </message>
+</context>
+<context>
+    <name>mindwick::RuleEditorDialog</name>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>À partir du</translation>
+    </message>
+    <message>
+        <source>Choose date</source>
+        <translation>Choisir la date</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Tous les</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semaines</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>Repeat unit</source>
+        <translation>Unité de répétition</translation>
+    </message>
+    <message>
+        <source>On day</source>
+        <translation>Le jour</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <comment>the last day of the month</comment>
+        <translation>dernier</translation>
+    </message>
+    <message>
+        <source>Day of month</source>
+        <translation>Jour du mois</translation>
+    </message>
+    <message>
+        <source>On the</source>
+        <translation>Le</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>deuxième</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>troisième</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>quatrième</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>cinquième</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <comment>the last weekday of the month</comment>
+        <translation>dernier</translation>
+    </message>
+    <message>
+        <source>Which weekday of the month</source>
+        <translation>Quel jour de la semaine du mois</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Jour de la semaine</translation>
+    </message>
+    <message>
+        <source>No end</source>
+        <translation>Sans fin</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Jusqu’au</translation>
+    </message>
+    <message>
+        <source>Choose end date</source>
+        <translation>Choisir la date de fin</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>How many times</source>
+        <translation>Combien de fois</translation>
+    </message>
+    <message>
+        <source>The rule in words</source>
+        <translation>La règle en mots</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
