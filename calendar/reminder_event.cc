@@ -39,8 +39,8 @@ std::optional<std::time_t> Acknowledged(icalcomponent* event) {
 
 }  // namespace
 
-std::string ReminderEventText(const ReminderRecord& rec, const SystemTime& today,
-                              std::time_t stamp, const std::optional<std::time_t>& acknowledged) {
+std::string ReminderEventText(const ReminderRecord& rec, const SystemTime& today, std::time_t stamp,
+                              const std::optional<std::time_t>& acknowledged) {
   const std::vector<ReminderRow> rows{rec.row};
   const std::vector<std::string> uids{rec.uid};
   const ExportResult exported = ExportCalendar(rows, today, stamp, &uids);
@@ -94,7 +94,8 @@ ServerEvent ReadServerEvent(const std::string& text) {
   }
   // An event with exceptions comes as several VEVENTs sharing the UID: the
   // stored form has no place for an occurrence changed on its own.
-  if (events > 1 || icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr) {
+  if (events > 1 ||
+      icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr) {
     out.why = "it changes single occurrences of its rule";
     return out;
   }

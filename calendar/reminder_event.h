@@ -22,8 +22,7 @@ namespace mindwick {
 // The calendar object of one reminder, its UID the reminder's identity.
 // acknowledged, when given, is written as ACKNOWLEDGED (UTC) on the alarm:
 // the moment the reminder's last occurrence was answered.
-std::string ReminderEventText(const ReminderRecord& rec, const SystemTime& today,
-                              std::time_t stamp,
+std::string ReminderEventText(const ReminderRecord& rec, const SystemTime& today, std::time_t stamp,
                               const std::optional<std::time_t>& acknowledged = std::nullopt);
 
 struct ServerEvent {

@@ -206,11 +206,12 @@ bool Sync::ListAll(std::map<std::string, std::string>* changed, std::set<std::st
 
 bool Sync::ListChanges(std::map<std::string, std::string>* changed,
                        std::set<std::string>* deleted) {
-  const QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-                          "<d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>" +
-                          XmlEscaped(state_.token).toUtf8() +
-                          "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/>"
-                          "</d:prop></d:sync-collection>";
+  const QByteArray body =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+      "<d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>" +
+      XmlEscaped(state_.token).toUtf8() +
+      "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/>"
+      "</d:prop></d:sync-collection>";
   const DavReply reply =
       client_.Send({"REPORT", calendar_, body, {{"Depth", "1"}, {"Content-Type", kXml}}});
   if (reply.status == 0) return Fail(reply.error);
@@ -218,8 +219,12 @@ bool Sync::ListChanges(std::map<std::string, std::string>* changed,
   // is listed and compared instead.
   const bool unsupported = reply.status == 400 || reply.status == 405 || reply.status == 501 ||
                            reply.status == 415 || reply.status == 404 || reply.status == 422;
-  if (unsupported || ((reply.status == 403 || reply.status == 409) &&
-                      (IsInvalidSyncToken(reply.body) || state_.token.empty()))) {
+  // Some servers fail (5xx) on a token they do not know instead of naming
+  // it: the listing is tried then too, and fails in its turn if the server
+  // is really down.
+  const bool refused_token = (reply.status == 403 || reply.status == 409) &&
+                             (IsInvalidSyncToken(reply.body) || state_.token.empty());
+  if (unsupported || refused_token || (reply.status >= 500 && !state_.token.empty())) {
     return ListAll(changed, deleted);
   }
   if (reply.status != 207) return Fail(StatusProblem("asking what changed", reply.status));
@@ -278,7 +283,8 @@ bool Sync::TakeServerItem(const std::string& path, const std::string& etag,
                           const std::string& text) {
   const ServerEvent event = ReadServerEvent(text);
   SyncItem* item = ItemByPath(path);
-  const std::string shown = event.name.empty() ? (event.uid.empty() ? path : event.uid) : event.name;
+  const std::string shown =
+      event.name.empty() ? (event.uid.empty() ? path : event.uid) : event.name;
   if (!event.why.empty() || event.uid.empty() || !UsableUid(event.uid)) {
     const std::string why = !event.why.empty() ? event.why : "it has no usable UID";
     result_.lines.push_back("kept on server: " + Quoted(shown) + ": " + why);
@@ -295,9 +301,9 @@ bool Sync::TakeServerItem(const std::string& path, const std::string& etag,
   }
   const SystemTime now = clock_->Now();
   LocalReminder* local = Local(event.uid);
-  ReminderRecord candidate =
-      local != nullptr ? local->rec : NewRecord(event.row, now, event.uid);
-  if (local != nullptr && CanonicalText(candidate) != CanonicalText(NewRecord(event.row, now, event.uid))) {
+  ReminderRecord candidate = local != nullptr ? local->rec : NewRecord(event.row, now, event.uid);
+  if (local != nullptr &&
+      CanonicalText(candidate) != CanonicalText(NewRecord(event.row, now, event.uid))) {
     ApplyEdit(&candidate, event.row, now);
   }
   if (event.acknowledged) TakeRemoteAnswer(&candidate, *event.acknowledged);
@@ -338,8 +344,10 @@ bool Sync::TakeServerItem(const std::string& path, const std::string& etag,
     local_.push_back({table_->RecordCount() - 1, copy});
     local = Local(event.uid);  // the vector may have moved
     ++result_.conflicts;
-    result_.lines.push_back("conflict: " + Quoted(shown) + ": the server's version is kept, this "
-                            "machine's as " + Quoted(copy.row.Message()));
+    result_.lines.push_back("conflict: " + Quoted(shown) +
+                            ": the server's version is kept, this "
+                            "machine's as " +
+                            Quoted(copy.row.Message()));
   } else {
     result_.lines.push_back("down: changed " + Quoted(shown));
   }
@@ -361,7 +369,8 @@ bool Sync::TakeServerDeletion(const std::string& path) {
     } else {
       if (table_->Delete(local->record) != 0) return TableFailed();
       result_.lines.push_back("down: deleted " + Quoted(NameOf(local->rec)));
-      std::erase_if(local_, [&](const LocalReminder& l) { return l.record == local->record; });
+      const int32_t gone = local->record;
+      std::erase_if(local_, [gone](const LocalReminder& l) { return l.record == gone; });
     }
   }
   DropItem(path);
@@ -405,7 +414,9 @@ bool Sync::PutNew(LocalReminder* local) {
   }
   const std::string path = Str(calendar_.path(QUrl::FullyDecoded)) + SafeName(rec.uid) + ".ics";
   const DavReply reply =
-      client_.Send({"PUT", UrlOf(path), QByteArray::fromStdString(text),
+      client_.Send({"PUT",
+                    UrlOf(path),
+                    QByteArray::fromStdString(text),
                     {{"If-None-Match", "*"}, {"Content-Type", "text/calendar; charset=utf-8"}}});
   if (reply.status == 0) return Fail(reply.error);
   if (reply.status == 412) return FetchAndTake(path);  // there already: sent before
@@ -427,10 +438,11 @@ bool Sync::PutEdit(LocalReminder* local, SyncItem* item) {
     result_.lines.push_back("not sent: " + Quoted(NameOf(rec)) + ": it cannot be an event");
     return true;
   }
-  const DavReply reply = client_.Send(
-      {"PUT", UrlOf(path), QByteArray::fromStdString(text),
-       {{"If-Match", QByteArray::fromStdString(item->etag)},
-        {"Content-Type", "text/calendar; charset=utf-8"}}});
+  const DavReply reply = client_.Send({"PUT",
+                                       UrlOf(path),
+                                       QByteArray::fromStdString(text),
+                                       {{"If-Match", QByteArray::fromStdString(item->etag)},
+                                        {"Content-Type", "text/calendar; charset=utf-8"}}});
   if (reply.status == 0) return Fail(reply.error);
   if (reply.status == 412) return FetchAndTake(path);  // changed there too
   if (reply.status == 404) {
@@ -442,9 +454,9 @@ bool Sync::PutEdit(LocalReminder* local, SyncItem* item) {
   }
   const std::string etag = EtagAfterPut(path, reply);
   if (!result_.error.empty()) return false;
-  result_.lines.push_back(std::string(CanonicalText(rec) == item->text ? "up: answered "
-                                                                        : "up: changed ") +
-                          Quoted(NameOf(rec)));
+  result_.lines.push_back(
+      std::string(CanonicalText(rec) == item->text ? "up: answered " : "up: changed ") +
+      Quoted(NameOf(rec)));
   Agree(path, etag, rec);
   return true;
 }
@@ -532,7 +544,7 @@ SyncResult Sync::Run() {
     }
   }
   result_.requests = client_.RequestCount();
-  result_.status = !ok                      ? SyncStatus::kFailed
+  result_.status = !ok                     ? SyncStatus::kFailed
                    : result_.conflicts > 0 ? SyncStatus::kConflicts
                                            : SyncStatus::kSynced;
   return result_;

@@ -47,9 +47,9 @@ struct SyncResult {
   // "conflict: ...", "kept on server: ...".
   std::vector<std::string> lines;
   int conflicts = 0;
-  std::string error;  // kFailed: why
+  std::string error;          // kFailed: why
   bool table_failed = false;  // kFailed because of the table, not the server
-  int requests = 0;   // requests sent to the server
+  int requests = 0;           // requests sent to the server
 };
 
 // The prefix of a conflict copy's message.

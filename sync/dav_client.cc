@@ -104,8 +104,8 @@ DavReply DavClient::SendOnce(const DavRequest& request) {
   QObject::connect(reply, &QNetworkReply::sslErrors, &loop, [&](const QList<QSslError>& errors) {
     QStringList why;
     for (const QSslError& e : errors) why << e.errorString();
-    refusal = QStringLiteral("the server's certificate is refused: ") +
-              why.join(QStringLiteral("; "));
+    refusal =
+        QStringLiteral("the server's certificate is refused: ") + why.join(QStringLiteral("; "));
   });
 #endif
   // A last guard beside the transfer timeout: no request outlives four of

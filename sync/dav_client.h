@@ -42,8 +42,8 @@ struct DavRequest {
 };
 
 struct DavReply {
-  int status = 0;   // the HTTP status; 0 when no answer came
-  QString error;    // why no usable answer came (status 0), else empty
+  int status = 0;  // the HTTP status; 0 when no answer came
+  QString error;   // why no usable answer came (status 0), else empty
   QByteArray body;
   QByteArray etag;  // the ETag header, as given
   QUrl url;         // where the answer came from, after redirects

@@ -13,7 +13,9 @@ const QByteArray kPropfindBody =
 
 bool Propfind(DavClient* client, const QUrl& url, const char* depth, Multistatus* out,
               QString* error, int* status_out = nullptr) {
-  DavRequest request{"PROPFIND", url, kPropfindBody,
+  DavRequest request{"PROPFIND",
+                     url,
+                     kPropfindBody,
                      {{"Depth", depth}, {"Content-Type", "application/xml; charset=utf-8"}}};
   const DavReply reply = client->Send(request);
   if (status_out != nullptr) *status_out = reply.status;
@@ -40,7 +42,8 @@ bool SamePath(const QUrl& a, const QUrl& b) {
 }
 
 QString LastSegment(const QUrl& url) {
-  const QStringList parts = url.path(QUrl::FullyDecoded).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  const QStringList parts =
+      url.path(QUrl::FullyDecoded).split(QLatin1Char('/'), Qt::SkipEmptyParts);
   return parts.isEmpty() ? QString() : parts.last();
 }
 
@@ -97,7 +100,8 @@ bool FindCalendar(DavClient* client, const QString& name_given, FoundCalendar* f
   }
   if (home.isEmpty()) {
     if (principal.isEmpty()) {
-      *error = QStringLiteral("the server names no calendar home at %1").arg(given.toDisplayString());
+      *error =
+          QStringLiteral("the server names no calendar home at %1").arg(given.toDisplayString());
       return false;
     }
     const QUrl principal_url = Resolve(base, principal);

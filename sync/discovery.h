@@ -14,7 +14,7 @@
 namespace mindwick {
 
 struct FoundCalendar {
-  QUrl url;       // the calendar collection, its path ending in "/"
+  QUrl url;  // the calendar collection, its path ending in "/"
   bool created = false;
 };
 

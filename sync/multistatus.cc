@@ -122,6 +122,10 @@ QString Failure(const QXmlStreamReader& xml) {
 
 bool ParseMultistatus(const QByteArray& body, Multistatus* out, QString* error) {
   *out = Multistatus{};
+  if (body.trimmed().isEmpty()) {
+    *error = QStringLiteral("the server's answer is empty");
+    return false;
+  }
   QXmlStreamReader xml(body);
   bool root = false;
   while (!xml.atEnd()) {

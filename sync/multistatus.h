@@ -17,8 +17,8 @@
 namespace mindwick {
 
 struct DavResponse {
-  QString href;     // as the server wrote it
-  int status = 0;   // the response's own status (404: deleted), 0 when none
+  QString href;        // as the server wrote it
+  int status = 0;      // the response's own status (404: deleted), 0 when none
   bool found = false;  // some property came with a 2xx propstat
   QString etag;
   QString calendar_data;

@@ -24,8 +24,7 @@ std::string Reason(const char* what) {
 
 std::string SyncStatePath(const std::string& table_path) { return table_path + ".sync"; }
 
-bool LoadSyncState(const std::string& path, SyncState* state, std::string* error,
-                   FileSystem* fs) {
+bool LoadSyncState(const std::string& path, SyncState* state, std::string* error, FileSystem* fs) {
   *state = SyncState{};
   if (!fs->Exists(path)) return true;
   std::unique_ptr<File> file = fs->OpenReadOnly(path);
@@ -111,8 +110,8 @@ bool SaveSyncState(const std::string& path_given, const SyncState& state, std::s
   }
   bool existed = false;
   std::unique_ptr<File> file = fs->CreateExclusive(working, &existed);
-  bool ok = file != nullptr && file->WriteAt(0, data.constData(), static_cast<size_t>(data.size())) &&
-            file->Sync();
+  bool ok = file != nullptr &&
+            file->WriteAt(0, data.constData(), static_cast<size_t>(data.size())) && file->Sync();
   file.reset();
   ok = ok && fs->Rename(working, path) && fs->SyncDirOf(path);
   if (!ok) {

@@ -25,7 +25,7 @@ struct SyncItem {
   std::string path;  // the item's path on the server, percent-decoded
   std::string etag;
   std::string uid;
-  std::string text;     // the reminder's canonical text when last agreed
+  std::string text;      // the reminder's canonical text when last agreed
   int64_t answered = 0;  // the answer's moment then (seconds since the epoch), 0: none
   // The server's event is outside what a reminder holds: it is never
   // rewritten or deleted from here.

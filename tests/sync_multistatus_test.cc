@@ -85,7 +85,8 @@ TEST(Multistatus, RefusesWhatIsNoMultistatus) {
 TEST(Multistatus, TellsAnInvalidToken) {
   EXPECT_TRUE(IsInvalidSyncToken(
       "<?xml version=\"1.0\"?><D:error xmlns:D=\"DAV:\"><D:valid-sync-token/></D:error>"));
-  EXPECT_FALSE(IsInvalidSyncToken("<error xmlns=\"DAV:\"><number-of-matches-within-limits/></error>"));
+  EXPECT_FALSE(
+      IsInvalidSyncToken("<error xmlns=\"DAV:\"><number-of-matches-within-limits/></error>"));
   EXPECT_FALSE(IsInvalidSyncToken("Forbidden"));
 }
 

@@ -6,11 +6,7 @@
 
 #include <fstream>
 #include <memory>
-#include <optional>
 
-#include "reminders/catch_up.h"
-#include "reminders/last_pass.h"
-#include "reminders/occurrence_delivery.h"
 #include "reminders/reminder_record.h"
 #include "sync/calendar_sync.h"
 #include "sync/sync_state.h"
@@ -24,8 +20,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: mindwick-table sync FILE --url URL [--user NAME --password-file FILE]\n"
-    "              [--calendar NAME] [--allow-http] [--timeout SECONDS]\n"
-    "       mindwick-table answer FILE ID|RECNO [--at \"YYYY-MM-DD HH:MM\"]\n";
+    "              [--calendar NAME] [--allow-http] [--timeout SECONDS]\n";
 
 int Usage(std::ostream& err, const std::string& what) { return UsageError(err, what, kUsage); }
 
@@ -64,8 +59,8 @@ int Sync(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
       options.account.allow_http = true;
       continue;
     }
-    if (word != "--url" && word != "--user" && word != "--password-file" &&
-        word != "--calendar" && word != "--timeout") {
+    if (word != "--url" && word != "--user" && word != "--password-file" && word != "--calendar" &&
+        word != "--timeout") {
       return Usage(err, "sync: \"" + word + "\" is not an option of sync");
     }
     if (i + 1 >= args.size()) return Usage(err, "sync: " + word + " needs a value");
@@ -130,63 +125,13 @@ int Sync(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   return result.status == SyncStatus::kConflicts ? kExitSyncConflicts : 0;
 }
 
-int Answer(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           FileSystem* fs) {
-  if (args.size() < 3) return Usage(err, "answer: the reminder's identity or record number is missing");
-  std::optional<SystemTime> at;
-  for (size_t i = 3; i < args.size(); ++i) {
-    if (args[i] != "--at" || at || i + 1 >= args.size()) {
-      return Usage(err, "answer: \"" + args[i] + "\" is not understood; answer takes --at once");
-    }
-    at = ParseLocalTime(args[++i]);
-    if (!at) return Usage(err, "answer: --at wants a real local time as \"YYYY-MM-DD HH:MM\"");
-  }
-  const SystemTime now = at ? *at : SystemClock().Now();
-  TableFile table(args[1], fs);
-  if (!table.IsOpen() || !IsRecordTable(table)) {
-    err << "mindwick-table: " << args[1] << ": not a reminder table of the record form\n";
-    return kExitFailed;
-  }
-  int32_t record = FindByUid(&table, args[2]);
-  ReminderRecord rec;
-  if (record < 0 && !args[2].empty() && args[2].size() <= 9 &&
-      args[2].find_first_not_of("0123456789") == std::string::npos) {
-    record = std::stoi(args[2]);
-  }
-  if (record < 0 || !ReadRecord(&table, record, &rec)) {
-    err << "mindwick-table: " << args[1] << ": no reminder \"" << args[2] << "\"\n";
-    return kExitFailed;
-  }
-  // The occurrence last delivered, else the latest one up to now.
-  SystemTime beginning;
-  beginning.wYear = 1;
-  beginning.wMonth = 1;
-  beginning.wDay = 1;
-  const std::optional<SystemTime> occurrence =
-      rec.delivered ? rec.delivered : LatestMomentInGap(rec.row, beginning, now);
-  if (!occurrence) {
-    err << "mindwick-table: " << args[1] << ": reminder \"" << args[2]
-        << "\" has no occurrence yet to answer\n";
-    return kExitFailed;
-  }
-  MarkDelivered(&rec, *occurrence);
-  MarkAnswered(&rec, *occurrence, now);
-  if (WriteRecord(&table, record, rec) != 0) {
-    err << "mindwick-table: " << args[1] << ": " << FailureText(table) << '\n';
-    return kExitFailed;
-  }
-  out << "answered\t" << record << '\t' << FormatLocalTime(*occurrence) << '\n';
-  return 0;
-}
-
 }  // namespace
 
-bool IsSyncCommand(const std::string& word) { return word == "sync" || word == "answer"; }
+bool IsSyncCommand(const std::string& word) { return word == "sync"; }
 
 int RunSyncCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    FileSystem* fs) {
   if (args.size() < 2 || !IsSyncCommand(args[0])) return Usage(err, "sync needs the table file");
-  if (args[0] == "answer") return Answer(args, out, err, fs);
   return Sync(args, out, err, fs);
 }
 

@@ -1,10 +1,8 @@
-// The commands of mindwick-table that reach past one machine: `sync` runs
+// The command of mindwick-table that reaches past one machine: `sync` runs
 // one two-way synchronisation of the table with a CalDAV calendar
-// (sync/calendar_sync.h) and prints one line per change; `answer` records a
-// reminder's last occurrence as answered, as dismissing its popup does, so
-// that a sync carries the answer to the other machines. The caller holds
-// the table's lock. Used on one thread; `sync` makes the Qt application
-// object it needs when there is none.
+// (sync/calendar_sync.h) and prints one line per change. The caller holds
+// the table's lock. Used on one thread; it makes the Qt application object
+// the network code needs when there is none.
 #ifndef MINDWICK_TOOLS_SYNC_COMMANDS_H_
 #define MINDWICK_TOOLS_SYNC_COMMANDS_H_
 

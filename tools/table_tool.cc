@@ -47,8 +47,6 @@ constexpr const char* kUsage =
     "       mindwick-table sync FILE --url URL [--user NAME --password-file FILE]\n"
     "              [--calendar NAME] [--allow-http] [--timeout SECONDS]\n"
     "                                    one two-way sync with a CalDAV calendar\n"
-    "       mindwick-table answer FILE ID|RECNO [--at \"YYYY-MM-DD HH:MM\"]\n"
-    "                                    record the last occurrence as answered\n"
     "       mindwick-table --help | --version\n";
 
 // The rest of --help; a usage error prints only the lines above.
@@ -73,7 +71,8 @@ std::string CommandLineProblem(const std::vector<std::string>& args) {
   if (word == "create" || word == "info" || word == "exec") {
     return word + " takes exactly one argument, the table file";
   }
-  if (IsReminderCommand(word) || IsCalendarCommand(word) || IsSyncCommand(word)) return word + " needs the table file";
+  if (IsReminderCommand(word) || IsCalendarCommand(word) || IsSyncCommand(word))
+    return word + " needs the table file";
   return '"' + EscapeText(word.data(), word.size(), HighBytes::kKeep) + "\" is not a command";
 }
 

@@ -19,6 +19,7 @@ import tempfile
 import time
 
 import caldav
+import icalendar
 
 TOOL, SERVER = sys.argv[1], sys.argv[2]
 DAY = "2027-03-01"
@@ -143,7 +144,9 @@ class Phone:
 
     def edit(self, summary, new):
         e = self.events()[summary]
-        e.data = e.data.replace(f"SUMMARY:{summary}", f"SUMMARY:{new}")
+        cal = e.icalendar_instance
+        cal.walk("VEVENT")[0]["SUMMARY"] = icalendar.vText(new)
+        e.data = cal.to_ical().decode()
         e.save()
 
     def delete(self, summary):
@@ -247,25 +250,29 @@ def main():
         check(phone.events()["Every other day"].data == before, "the kept event is untouched")
         phone.delete("Every other day")
 
-        # Answered once, everywhere.
+        # Answered once, everywhere: a scan's printed alarm counts as
+        # answered, as a dismissed popup does.
         a.tool("add", "--message", "Pill", "--time", "09:00", "--every-day")
-        a.tool("add", "--message", "Vitamin", "--time", "09:00", "--every-day")
+        a.tool("add", "--message", "Vitamin", "--time", "09:35", "--every-day")
         a.sync()
         b.sync()
         scan = a.tool("scan", "--at", f"{DAY} 09:30")
-        check("Pill" in scan and "Vitamin" in scan, "both fire on A")
-        a.tool("answer", a.rows()["Pill"], "--at", f"{DAY} 09:31")
+        check("Pill" in scan and "Vitamin" not in scan, f"Pill fires on A: {scan!r}")
         out = a.sync()
-        check("up: answered \"Pill\"" in out, "the answer goes up")
+        check(out == "up: answered \"Pill\"\n", f"the answer alone goes up: {out!r}")
         ack = phone.events()["Pill"].icalendar_instance.walk("VALARM")[0]
         check("ACKNOWLEDGED" in ack, "the alarm carries ACKNOWLEDGED")
         out = b.sync()
-        check("down: answered \"Pill\"" in out, "B takes the answer")
+        check(out == "down: answered \"Pill\"\n", f"B takes the answer alone: {out!r}")
+        b2 = b.tool("scan", "--dry-run", "--at", "2027-03-02 08:00", "--since", f"{DAY} 08:30")
+        check("Pill" not in b2 and "Vitamin" in b2, f"B catches up Vitamin only: {b2!r}")
         scan = b.tool("scan", "--at", f"{DAY} 09:40")
         check("Pill" not in scan and "Vitamin" in scan, f"B fires Vitamin only: {scan!r}")
-        b2 = b.tool("scan", "--dry-run", "--at", "2027-03-02 08:00", "--since", f"{DAY} 08:30")
-        check("Pill" not in b2, f"B does not catch up the answered Pill: {b2!r}")
-        # Nothing changed: one request, nothing printed.
+        # B's own scan answered Vitamin: that goes up and over to A too.
+        out = b.sync()
+        check(out == "up: answered \"Vitamin\"\n", f"B's answer goes up: {out!r}")
+        out = a.sync()
+        check(out == "down: answered \"Vitamin\"\n", f"A takes B's answer: {out!r}")
         check(a.sync() == "" and b.sync() == "", "a sync with nothing changed prints nothing")
     finally:
         if proc is not None:
