@@ -11,9 +11,11 @@
 
 namespace mindwick {
 
-inline constexpr int kExitFailed = 1;      // the table failed, or the input is invalid
-inline constexpr int kExitTableInUse = 2;  // Mindwick holds the table: try again
-inline constexpr int kExitUsage = 64;      // the command line is wrong
+inline constexpr int kExitFailed = 1;         // the table failed, or the input is invalid
+inline constexpr int kExitTableInUse = 2;     // Mindwick holds the table: try again
+inline constexpr int kExitSyncRefused = 5;    // sync: the server is unreachable or refused
+inline constexpr int kExitSyncConflicts = 6;  // sync: done, some items kept as conflict copies
+inline constexpr int kExitUsage = 64;         // the command line is wrong
 
 // Prints "mindwick-table: <what>" and the usage; returns kExitUsage.
 inline int UsageError(std::ostream& err, const std::string& what, const char* usage) {

@@ -16,6 +16,7 @@
 #include "tools/exit_status.h"
 #include "tools/field_format.h"
 #include "tools/reminder_commands.h"
+#include "tools/sync_commands.h"
 
 namespace mindwick {
 
@@ -43,6 +44,9 @@ constexpr const char* kUsage =
     "                                    the live reminders as an iCalendar file\n"
     "       mindwick-table import FILE IN.ics [--dry-run]\n"
     "                                    append a calendar's events as reminders\n"
+    "       mindwick-table sync FILE --url URL [--user NAME --password-file FILE]\n"
+    "              [--calendar NAME] [--allow-http] [--timeout SECONDS]\n"
+    "                                    one two-way sync with a CalDAV calendar\n"
     "       mindwick-table --help | --version\n";
 
 // The rest of --help; a usage error prints only the lines above.
@@ -52,6 +56,8 @@ constexpr const char* kDetails =
     "written); 2 the table is in use: Mindwick is scanning it or its reminder\n"
     "list is open, try again; 3 import added some events and skipped others;\n"
     "4 import added nothing (every event skipped, or none in the file);\n"
+    "5 sync stopped: the server is unreachable or refused (nothing lost, the\n"
+    "changes wait); 6 sync done, some reminders kept as conflict copies;\n"
     "64 the command line is wrong.\n"
     "add cuts a message longer than 126 bytes at a character boundary and\n"
     "says so on standard error.\n"
@@ -65,7 +71,8 @@ std::string CommandLineProblem(const std::vector<std::string>& args) {
   if (word == "create" || word == "info" || word == "exec") {
     return word + " takes exactly one argument, the table file";
   }
-  if (IsReminderCommand(word) || IsCalendarCommand(word)) return word + " needs the table file";
+  if (IsReminderCommand(word) || IsCalendarCommand(word) || IsSyncCommand(word))
+    return word + " needs the table file";
   return '"' + EscapeText(word.data(), word.size(), HighBytes::kKeep) + "\" is not a command";
 }
 
@@ -182,6 +189,12 @@ int ToolMain(const std::vector<std::string>& args, std::istream& in, std::ostrea
     if (!Recover(args[1], err, fs)) return 1;
     MoveToRecords(args[1], SystemClock().Now(), err, fs);
     return RunCalendarCommand(args, out, err, fs);
+  }
+  if (args.size() >= 2 && IsSyncCommand(args[0])) {
+    if (!LockTableForTool(args[1], false, &lock, err, fs)) return kExitTableInUse;
+    if (!Recover(args[1], err, fs)) return 1;
+    MoveToRecords(args[1], SystemClock().Now(), err, fs);
+    return RunSyncCommand(args, out, err, fs);
   }
   if (args.size() == 2 && (args[0] == "create" || args[0] == "info" || args[0] == "exec")) {
     if (!LockTableForTool(args[1], args[0] == "create", &lock, err, fs)) return kExitTableInUse;

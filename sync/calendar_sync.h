@@ -1,0 +1,63 @@
+// CalendarSync: one two-way synchronisation of a reminder table with a
+// CalDAV calendar (RFC 4791). It finds the calendar (RFC 6764 discovery, or
+// the address given when that is the calendar; a calendar of the name asked
+// for is made when there is none), asks what changed since the stored sync
+// token (RFC 6578 sync-collection; a listing of every ETag when the server
+// lacks it or refuses the token), fetches the changed events in batches,
+// takes them into the table, and sends the table's changes with If-Match /
+// If-None-Match so nothing on the server is overwritten blindly. Nothing is
+// lost: both sides changed, the server's version wins in place and the
+// local one stays as a conflict copy; deleted on one side and changed on
+// the other, the change wins; an event the stored form cannot hold stays
+// on the server untouched. The state file (sync_state.h) is written only
+// once the server and the table agree, and every step can be repeated
+// (events are matched by UID), so a sync stopped at any point ends equal at
+// the next one with nothing lost or doubled.
+//
+// The caller holds the table (its lock file or the program's busy flag) and
+// runs the sync on one thread: the tool's main thread, or a worker thread
+// of the program; it uses no global state and no user interface.
+#ifndef MINDWICK_SYNC_CALENDAR_SYNC_H_
+#define MINDWICK_SYNC_CALENDAR_SYNC_H_
+
+#include <string>
+#include <vector>
+
+#include "platform/local_time.h"
+#include "sync/dav_client.h"
+#include "table/file_system.h"
+#include "table/table_file.h"
+
+namespace mindwick {
+
+struct SyncOptions {
+  DavAccount account;
+  QString calendar_name;  // empty: "Mindwick"
+};
+
+enum class SyncStatus {
+  kSynced,     // both sides agree
+  kConflicts,  // they agree, and some local versions were kept as conflict copies
+  kFailed,     // stopped: the server or the table failed; the changes wait
+};
+
+struct SyncResult {
+  SyncStatus status = SyncStatus::kFailed;
+  // One line per change: "up: added ...", "down: changed ...",
+  // "conflict: ...", "kept on server: ...".
+  std::vector<std::string> lines;
+  int conflicts = 0;
+  std::string error;          // kFailed: why
+  bool table_failed = false;  // kFailed because of the table, not the server
+  int requests = 0;           // requests sent to the server
+};
+
+// The prefix of a conflict copy's message.
+inline constexpr const char* kConflictPrefix = "Conflict copy: ";
+
+SyncResult SyncTable(TableFile* table, const std::string& state_path, const SyncOptions& options,
+                     Clock* clock, FileSystem* fs = FileSystem::Default());
+
+}  // namespace mindwick
+
+#endif  // MINDWICK_SYNC_CALENDAR_SYNC_H_
