@@ -163,6 +163,13 @@ AlarmPopup::AlarmPopup(const std::string& alarm_line, const std::string& alarm_m
 
 AlarmPopup::~AlarmPopup() = default;
 
+AlarmSound AlarmPopup::PlaySoundAgain() {
+  const AlarmSound played =
+      PlayAlarmSound(sound_, settings_->PlaySoundFile.load() != 0, settings_->SoundFile);
+  if (played == AlarmSound::kNothing) QApplication::beep();
+  return played;
+}
+
 AlarmSound AlarmPopup::Open() {
   PlaceKeptAbove(this);
   show();

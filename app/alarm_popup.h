@@ -67,6 +67,8 @@ class AlarmPopup : public QDialog {
   // activating it, starts the clock and plays the sound. Returns what the
   // sound player played.
   AlarmSound Open();
+  // Plays the alarm sound again (a repeat until seen), as Open does.
+  AlarmSound PlaySoundAgain();
   // Brings the popup to the front with the keyboard focus (the
   // notification's default action, the tray): its keys work at once.
   void BringToFront();

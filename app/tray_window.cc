@@ -46,6 +46,8 @@ TrayWindow::TrayWindow(Services services)
       snooze_path_(SnoozeTablePath(services_.table_path)),
       snoozes_(snooze_path_, services_.fs) {
   snooze_timer_.setInterval(1000);
+  repeat_timer_.setInterval(1000);
+  connect(&repeat_timer_, &QTimer::timeout, this, [this] { RepeatDue(); });
   connect(&snooze_timer_, &QTimer::timeout, this, [this] {
     if (next_snooze_ && !EarlierThan(services_.clock->Now(), *next_snooze_)) CheckSnoozes();
   });
@@ -321,12 +323,30 @@ void TrayWindow::OpenPopup(const std::string& line, const std::string& message,
       if (!*still_open) Record({DeliveryOf(shown, Delivery::kAnswered, services_.clock->Now())});
     });
   }
+  // Repeats its sound and notification until it is answered: the popup's
+  // end (Dismiss, Snooze, the notification's actions all close it) stops it.
+  int repeat_id = 0;
+  if (recorded && services_.clock != nullptr) {
+    repeat_id = repeats_.Start(services_.clock->Now(), shown.repeat_minutes);
+  }
+  if (repeat_id != 0) {
+    repeating_[repeat_id] = Repeating{popup, shown.notify_id};
+    repeat_timer_.start();
+    connect(popup, &QDialog::finished, this, [this, repeat_id] {
+      repeats_.Stop(repeat_id);
+      repeating_.erase(repeat_id);
+      if (repeats_.Empty()) repeat_timer_.stop();
+    });
+  }
   popup->Open();
   if (recorded) Record({DeliveryOf(shown, Delivery::kShown, services_.clock->Now())});
   if (!notifier_) return;
   std::function<void(uint)> on_id;
   if (recorded) {
-    on_id = [this, shown](uint id) {
+    on_id = [this, shown, repeat_id](uint id) {
+      if (const auto it = repeating_.find(repeat_id); it != repeating_.end()) {
+        it->second.notify_id = id;
+      }
       Delivery notified = DeliveryOf(shown, Delivery::kNotified, services_.clock->Now());
       notified.notify_id = id;
       Record({notified});
@@ -335,6 +355,25 @@ void TrayWindow::OpenPopup(const std::string& line, const std::string& message,
   // A notification left on screen by an earlier run for this occurrence is
   // replaced, so its actions are not left answering nothing.
   notifier_->NotifyAlarm(popup, recorded ? shown.notify_id : 0, std::move(on_id));
+}
+
+void TrayWindow::RepeatDue() {
+  if (destroyed_ || services_.clock == nullptr) return;
+  for (const int id : repeats_.TakeDue(services_.clock->Now())) {
+    const auto it = repeating_.find(id);
+    if (it == repeating_.end() || it->second.popup.isNull()) continue;
+    AlarmPopup* popup = it->second.popup.data();
+    popup->PlaySoundAgain();
+    // The notification is sent again in place of the one showing, so the
+    // desktop raises it anew.
+    if (notifier_) {
+      notifier_->NotifyAlarm(popup, it->second.notify_id, [this, id](uint new_id) {
+        if (const auto found = repeating_.find(id); found != repeating_.end()) {
+          found->second.notify_id = new_id;
+        }
+      });
+    }
+  }
 }
 
 void TrayWindow::Record(std::vector<Delivery> deliveries) {
@@ -428,6 +467,7 @@ void TrayWindow::DestroyWindow() {
   WritePendingDeliveries(services_.block, services_.busy_flag, services_.table_path, services_.fs);
   if (!services_.ini_path.empty()) last_pass_writer_.Flush(services_.block->LastPass());
   snooze_timer_.stop();
+  repeat_timer_.stop();
   tray_watch_.stop();
   if (open_about_) open_about_->done(1);
   // Collected first: deleting a popup deletes its menu, another top-level

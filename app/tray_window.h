@@ -41,12 +41,14 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/about_dialog.h"
 #include "app/calendar_menu.h"
+#include "app/repeat_keeper.h"
 #include "platform/local_time.h"
 #include "platform/sound_player.h"
 #include "reminders/last_pass.h"
@@ -61,6 +63,7 @@ class QSystemTrayIcon;
 
 namespace mindwick {
 
+class AlarmPopup;
 class DesktopNotifier;
 class HelpWindow;
 
@@ -201,6 +204,16 @@ class TrayWindow : public QDialog {
   SnoozeKeeper snoozes_;
   std::optional<SystemTime> next_snooze_;
   QTimer snooze_timer_;
+  // The popups that repeat until answered, with the notification that
+  // shows each (0: none yet).
+  struct Repeating {
+    QPointer<AlarmPopup> popup;
+    uint notify_id = 0;
+  };
+  RepeatKeeper repeats_;
+  std::map<int, Repeating> repeating_;
+  QTimer repeat_timer_;
+  void RepeatDue();
   QTimer tray_watch_;
   bool tray_available_ = false;
   bool no_tray_notice_given_ = false;

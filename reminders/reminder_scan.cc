@@ -5,17 +5,25 @@
 
 #include "reminders/catch_up.h"
 #include "reminders/occurrence_delivery.h"
-#include "reminders/reminder_moments.h"
 #include "reminders/reminder_row.h"
 #include "reminders/reminder_text.h"
 
 namespace mindwick {
 namespace {
 
+// The row as the line of an occurrence shows it: at the occurrence's own
+// time of day (a whole day's start-of-day time; a rule kept in another
+// zone, its local time on that date).
+ReminderRow LineRow(const ReminderRecord& rec, const SystemTime& occurrence) {
+  ReminderRow row = rec.row;
+  row.hour = static_cast<int8_t>(occurrence.wHour);
+  row.minute = static_cast<int8_t>(occurrence.wMinute);
+  return row;
+}
+
 Alarm MakeAlarm(const ReminderRecord& rec, Firing firing, const SystemTime& moment,
-                int32_t record, int all_day_minutes) {
-  // A whole-day reminder's line names the start-of-day time it came at.
-  const ReminderRow row = MomentRow(rec, all_day_minutes);
+                int32_t record) {
+  const ReminderRow row = LineRow(rec, moment);
   Alarm alarm;
   alarm.missed = firing == Firing::kMissed;
   alarm.due_at = moment;
@@ -33,8 +41,8 @@ Alarm MakeAlarm(const ReminderRecord& rec, Firing firing, const SystemTime& mome
 
 // A warning ahead: its line tells how long remains from now.
 Alarm MakeWarningAlarm(const ReminderRecord& rec, const WarningDue& warning, const SystemTime& now,
-                       int32_t record, int all_day_minutes) {
-  const ReminderRow row = MomentRow(rec, all_day_minutes);
+                       int32_t record) {
+  const ReminderRow row = LineRow(rec, warning.occurrence);
   Alarm alarm;
   alarm.warning = true;
   alarm.missed = warning.missed;
@@ -129,7 +137,7 @@ ScanResult ScanReminders(TableFile* table, const ScanOptions& options,
       }
     }
     for (const auto& [firing, moment] : firings) {
-      Alarm alarm = MakeAlarm(rec, firing, moment, record, options.all_day_minutes);
+      Alarm alarm = MakeAlarm(rec, firing, moment, record);
       if (options.handed_on != nullptr) {
         if (!options.handed_on->insert(HandedOnKey(alarm)).second) continue;
       } else if (!options.dry_run) {
@@ -145,7 +153,7 @@ ScanResult ScanReminders(TableFile* table, const ScanOptions& options,
     // A warning ahead of an occurrence still to come.
     if (const std::optional<WarningDue> warning =
             TestWarning(rec, options.now, catch_up, gap_start, options.all_day_minutes)) {
-      Alarm alarm = MakeWarningAlarm(rec, *warning, options.now, record, options.all_day_minutes);
+      Alarm alarm = MakeWarningAlarm(rec, *warning, options.now, record);
       if (options.handed_on != nullptr) {
         if (!options.handed_on->insert(HandedOnKey(alarm)).second) continue;
       } else if (!options.dry_run) {

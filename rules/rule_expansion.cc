@@ -82,7 +82,8 @@ icaltimetype PeriodStart(const icalrecurrencetype& recur, const SystemTime& from
   day.wMinute = 0;
   day.wSecond = 0;
   if (recur.freq == ICAL_WEEKLY_RECURRENCE) day = ShiftDays(day, -7);
-  if (recur.freq == ICAL_MONTHLY_RECURRENCE) day = CivilFromDays(DayCount(day.wYear, day.wMonth, 1));
+  if (recur.freq == ICAL_MONTHLY_RECURRENCE)
+    day = CivilFromDays(DayCount(day.wYear, day.wMonth, 1));
   if (recur.freq == ICAL_YEARLY_RECURRENCE) day = CivilFromDays(DayCount(day.wYear, 1, 1));
   return ToIcal(day);
 }
@@ -113,9 +114,9 @@ std::vector<SystemTime> Expand(const ReminderRule& rule, const RuleStart& start,
   icalerror_clear_errno();
   if (!read) return out;
 
-  icaltimezone* zone =
-      rule.all_day || rule.zone.empty() ? nullptr
-                                        : icaltimezone_get_builtin_timezone(rule.zone.c_str());
+  icaltimezone* zone = rule.all_day || rule.zone.empty()
+                           ? nullptr
+                           : icaltimezone_get_builtin_timezone(rule.zone.c_str());
   icaltimetype dtstart = icaltime_null_time();
   dtstart.year = start.first.year;
   dtstart.month = start.first.month;
@@ -177,8 +178,7 @@ std::vector<SystemTime> Expand(const ReminderRule& rule, const RuleStart& start,
 }  // namespace rule_expansion_internal
 
 std::vector<SystemTime> ExpandRule(const ReminderRule& rule, const RuleStart& start,
-                                   const SystemTime& after, const SystemTime& until,
-                                   size_t limit) {
+                                   const SystemTime& after, const SystemTime& until, size_t limit) {
   return rule_expansion_internal::Expand(rule, start, after, until, limit, true);
 }
 

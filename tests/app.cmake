@@ -12,6 +12,7 @@ if(MINDWICK_GUI)
   mindwick_test(accessibility_test SOURCES accessibility_test.cc
                 LIBS mindwick_app mindwick_ui mindwick_reminders mindwick_table Qt6::Test
                 LABELS app)
+  mindwick_test(repeat_keeper_test SOURCES repeat_keeper_test.cc LIBS mindwick_app LABELS app)
   mindwick_test(tray_window_test SOURCES tray_window_test.cc
                 LIBS mindwick_app mindwick_test_support Qt6::Test LABELS app)
   mindwick_test(reminder_app_test SOURCES reminder_app_test.cc LIBS mindwick_app Qt6::Test

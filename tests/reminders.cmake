@@ -14,6 +14,8 @@ mindwick_test(table_busy_flag_test SOURCES table_busy_flag_test.cc LIBS mindwick
               LABELS tsan)
 mindwick_test(scheduler_thread_test SOURCES scheduler_thread_test.cc
               LIBS mindwick_reminders mindwick_test_support LABELS tsan)
+mindwick_test(scheduler_rules_test SOURCES scheduler_rules_test.cc
+              LIBS mindwick_reminders mindwick_test_support LABELS tsan)
 mindwick_test(catch_up_test SOURCES catch_up_test.cc LIBS mindwick_reminders LABELS tsan)
 mindwick_test(reminder_commands_test SOURCES reminder_commands_test.cc
               LIBS mindwick_table_tool mindwick_test_support)

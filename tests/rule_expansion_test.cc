@@ -80,7 +80,8 @@ TEST(RuleExpansion, MovingTheIteratorAheadChangesNothing) {
       rule.rrule = r;
       const RuleStart start{first, 9, 30};
       for (const SystemTime& after : {At(2026, 1, 10), At(2027, 6, 30, 23, 59), At(2027, 12, 31)}) {
-        const SystemTime until = CivilFromDays(DaysFromCivil(after.wYear, after.wMonth, after.wDay) + 200);
+        const SystemTime until =
+            CivilFromDays(DaysFromCivil(after.wYear, after.wMonth, after.wDay) + 200);
         const auto fast = rule_expansion_internal::Expand(rule, start, after, until, 1000, true);
         const auto full = rule_expansion_internal::Expand(rule, start, after, until, 1000, false);
         EXPECT_EQ(Texts(fast), Texts(full)) << r << " from " << first.year << "-" << first.month
@@ -115,8 +116,16 @@ TEST(RuleExpansion, CasesRfc5545Names) {
        At(2027, 3, 1),
        {"2027-01-11 08:00", "2027-01-18 08:00"}},
       // The last Friday, the second Monday.
-      {"FREQ=MONTHLY;BYDAY=-1FR", {2027, 1, 1}, At(2027, 2, 1), At(2027, 3, 1), {"2027-02-26 08:00"}},
-      {"FREQ=MONTHLY;BYDAY=2MO", {2027, 1, 1}, At(2027, 2, 1), At(2027, 3, 1), {"2027-02-08 08:00"}},
+      {"FREQ=MONTHLY;BYDAY=-1FR",
+       {2027, 1, 1},
+       At(2027, 2, 1),
+       At(2027, 3, 1),
+       {"2027-02-26 08:00"}},
+      {"FREQ=MONTHLY;BYDAY=2MO",
+       {2027, 1, 1},
+       At(2027, 2, 1),
+       At(2027, 3, 1),
+       {"2027-02-08 08:00"}},
   };
   for (const Case& c : cases) {
     ReminderRule rule;
@@ -139,9 +148,11 @@ TEST(RuleExpansion, SkippedDaysAndTheLatest) {
   // A year away: still found, without walking from the first day.
   rule.except.clear();
   rule.rrule = "FREQ=YEARLY";
-  const auto birthday = LatestRuleOccurrence(rule, {{1990, 3, 14}, 9, 0}, At(2026, 4, 1), At(2027, 3, 13));
+  const auto birthday =
+      LatestRuleOccurrence(rule, {{1990, 3, 14}, 9, 0}, At(2026, 4, 1), At(2027, 3, 13));
   EXPECT_FALSE(birthday);
-  const auto found = LatestRuleOccurrence(rule, {{1990, 3, 14}, 9, 0}, At(2026, 3, 1), At(2027, 3, 13));
+  const auto found =
+      LatestRuleOccurrence(rule, {{1990, 3, 14}, 9, 0}, At(2026, 3, 1), At(2027, 3, 13));
   ASSERT_TRUE(found);
   EXPECT_EQ(Text(*found), "2026-03-14 09:00");
 }

@@ -296,7 +296,8 @@ int RuleFromOptions(const EntryOptions& given, ReminderRule* rule, std::ostream&
     for (const std::string& b : given.before) {
       if (b == "none" && given.before.size() == 1) break;
       const std::optional<int> m = ParseDurationMinutes(b);
-      if (!m) return Invalid("--before", b, "wants a duration such as 15m, 2h or 1d, up to 28d", err);
+      if (!m)
+        return Invalid("--before", b, "wants a duration such as 15m, 2h or 1d, up to 28d", err);
       minutes.push_back(*m);
     }
     std::sort(minutes.begin(), minutes.end());
@@ -374,8 +375,9 @@ int BuildFromOptions(const EntryOptions& given, ReminderEntry entry, ReminderRow
   const BuiltReminder built = BuildReminderRow(entry);
   if (!built.Valid()) {
     const EntryProblem& problem = *built.problem;
-    const std::string kind_option =
-        by_rule ? start_option : kind.empty() ? KindOption(entry.kind) : kind;
+    const std::string kind_option = by_rule        ? start_option
+                                    : kind.empty() ? KindOption(entry.kind)
+                                                   : kind;
     const std::string option = OptionOf(problem.field, kind_option);
     const std::string& rule =
         problem.field == EntryField::kDate && !date_rule.empty() ? date_rule : problem.rule;

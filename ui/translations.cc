@@ -327,10 +327,10 @@ ReminderWords MakeTranslatedReminderWords() {
                        "ReminderWords", "In %1 hours: %2",
                        "warning ahead; %1 hours left (2 to 23), %2 the coming alarm line")
                        .toStdString();
-  words.due_on = QCoreApplication::translate(
-                     "ReminderWords", "Due %1",
-                     "warning ahead, a day or more before; %1 the coming alarm line")
-                     .toStdString();
+  words.due_on =
+      QCoreApplication::translate("ReminderWords", "Due %1",
+                                  "warning ahead, a day or more before; %1 the coming alarm line")
+          .toStdString();
   words.cannot_read = QCoreApplication::translate("ReminderWords", "Mindwick cannot read %1: %2",
                                                   "tray tooltip; %1 the file name, %2 why")
                           .toStdString();

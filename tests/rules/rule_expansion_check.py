@@ -25,13 +25,15 @@ WINDOW_START = datetime.date(2027, 1, 1)
 WINDOW_DAYS = 731
 DAYS = ['MO', 'TU', 'WE', 'TH', 'FR', 'SA', 'SU']
 
-# Where libical and dateutil differ by design, the rule is left out of the
-# comparison (and counted), with the reason:
-ALLOWED = [
-    # RFC 5545 has BYSETPOS pick from the set of one period; libical keeps a
-    # BYSETPOS beside BYMONTHDAY of one value as is, dateutil too, but they
-    # differ when the set is empty in a month. (Kept out by the generator.)
-]
+# Where the two differ by design, the generator keeps to what both read
+# the same way:
+#   - the first day is an occurrence of the rule: RFC 5545 leaves the set
+#     undefined when DTSTART is not one (libical counts such a first day as
+#     an occurrence, and aligns INTERVAL weeks from it otherwise than
+#     dateutil does);
+#   - a BYDAY gives ordinals to all its days or to none: dateutil expands a
+#     mix such as "3SA,MO" in a monthly rule to nothing at all, libical to
+#     every Monday and the third Saturday, as RFC 5545 says.
 
 
 def fail(text):
@@ -49,9 +51,19 @@ def run(args):
 
 def byday(rng, ordinals):
     days = rng.sample(DAYS, rng.randint(1, 3))
-    if not ordinals:
+    if not ordinals or rng.random() < 0.3:
         return ','.join(days)
-    return ','.join(rng.choice(['', '1', '2', '3', '-1', '-2']) + d for d in days)
+    return ','.join(rng.choice(['1', '2', '3', '-1', '-2']) + d for d in days)
+
+
+def first_occurrence(rule, near, time):
+    """The rule's first occurrence from `near` on, by dateutil, ignoring
+    COUNT and UNTIL: the first day the reminder is given."""
+    parts = [p for p in rule.split(';') if not p.startswith(('COUNT=', 'UNTIL='))]
+    found = rrule.rrulestr(';'.join(parts), dtstart=datetime.datetime.combine(near, time))
+    for dt in found:
+        return dt.date()
+    return None
 
 
 def make_rule(rng):
@@ -99,18 +111,21 @@ def make_rule(rng):
 def main():
     rng = random.Random(SEED)
     cases = []
-    for i in range(RULES):
-        start = WINDOW_START + datetime.timedelta(days=rng.randint(-400, 200))
+    while len(cases) < RULES:
+        i = len(cases)
+        near = WINDOW_START + datetime.timedelta(days=rng.randint(-400, 200))
+        time = datetime.time(rng.randint(0, 23), rng.choice([0, 15, 30, 59]))
         if i == 0:
-            rule, start = 'FREQ=YEARLY', datetime.date(2024, 2, 29)
+            rule, near = 'FREQ=YEARLY', datetime.date(2024, 2, 29)
         elif i == 1:
-            rule, start = 'FREQ=MONTHLY', datetime.date(2027, 1, 31)
+            rule, near = 'FREQ=MONTHLY', datetime.date(2027, 1, 31)
         elif i == 2:
-            rule, start = 'FREQ=DAILY;UNTIL=20260105T235959', datetime.date(2026, 1, 1)
+            rule, near = 'FREQ=DAILY;UNTIL=20260105T235959', datetime.date(2026, 1, 1)
         else:
             rule = make_rule(rng)
-        time = datetime.time(rng.randint(0, 23), rng.choice([0, 15, 30, 59]))
-        cases.append((rule, start, time))
+        start = first_occurrence(rule, near, time)
+        if start is not None:
+            cases.append((rule, start, time))
 
     window_end = WINDOW_START + datetime.timedelta(days=WINDOW_DAYS - 1)
     want = set()
