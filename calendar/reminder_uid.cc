@@ -2,8 +2,30 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+
+#include <libical/ical.h>
 
 namespace mindwick {
+namespace {
+
+// A rule as libical writes it back, so that the same rule in another order
+// of its parts ("BYDAY=TU;INTERVAL=2" from the table tool, its export read
+// back) is the same reminder; a text libical does not read stays as it is.
+std::string CanonicalRule(const std::string& rrule) {
+  if (rrule.empty()) return rrule;
+  icalrecurrencetype rule = icalrecurrencetype_from_string(rrule.c_str());
+  icalerror_clear_errno();
+  std::string out = rrule;
+  if (rule.freq != ICAL_NO_RECURRENCE) {
+    char* text = icalrecurrencetype_as_string_r(&rule);
+    if (text != nullptr) out = text;
+    std::free(text);
+  }
+  return out;
+}
+
+}  // namespace
 
 std::string ReminderContentKey(const ReminderRow& row, const ReminderRule& rule) {
   char when[48];
@@ -28,7 +50,7 @@ std::string ReminderContentKey(const ReminderRow& row, const ReminderRule& rule)
   // After the message, whose bytes end at its NUL: no message can make a
   // five-kind key look like one with a rule.
   key += '\0';
-  key += "rule " + rule.rrule + (rule.all_day ? " all-day" : "") + " warn " +
+  key += "rule " + CanonicalRule(rule.rrule) + (rule.all_day ? " all-day" : "") + " warn " +
          WarningsText(rule.warnings) + " repeat " + std::to_string(rule.repeat_minutes) +
          " except " + ExceptText(rule.except) + " zone " + rule.zone;
   return key;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -148,6 +149,86 @@ TEST(CalendarRoundTripTest, TheExportsWorkingFileFollowsNoLink) {
   // A directory it cannot write to: a reason, and nothing made.
   EXPECT_FALSE(WriteCalendarFile(dir.File("no/such/dir/out.ics"), "x", &why));
   EXPECT_EQ(why, "cannot be written: No such file or directory");
+}
+
+// Reminders past the five kinds (rules, whole days, warnings, skipped days,
+// zones) exported and imported into an empty table come back the same, row
+// and rule; the same rule with its parts in another order is the same
+// reminder to the duplicate check.
+TEST(CalendarRoundTripTest, RuleRemindersComeBackTheSame) {
+  const auto rule_row = [](const char* message, int y, int m, int d, int hour, int minute) {
+    ReminderEntry entry{message, SpecificDate, CalendarDate{y, m, d}, "", "", ""};
+    char time[8];
+    std::snprintf(time, sizeof time, "%02d:%02d", hour, minute);
+    entry.time = time;
+    BuiltReminder built = BuildReminderRow(entry);
+    built.row.frequency = ByRule;
+    return built.row;
+  };
+  ReminderRule fortnight;
+  fortnight.rrule = "FREQ=WEEKLY;INTERVAL=2;BYDAY=TU";
+  fortnight.warnings = {15};
+  fortnight.except = {{2027, 1, 19}};
+  ReminderRule birthday;
+  birthday.rrule = "FREQ=YEARLY";
+  birthday.all_day = true;
+  birthday.warnings = {1440};
+  ReminderRule new_york;
+  new_york.rrule = "FREQ=WEEKLY;BYDAY=MO,WE";
+  new_york.zone = "America/New_York";
+  new_york.except = {{2027, 1, 11}};
+  ReminderRule utc;
+  utc.rrule = "FREQ=MONTHLY;BYDAY=-1FR";
+  utc.zone = "UTC";
+  ReminderRule ten;
+  ten.rrule = "FREQ=DAILY;COUNT=10;INTERVAL=3";
+  ReminderRule whole_day;
+  whole_day.all_day = true;
+  ReminderRule warned;
+  warned.warnings = {5, 60, 1440, 40320};
+  std::vector<ReminderRow> rows = {
+      rule_row("Review", 2026, 1, 6, 9, 30),
+      rule_row("Birthday", 1980, 3, 14, 0, 0),
+      rule_row("Stand-up", 2027, 1, 4, 9, 0),
+      rule_row("Sync", 2027, 1, 29, 6, 0),
+      rule_row("Ten times", 2027, 3, 1, 20, 0),
+      rule_row("Christmas", 2027, 12, 25, 0, 0),
+      Reminder("Pills", 8, 30),
+  };
+  rows[5].frequency = SpecificDate;
+  const std::vector<ReminderRule> rules = {fortnight, birthday,  new_york, utc,
+                                           ten,       whole_day, warned};
+  SystemTime today{};
+  today.wYear = 2026;
+  today.wMonth = 12;
+  today.wDay = 17;
+  const ExportResult exported = ExportCalendar(rows, today, 1800000000, nullptr, &rules);
+  ASSERT_EQ(exported.exported, static_cast<int>(rows.size()));
+  EXPECT_NE(exported.text.find("DTSTART;TZID=America/New_York:20270104T090000"), std::string::npos);
+  EXPECT_NE(exported.text.find("DTSTART;VALUE=DATE:19800314"), std::string::npos);
+  EXPECT_NE(exported.text.find("TRIGGER:-PT15M"), std::string::npos);
+
+  ScratchDir dir;
+  ASSERT_TRUE(MakeRecordTable(dir.File("to.db"), {}));
+  TableFile to(dir.File("to.db"));
+  const ImportResult imported = ImportCalendar(&to, exported.text, false, "");
+  EXPECT_EQ(imported.outcome, ImportOutcome::kAllImported);
+  const std::vector<ReminderRecord> back = ReadRecords(dir.File("to.db"));
+  ASSERT_EQ(back.size(), rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i].Message());
+    uint8_t want[kReminderRowSize], got[kReminderRowSize];
+    EncodeRow(rows[i], want);
+    EncodeRow(back[i].row, got);
+    EXPECT_EQ(std::memcmp(want, got, kReminderRowSize), 0);
+    EXPECT_EQ(back[i].rule, rules[i]);
+  }
+  EXPECT_EQ(ReminderContentKey(rows[0], fortnight), ReminderContentKey(rows[0], [&] {
+              ReminderRule other = fortnight;
+              other.rrule = "FREQ=WEEKLY;BYDAY=TU;INTERVAL=2";
+              return other;
+            }()));
+  EXPECT_NE(ReminderContentKey(rows[0], fortnight), ReminderContentKey(rows[0], ten));
 }
 
 }  // namespace
