@@ -197,6 +197,81 @@ TEST_F(ReminderCommandsTest, InvalidAddNamesTheValueAndTheRule) {
   }
 }
 
+// Rules, whole days, warnings ahead and the repeat: refused with the
+// form's text and what is wrong, listed raw, scanned as the program scans.
+TEST_F(ReminderCommandsTest, RulesWarningsAndWholeDays) {
+  const std::string form_text =
+      "mindwick-table: Invalid data! Please make sure all fields are filled in correctly: ";
+  const struct {
+    std::vector<std::string> options;
+    std::string names;
+  } refused[] = {
+      {{"--rule", "FREQ=HOURLY", "--start", "2027-01-05"},
+       "--rule FREQ=HOURLY: FREQ=HOURLY is not DAILY, WEEKLY, MONTHLY or YEARLY"},
+      {{"--rule", "FREQ=WEEKLY;BYDAY=XX", "--start", "2027-01-05"},
+       "--rule FREQ=WEEKLY;BYDAY=XX: BYDAY=XX is not understood"},
+      {{"--rule", "FREQ=DAILY", "--start", "2027-02-30"},
+       "--start 2027-02-30: days of that month run from 01 to 28"},
+      {{"--every-day", "--before", "15x"},
+       "--before 15x: wants a duration such as 15m, 2h or 1d, up to 28d"},
+      {{"--every-day", "--repeat", "2d"},
+       "--repeat 2d: wants a duration such as 5m or 1h, up to 24h"},
+  };
+  for (const auto& c : refused) {
+    std::vector<std::string> options = {"--message", "m", "--time", "09:00"};
+    options.insert(options.end(), c.options.begin(), c.options.end());
+    const ToolRun run = Add(options);
+    EXPECT_EQ(run.status, 1) << c.names;
+    EXPECT_EQ(run.err, form_text + c.names + "\n");
+  }
+  EXPECT_EQ(Add({"--message", "m", "--time", "09:00", "--rule", "FREQ=DAILY"}).status, 64)
+      << "a rule needs its first day";
+  EXPECT_TRUE(ReadRecords(table_).empty()) << "nothing refused was written";
+
+  ASSERT_EQ(
+      Add({"--message", "Lunch", "--time", "12:00", "--rule", "FREQ=WEEKLY;INTERVAL=2;BYDAY=TU",
+           "--start", "2027-01-05", "--before", "1d", "--before", "15m", "--repeat", "10m"})
+          .status,
+      0);
+  ASSERT_EQ(Add({"--message", "Ana", "--all-day", "--rule", "FREQ=YEARLY", "--start", "1990-01-05"})
+                .status,
+            0);
+  const std::vector<ReminderRecord> recs = ReadRecords(table_);
+  ASSERT_EQ(recs.size(), 2u);
+  EXPECT_EQ(recs[0].row.frequency, ByRule);
+  EXPECT_EQ(recs[0].rule.warnings, (std::vector<int>{15, 1440}));
+  EXPECT_EQ(recs[0].rule.repeat_minutes, 10);
+  EXPECT_TRUE(recs[1].rule.all_day);
+  EXPECT_EQ(Tool({"list", table_}).out,
+            "0\t2\tLunch\tFREQ=WEEKLY;INTERVAL=2;BYDAY=TU from 2027-01-05\t12:00 PM\n"
+            "1\t2\tAna\tFREQ=YEARLY from 1990-01-05\t\n");
+
+  // The day before: the one-day warning; then the quarter-hour warning
+  // (10 minutes left) and the birthday at 09:00, in record order; the lunch;
+  // a week later nothing (every 2 weeks).
+  EXPECT_EQ(Tool({"scan", table_, "--at", "2027-01-04 12:00"}).out,
+            "Due Tue  Jan 5, 2027 12:00 PM\tLunch\n");
+  EXPECT_EQ(Tool({"scan", table_, "--at", "2027-01-05 11:50"}).out,
+            "In 10 minutes: Tue  Jan 5, 2027 12:00 PM\tLunch\nTue  Jan 5, 2027 9:00 AM\tAna\n");
+  EXPECT_EQ(Tool({"scan", table_, "--at", "2027-01-05 11:55"}).out, "") << "each warning once";
+  EXPECT_EQ(Tool({"scan", table_, "--at", "2027-01-05 12:00"}).out,
+            "Tue  Jan 5, 2027 12:00 PM\tLunch\n");
+  EXPECT_EQ(Tool({"scan", table_, "--at", "2027-01-12 12:00"}).out, "");
+  // Away over the next warnings and the lunch itself: only the lunch, missed.
+  EXPECT_EQ(Tool({"scan", table_, "--at", "2027-01-20 08:00", "--since", "2027-01-12 12:00"}).out,
+            "Missed: Tue  Jan 19, 2027 12:00 PM\tLunch\n");
+
+  // An edit to another rule keeps the rest.
+  const ToolRun edit = Tool({"edit", table_, "0", "--rule", "FREQ=MONTHLY;BYDAY=-1FR", "--start",
+                             "2027-01-29", "--before", "none"});
+  EXPECT_EQ(edit.status, 0) << edit.err;
+  const ReminderRecord edited = ReadRecords(table_)[0];
+  EXPECT_EQ(edited.rule.rrule, "FREQ=MONTHLY;BYDAY=-1FR");
+  EXPECT_TRUE(edited.rule.warnings.empty());
+  EXPECT_EQ(edited.rule.repeat_minutes, 10);
+  EXPECT_EQ(edited.row.day, 29);
+}
+
 TEST_F(ReminderCommandsTest, AddSaysWhereItCutTheMessage) {
   std::string message = "x";
   for (int i = 0; i < 42; ++i) message += "\xE2\x82\xAC";  // 127 bytes

@@ -93,6 +93,30 @@ TEST(FormatAlarmLineTest, DateOfTheScanWithTheReminderTime) {
   EXPECT_LT(line.size(), static_cast<size_t>(kAlarmLineSize));
 }
 
+// A warning ahead says the time left: minutes (rounded up) under an hour
+// or when they are no whole hours, hours when they are, the day and time
+// from a day ahead on.
+TEST(FormatWarningLineTest, TimeLeftByItsSize) {
+  const ReminderRow row = Reminder("m", 10, 0);
+  const SystemTime due = Wednesday(10, 0);
+  const std::string when = "Wed  Jul 5, 2000 10:00 AM";
+  SystemTime late_seconds = Wednesday(9, 44);
+  late_seconds.wSecond = 30;
+  const struct {
+    SystemTime now;
+    std::string line;
+  } cases[] = {
+      {Wednesday(9, 45), "In 15 minutes: " + when}, {late_seconds, "In 16 minutes: " + when},
+      {Wednesday(9, 59), "In 1 minute: " + when},   {Wednesday(10, 0), "In 1 minute: " + when},
+      {Wednesday(9, 0), "In 1 hour: " + when},      {Wednesday(8, 30), "In 90 minutes: " + when},
+      {Wednesday(0, 0), "In 10 hours: " + when},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatWarningLine(row, due, c.now), c.line);
+  SystemTime day_before = Wednesday(10, 0);
+  day_before.wDay = 4;
+  EXPECT_EQ(FormatWarningLine(row, due, day_before), "Due " + when);
+}
+
 TEST(FillPatternTest, NumberedPlaceholdersInAnyOrder) {
   EXPECT_EQ(FillPattern("%2. %1 %3", {"Jul", "5", "2000"}), "5. Jul 2000");
   EXPECT_EQ(FillPattern("%1%1 100%% %4", {"a"}), "aa 100% ");
