@@ -429,9 +429,8 @@ TEST_F(TrayWindowTest, ExportAndImportThroughTheMenuReport) {
   in.close();
   tray_->OnCommand(ID_IMPORT);
   ASSERT_EQ(results.size(), 2u);
-  EXPECT_EQ(results[1],
-            QStringLiteral("Import: 1 reminder added from in.ics.\n\nSkipped:\n"
-                           "\"Backup\": every 2 hours is not a Mindwick recurrence"));
+  EXPECT_EQ(results[1], QStringLiteral("Import: 1 reminder added from in.ics.\n\nSkipped:\n"
+                                       "\"Backup\": every 2 hours is not a Mindwick recurrence"));
   EXPECT_EQ(TableFile(table_path_).RecordCount(), 3);
   EXPECT_EQ(flag_.RequestTable(kRequestTake), kGranted);  // released
 }
