@@ -424,14 +424,13 @@ TEST_F(TrayWindowTest, ExportAndImportThroughTheMenuReport) {
       "BEGIN:VEVENT\r\nUID:a@x\r\nDTSTART:20300102T090000\r\nSUMMARY:Dentist\r\n"
       "END:VEVENT\r\n"
       "BEGIN:VEVENT\r\nUID:b@x\r\nDTSTART:20300102T090000\r\n"
-      "RRULE:FREQ=WEEKLY;INTERVAL=2\r\nSUMMARY:Team sync\r\nEND:VEVENT\r\n"
+      "RRULE:FREQ=HOURLY;INTERVAL=2\r\nSUMMARY:Backup\r\nEND:VEVENT\r\n"
       "END:VCALENDAR\r\n");
   in.close();
   tray_->OnCommand(ID_IMPORT);
   ASSERT_EQ(results.size(), 2u);
-  EXPECT_EQ(results[1],
-            QStringLiteral("Import: 1 reminder added from in.ics.\n\nSkipped:\n"
-                           "\"Team sync\": every 2 weeks is not a Mindwick recurrence"));
+  EXPECT_EQ(results[1], QStringLiteral("Import: 1 reminder added from in.ics.\n\nSkipped:\n"
+                                       "\"Backup\": every 2 hours is not a Mindwick recurrence"));
   EXPECT_EQ(TableFile(table_path_).RecordCount(), 3);
   EXPECT_EQ(flag_.RequestTable(kRequestTake), kGranted);  // released
 }

@@ -24,7 +24,12 @@ from dateutil import tz
 TOOL, RULES = sys.argv[1], sys.argv[2]
 NOW = datetime.datetime(2026, 12, 17, 12, 0)
 LOCAL = tz.gettz('Europe/Berlin')
-FAKETIME_LIB = '/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1'
+FAKETIME_LIB = next((line for line in subprocess.run(
+    ['dpkg', '-L', 'libfaketime'], capture_output=True, text=True).stdout.splitlines()
+    if line.endswith('/libfaketime.so.1')), None)
+if FAKETIME_LIB is None:
+    print('rules_read_back: libfaketime is not installed', file=sys.stderr)
+    sys.exit(1)
 ENV = dict(os.environ, TZ='Europe/Berlin', LD_PRELOAD=FAKETIME_LIB,
            FAKETIME='@' + NOW.strftime('%Y-%m-%d %H:%M:%S'), FAKETIME_DONT_FAKE_MONOTONIC='1',
            ASAN_OPTIONS=os.environ.get('ASAN_OPTIONS', '') + ':verify_asan_link_order=0')
