@@ -45,9 +45,7 @@ TEST_F(RuleFormTest, TheEditorsControlsMakeTheRuleAndShowAStoredOne) {
   };
   const Case cases[] = {
       {[](QWidget*) {}, "FREQ=WEEKLY;BYDAY=TU", "Tuesdays"},
-      {[](QWidget* e) {
-         Control<QSpinBox>(e, Editor::kIntervalId)->setValue(2);
-       },
+      {[](QWidget* e) { Control<QSpinBox>(e, Editor::kIntervalId)->setValue(2); },
        "FREQ=WEEKLY;INTERVAL=2;BYDAY=TU", "Every 2 weeks on Tue"},
       {[](QWidget* e) {
          Control<QCheckBox>(e, Editor::kWeekdayId + 1)->setChecked(true);
