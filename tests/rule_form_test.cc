@@ -79,7 +79,7 @@ TEST_F(RuleFormTest, TheEditorsControlsMakeTheRuleAndShowAStoredOne) {
     editor.show();
     c.choose(&editor);
     EXPECT_EQ(editor.Rule(), c.rule);
-    EXPECT_EQ(Control<QLabel>(&editor, Editor::kWordsId)->text().toStdString(), c.words);
+    EXPECT_EQ(Control<QLabel>(&editor, Editor::kWordsId)->toolTip().toStdString(), c.words);
     // A stored rule opens with the same controls.
     Editor again(c.rule, tue, context_);
     EXPECT_EQ(again.Rule(), c.rule);
@@ -106,7 +106,7 @@ TEST_F(RuleFormTest, ARuleWholeDayAndWarningsAreSavedAndOpenUnchanged) {
     });
     Click(&d, Edit::kRepeatId);  // opens the editor: there is no rule yet
     EXPECT_EQ(host_.modal_runs, 1);
-    EXPECT_EQ(Control<QLabel>(&d, Edit::kRuleWordsId)->text(), "Every year on Jul 5th");
+    EXPECT_EQ(Control<QLabel>(&d, Edit::kRuleWordsId)->toolTip(), "Every year on Jul 5th");
     Control<QCheckBox>(&d, Edit::kAllDayId)->setChecked(true);
     EXPECT_FALSE(FindControl(&d, Edit::kTimeId)->isEnabled());
     Control<QLineEdit>(&d, Edit::kWarningsId)->setText("1d, 2h");
@@ -131,7 +131,7 @@ TEST_F(RuleFormTest, ARuleWholeDayAndWarningsAreSavedAndOpenUnchanged) {
   Edit d(list.Table(), 0, &changed, context_);
   d.show();
   EXPECT_TRUE(Control<QRadioButton>(&d, Edit::kRepeatId)->isChecked());
-  EXPECT_EQ(Control<QLabel>(&d, Edit::kRuleWordsId)->text(), "Every year on Jul 5th");
+  EXPECT_EQ(Control<QLabel>(&d, Edit::kRuleWordsId)->toolTip(), "Every year on Jul 5th");
   EXPECT_TRUE(Control<QCheckBox>(&d, Edit::kAllDayId)->isChecked());
   EXPECT_EQ(Control<QLineEdit>(&d, Edit::kWarningsId)->text(), "2h, 1d");
   EXPECT_EQ(Control<QSpinBox>(&d, Edit::kRepeatMinutesId)->value(), 5);

@@ -319,9 +319,8 @@ void ReminderEditDialog::ShowChosenDate() {
 void ReminderEditDialog::ShowRule() {
   ReminderRule rule;
   rule.rrule = rule_text_;
-  rule_words_->setText(
-      QString::fromStdString(DescribeRule(rule, rule_first_, CurrentReminderWords().rule)));
-  rule_words_->setToolTip(rule_words_->text());
+  SetElidedText(rule_words_, QString::fromStdString(
+                                 DescribeRule(rule, rule_first_, CurrentReminderWords().rule)));
 }
 
 bool ReminderEditDialog::ReadForm(ReminderRow* row, ReminderRule* rule) const {

@@ -231,8 +231,8 @@ void RuleEditorDialog::Update() {
   count_->setEnabled(count_radio_->isChecked());
   ReminderRule rule;
   rule.rrule = Rule();
-  words_->setText(
-      QString::fromStdString(DescribeRule(rule, first_day_, CurrentReminderWords().rule)));
+  SetElidedText(
+      words_, QString::fromStdString(DescribeRule(rule, first_day_, CurrentReminderWords().rule)));
 }
 
 void RuleEditorDialog::ShowDates() {
