@@ -151,6 +151,28 @@ TEST_F(RuleFormTest, ARuleWholeDayAndWarningsAreSavedAndOpenUnchanged) {
   EXPECT_EQ(ReadRecords(path_)[0].rule.warnings, (std::vector<int>{120, 1440}));
 }
 
+// A table of the old form cannot keep a rule: the save is refused with
+// the reason, never written without it.
+TEST_F(RuleFormTest, AnOldTableRefusesARuleInsteadOfLosingIt) {
+  std::filesystem::remove(path_);
+  CreateTable({MakeRow(EveryDay, "Plants", 40, 0, 0, 7, 45)});
+  ReminderListDialog list(context_);
+  int changed = 0;
+  Edit d(list.Table(), 0, &changed, context_);
+  d.show();
+  Control<QCheckBox>(&d, Edit::kAllDayId)->setChecked(true);
+  Click(&d, Edit::kSaveId);
+  EXPECT_EQ(host_.MessageTexts(), std::vector<QString>{kOldTableText});
+  EXPECT_EQ(changed, 0);
+  // The five kinds are written as before.
+  host_.messages.clear();
+  Control<QCheckBox>(&d, Edit::kAllDayId)->setChecked(false);
+  Control<QLineEdit>(&d, Edit::kMessageId)->setText("Water");
+  Click(&d, Edit::kSaveId);
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(LiveMessages(), std::vector<std::string>{"Water"});
+}
+
 TEST_F(RuleFormTest, TheListTellsTheRuleInWordsAndNoTimeForAWholeDay) {
   ReminderRecord rule_row = NewRecord(MakeRow(ByRule, "Team", 16, 3, 2027, 10, 0), At(2027, 1, 1));
   rule_row.rule.rrule = "FREQ=WEEKLY;INTERVAL=2";

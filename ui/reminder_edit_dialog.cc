@@ -369,6 +369,13 @@ bool ReminderEditDialog::ReadForm(ReminderRow* row, ReminderRule* rule) const {
 
 bool ReminderEditDialog::WriteRow(const ReminderRow& row, const ReminderRule& rule) {
   if (table_ == nullptr) return false;
+  // A table of the old form keeps the six columns alone: a rule, a whole
+  // day or a warning written there would be lost without a word.
+  if (!rule.Empty() && !IsRecordTable(*table_)) {
+    HostOf(context_)->ShowMessage(this, tr(kOldTableText), MessageIcon::kExclamation,
+                                  MessageButtons::kOk);
+    return false;
+  }
   // The reminder keeps its identity; an edit of the message alone keeps
   // what was delivered, so fixing a typo does not fire the alarm again.
   SystemClock system_clock;
