@@ -114,12 +114,12 @@ TEST(DialogLayoutTest, ControlsStandAtTheirTemplateRectanglesAtAnyFontSize) {
                     {1034, 105, 130, 30, 14}});
 
     RuleEditorDialog rule("", {2027, 3, 16}, context);
-    ExpectTemplate(&rule, 185, 162,
+    ExpectTemplate(&rule, 189, 162,
                    {{1101, 50, 7, 70, 12},
                     {1103, 50, 23, 30, 12},
                     {1104, 84, 23, 50, 12},
-                    {1111, 7, 40, 24, 11},
-                    {1110, 157, 40, 24, 11},
+                    {1111, 7, 40, 25, 11},
+                    {1110, 157, 40, 25, 11},
                     {1120, 7, 56, 45, 11},
                     {1123, 54, 70, 50, 12},
                     {1131, 7, 102, 45, 11},

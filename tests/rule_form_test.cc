@@ -45,9 +45,7 @@ TEST_F(RuleFormTest, TheEditorsControlsMakeTheRuleAndShowAStoredOne) {
   };
   const Case cases[] = {
       {[](QWidget*) {}, "FREQ=WEEKLY;BYDAY=TU", "Tuesdays"},
-      {[](QWidget* e) {
-         Control<QSpinBox>(e, Editor::kIntervalId)->setValue(2);
-       },
+      {[](QWidget* e) { Control<QSpinBox>(e, Editor::kIntervalId)->setValue(2); },
        "FREQ=WEEKLY;INTERVAL=2;BYDAY=TU", "Every 2 weeks on Tue"},
       {[](QWidget* e) {
          Control<QCheckBox>(e, Editor::kWeekdayId + 1)->setChecked(true);
@@ -81,7 +79,7 @@ TEST_F(RuleFormTest, TheEditorsControlsMakeTheRuleAndShowAStoredOne) {
     editor.show();
     c.choose(&editor);
     EXPECT_EQ(editor.Rule(), c.rule);
-    EXPECT_EQ(Control<QLabel>(&editor, Editor::kWordsId)->text().toStdString(), c.words);
+    EXPECT_EQ(Control<QLabel>(&editor, Editor::kWordsId)->toolTip().toStdString(), c.words);
     // A stored rule opens with the same controls.
     Editor again(c.rule, tue, context_);
     EXPECT_EQ(again.Rule(), c.rule);
@@ -108,7 +106,7 @@ TEST_F(RuleFormTest, ARuleWholeDayAndWarningsAreSavedAndOpenUnchanged) {
     });
     Click(&d, Edit::kRepeatId);  // opens the editor: there is no rule yet
     EXPECT_EQ(host_.modal_runs, 1);
-    EXPECT_EQ(Control<QLabel>(&d, Edit::kRuleWordsId)->text(), "Every year on Jul 5th");
+    EXPECT_EQ(Control<QLabel>(&d, Edit::kRuleWordsId)->toolTip(), "Every year on Jul 5th");
     Control<QCheckBox>(&d, Edit::kAllDayId)->setChecked(true);
     EXPECT_FALSE(FindControl(&d, Edit::kTimeId)->isEnabled());
     Control<QLineEdit>(&d, Edit::kWarningsId)->setText("1d, 2h");
@@ -133,7 +131,7 @@ TEST_F(RuleFormTest, ARuleWholeDayAndWarningsAreSavedAndOpenUnchanged) {
   Edit d(list.Table(), 0, &changed, context_);
   d.show();
   EXPECT_TRUE(Control<QRadioButton>(&d, Edit::kRepeatId)->isChecked());
-  EXPECT_EQ(Control<QLabel>(&d, Edit::kRuleWordsId)->text(), "Every year on Jul 5th");
+  EXPECT_EQ(Control<QLabel>(&d, Edit::kRuleWordsId)->toolTip(), "Every year on Jul 5th");
   EXPECT_TRUE(Control<QCheckBox>(&d, Edit::kAllDayId)->isChecked());
   EXPECT_EQ(Control<QLineEdit>(&d, Edit::kWarningsId)->text(), "2h, 1d");
   EXPECT_EQ(Control<QSpinBox>(&d, Edit::kRepeatMinutesId)->value(), 5);
@@ -151,6 +149,28 @@ TEST_F(RuleFormTest, ARuleWholeDayAndWarningsAreSavedAndOpenUnchanged) {
     EXPECT_EQ(host_.MessageTexts(), std::vector<QString>{kInvalidDataText}) << bad;
   }
   EXPECT_EQ(ReadRecords(path_)[0].rule.warnings, (std::vector<int>{120, 1440}));
+}
+
+// A table of the old form cannot keep a rule: the save is refused with
+// the reason, never written without it.
+TEST_F(RuleFormTest, AnOldTableRefusesARuleInsteadOfLosingIt) {
+  std::filesystem::remove(path_);
+  CreateTable({MakeRow(EveryDay, "Plants", 40, 0, 0, 7, 45)});
+  ReminderListDialog list(context_);
+  int changed = 0;
+  Edit d(list.Table(), 0, &changed, context_);
+  d.show();
+  Control<QCheckBox>(&d, Edit::kAllDayId)->setChecked(true);
+  Click(&d, Edit::kSaveId);
+  EXPECT_EQ(host_.MessageTexts(), std::vector<QString>{kOldTableText});
+  EXPECT_EQ(changed, 0);
+  // The five kinds are written as before.
+  host_.messages.clear();
+  Control<QCheckBox>(&d, Edit::kAllDayId)->setChecked(false);
+  Control<QLineEdit>(&d, Edit::kMessageId)->setText("Water");
+  Click(&d, Edit::kSaveId);
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_EQ(LiveMessages(), std::vector<std::string>{"Water"});
 }
 
 TEST_F(RuleFormTest, TheListTellsTheRuleInWordsAndNoTimeForAWholeDay) {

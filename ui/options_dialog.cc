@@ -73,9 +73,8 @@ OptionsDialog::OptionsDialog(TableFile* table, int* years_incremented, const Dia
   auto* all_day_label =
       Place(layout, new QLabel(tr("All-day reminders at"), this), kNoId, 8, 115, 72, 10);
   all_day_time_ = Place(layout, new QTimeEdit(this), kAllDayTimeId, 82, 112, 52, 14);
-  all_day_time_->setDisplayFormat(
-      QCoreApplication::translate("mindwick::ReminderEditDialog", "hh:mm AP",
-                                  "display format of the time of day"));
+  all_day_time_->setDisplayFormat(QCoreApplication::translate(
+      "mindwick::ReminderEditDialog", "hh:mm AP", "display format of the time of day"));
   all_day_time_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   all_day_time_->setAccessibleName(tr("All-day reminders at"));
   all_day_label->setBuddy(all_day_time_);

@@ -170,11 +170,9 @@ ReminderEditDialog::ReminderEditDialog(TableFile* table, int32_t record, int* ch
       Place(layout, new QRadioButton(tr("Every weekday"), this), kEveryWeekdayId, 9, 89, 70, 11);
   kinds_[EveryDay] =
       Place(layout, new QRadioButton(tr("Every day"), this), kEveryDayId, 9, 102, 58, 11);
-  kinds_[ByRule] =
-      Place(layout, new QRadioButton(tr("Repeat…"), this), kRepeatId, 9, 115, 55, 11);
+  kinds_[ByRule] = Place(layout, new QRadioButton(tr("Repeat…"), this), kRepeatId, 9, 115, 55, 11);
   rule_words_ = Place(layout, new QLabel(this), kRuleWordsId, 66, 116, 70, 12);
   rule_words_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  rule_words_->setFocusPolicy(Qt::TabFocus);
   rule_words_->setAccessibleName(tr("Rule"));
   rule_words_->setAccessibleDescription(
       tr("How a repeating reminder recurs; the button beside it opens the rule editor."));
@@ -184,6 +182,8 @@ ReminderEditDialog::ReminderEditDialog(TableFile* table, int32_t record, int* ch
   rule_button_->setIcon(DateButtonImage());
   rule_button_->setAccessibleName(tr("Edit rule"));
   rule_button_->setToolTip(tr("Edit rule"));
+  // The words take no focus, so Tab from the kinds still reaches the time.
+  rule_button_->setAccessibleDescription(rule_words_->accessibleDescription());
   rule_button_->setIconSize(QSize(icon_side, icon_side));
   auto* time_label = Place(layout, new QLabel(tr("Time of day"), this), kNoId, 19, 133, 41, 10);
   time_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -319,9 +319,8 @@ void ReminderEditDialog::ShowChosenDate() {
 void ReminderEditDialog::ShowRule() {
   ReminderRule rule;
   rule.rrule = rule_text_;
-  rule_words_->setText(QString::fromStdString(
-      DescribeRule(rule, rule_first_, CurrentReminderWords().rule)));
-  rule_words_->setToolTip(rule_words_->text());
+  SetElidedText(rule_words_, QString::fromStdString(
+                                 DescribeRule(rule, rule_first_, CurrentReminderWords().rule)));
 }
 
 bool ReminderEditDialog::ReadForm(ReminderRow* row, ReminderRule* rule) const {
@@ -370,6 +369,13 @@ bool ReminderEditDialog::ReadForm(ReminderRow* row, ReminderRule* rule) const {
 
 bool ReminderEditDialog::WriteRow(const ReminderRow& row, const ReminderRule& rule) {
   if (table_ == nullptr) return false;
+  // A table of the old form keeps the six columns alone: a rule, a whole
+  // day or a warning written there would be lost without a word.
+  if (!rule.Empty() && !IsRecordTable(*table_)) {
+    HostOf(context_)->ShowMessage(this, tr(kOldTableText), MessageIcon::kExclamation,
+                                  MessageButtons::kOk);
+    return false;
+  }
   // The reminder keeps its identity; an edit of the message alone keeps
   // what was delivered, so fixing a typo does not fire the alarm again.
   SystemClock system_clock;

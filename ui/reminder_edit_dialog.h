@@ -41,6 +41,10 @@ inline constexpr const char* kAskSaveText =
     QT_TRANSLATE_NOOP("mindwick::ReminderEditDialog", "Do you want to save reminder?");
 inline constexpr const char* kInvalidEntryText =
     QT_TRANSLATE_NOOP("mindwick::ReminderEditDialog", "Invalid entry! Please correct");
+inline constexpr const char* kOldTableText =
+    QT_TRANSLATE_NOOP("mindwick::ReminderEditDialog",
+                      "This reminder table is of an older form that cannot keep rules,\nwhole "
+                      "days or warnings. Mindwick moves it to the new form when it starts.");
 
 class ReminderEditDialog : public QDialog {
   Q_OBJECT

@@ -247,15 +247,15 @@ void ReminderListDialog::Fill() {
     std::copy(raw, raw + table_->RowSize(), buffer.begin());
     // A table of the record form carries each row's rule (a ByRule row's
     // words, a whole day's missing time); an old table has none.
-    const ReminderRecord record = DecodeRecord(buffer.data(), table_->RowSize());
-    const ReminderRow& row = record.row;
+    const ReminderRecord stored = DecodeRecord(buffer.data(), table_->RowSize());
+    const ReminderRow& row = stored.row;
     auto* item = new QTreeWidgetItem();
     item->setText(0, QString::fromUtf8(row.Message()));
     int icon = ReminderListIcon(row);
     if (icon >= 0 && icon <= 2) item->setIcon(0, icons[icon]);
     item->setData(0, Qt::UserRole, record);
-    item->setText(1, QString::fromStdString(DescribeWhen(row, record.rule)));
-    item->setText(2, QString::fromStdString(FormatReminderTime(row, record.rule)));
+    item->setText(1, QString::fromStdString(DescribeWhen(row, stored.rule)));
+    item->setText(2, QString::fromStdString(FormatReminderTime(row, stored.rule)));
     item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     items.append(item);
   }

@@ -3,8 +3,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QCoreApplication>
+#include <QDate>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,7 +61,7 @@ RuleEditorDialog::RuleEditorDialog(const std::string& rrule, CalendarDay first_d
     : QDialog(parent), context_(context), first_day_(first_day), until_(first_day) {
   setWindowTitle(tr("Repeat"));
   DialogLayout layout(this);
-  layout.SetClientSize(185, 162);
+  layout.SetClientSize(189, 162);
   const ReminderWords& words = CurrentReminderWords();
 
   auto* start_label = Place(layout, new QLabel(tr("Starting"), this), kNoId, 7, 9, 41, 10);
@@ -84,8 +84,9 @@ RuleEditorDialog::RuleEditorDialog(const std::string& rrule, CalendarDay first_d
   // Monday first, as the form's weekday box.
   int x = 7;
   for (int day : {1, 2, 3, 4, 5, 6, 0}) {
-    weekdays_[day] = Place(layout, new QCheckBox(QString::fromStdString(words.weekday_abbrevs[day]), this),
-                           kWeekdayId + day, x, 40, 24, 11);
+    weekdays_[day] =
+        Place(layout, new QCheckBox(QString::fromStdString(words.weekday_abbrevs[day]), this),
+              kWeekdayId + day, x, 40, 25, 11);
     weekdays_[day]->setAccessibleName(QString::fromStdString(words.weekday_plurals[day]));
     x += 25;
   }
@@ -126,11 +127,12 @@ RuleEditorDialog::RuleEditorDialog(const std::string& rrule, CalendarDay first_d
   end_group->addButton(until_radio_);
   end_group->addButton(count_radio_);
 
-  words_ = Place(layout, new QLabel(this), kWordsId, 7, 131, 171, 10);
+  words_ = Place(layout, new QLabel(this), kWordsId, 7, 131, 175, 10);
   words_->setAccessibleName(tr("The rule in words"));
 
   auto* ok = Place(layout, new QPushButton(tr("&Ok"), this), kOkId, 60, 131 + 12, 30, 14);
-  auto* cancel = Place(layout, new QPushButton(tr("Cancel"), this), kCancelId, 94, 131 + 12, 30, 14);
+  auto* cancel =
+      Place(layout, new QPushButton(tr("Cancel"), this), kCancelId, 94, 131 + 12, 30, 14);
   ok->setDefault(true);
 
   // A new rule: every week on the first day's weekday.
@@ -165,7 +167,8 @@ RuleEditorDialog::RuleEditorDialog(const std::string& rrule, CalendarDay first_d
 void RuleEditorDialog::ShowChoice(const RuleChoice& c) {
   interval_->setValue(c.interval);
   unit_->setCurrentIndex(unit_->findData(c.unit));
-  for (int day = 0; day < 7; ++day) weekdays_[day]->setChecked(c.weekdays[static_cast<size_t>(day)]);
+  for (int day = 0; day < 7; ++day)
+    weekdays_[day]->setChecked(c.weekdays[static_cast<size_t>(day)]);
   on_weekday_->setChecked(c.month_mode == RuleChoice::kOnWeekday);
   on_day_->setChecked(c.month_mode != RuleChoice::kOnWeekday);
   day_number_->setValue(c.month_mode == RuleChoice::kOnDayNumber ? std::max(0, c.month_day)
@@ -186,7 +189,8 @@ RuleChoice RuleEditorDialog::Choice() const {
   c.unit = unit_->currentData().toInt();
   c.interval = interval_->value();
   for (int day = 0; day < 7; ++day) {
-    c.weekdays[static_cast<size_t>(day)] = c.unit == RuleChoice::kWeeks && weekdays_[day]->isChecked();
+    c.weekdays[static_cast<size_t>(day)] =
+        c.unit == RuleChoice::kWeeks && weekdays_[day]->isChecked();
   }
   if (c.unit == RuleChoice::kMonths || c.unit == RuleChoice::kYears) {
     if (on_weekday_->isChecked()) {
@@ -227,8 +231,8 @@ void RuleEditorDialog::Update() {
   count_->setEnabled(count_radio_->isChecked());
   ReminderRule rule;
   rule.rrule = Rule();
-  words_->setText(QString::fromStdString(
-      DescribeRule(rule, first_day_, CurrentReminderWords().rule)));
+  SetElidedText(
+      words_, QString::fromStdString(DescribeRule(rule, first_day_, CurrentReminderWords().rule)));
 }
 
 void RuleEditorDialog::ShowDates() {

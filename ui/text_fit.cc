@@ -101,6 +101,13 @@ QSize NeededSize(const QWidget* control) {
   return {};
 }
 
+void SetElidedText(QLabel* label, const QString& text) {
+  const int frame = 2 * label->frameWidth() + 2 * std::max(0, label->margin());
+  const int room = std::max(0, label->width() - frame - label->fontMetrics().averageCharWidth());
+  label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, room));
+  label->setToolTip(text);
+}
+
 void FitToTexts(QWidget* dialog) {
   std::vector<QWidget*> controls;
   std::vector<QGroupBox*> groups;

@@ -12,6 +12,8 @@
 
 #include <QSize>
 
+class QLabel;
+class QString;
 class QWidget;
 
 namespace mindwick {
@@ -19,6 +21,11 @@ namespace mindwick {
 // The least size that shows the control's whole text; a dimension without
 // a need (no text, or a kind of control that scrolls) is 0.
 QSize NeededSize(const QWidget* control);
+
+// Shows the text in the label, cut with "…" where it is wider than the
+// label (a rule in words can be long; the label keeps its place), and the
+// whole text as its tooltip.
+void SetElidedText(QLabel* label, const QString& text);
 
 // Grows the dialog's controls (direct children) and the dialog itself until
 // every NeededSize fits.

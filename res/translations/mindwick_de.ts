@@ -1159,6 +1159,12 @@ Felder richtig ausgefüllt sind</translation>
         <source>Minutes between repeats of the sound and notification until the alarm is answered</source>
         <translation>Minuten zwischen den Wiederholungen von Ton und Benachrichtigung, bis der Alarm beantwortet ist</translation>
     </message>
+    <message>
+        <source>This reminder table is of an older form that cannot keep rules,
+whole days or warnings. Mindwick moves it to the new form when it starts.</source>
+        <translation>Diese Erinnerungstabelle hat eine ältere Form, die keine Regeln,
+ganztägigen Erinnerungen oder Vorwarnungen halten kann. Mindwick bringt sie beim Start in die neue Form.</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::ReminderListDialog</name>

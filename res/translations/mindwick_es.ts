@@ -1159,6 +1159,12 @@ los campos estén bien rellenados</translation>
         <source>Minutes between repeats of the sound and notification until the alarm is answered</source>
         <translation>Minutos entre repeticiones del sonido y la notificación hasta que se responda a la alarma</translation>
     </message>
+    <message>
+        <source>This reminder table is of an older form that cannot keep rules,
+whole days or warnings. Mindwick moves it to the new form when it starts.</source>
+        <translation>Esta tabla de recordatorios tiene una forma antigua que no puede guardar reglas,
+recordatorios de todo el día ni avisos. Mindwick la pasa a la forma nueva al iniciarse.</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::ReminderListDialog</name>

@@ -1159,6 +1159,12 @@ les champs sont bien remplis</translation>
         <source>Minutes between repeats of the sound and notification until the alarm is answered</source>
         <translation>Minutes entre les répétitions du son et de la notification jusqu’à la réponse à l’alarme</translation>
     </message>
+    <message>
+        <source>This reminder table is of an older form that cannot keep rules,
+whole days or warnings. Mindwick moves it to the new form when it starts.</source>
+        <translation>Cette table de rappels a une forme ancienne qui ne peut garder ni règles,
+ni rappels de journée, ni alertes. Mindwick la passe à la nouvelle forme au démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::ReminderListDialog</name>
