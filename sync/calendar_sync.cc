@@ -382,6 +382,13 @@ bool Sync::FetchAndTake(const std::string& path) {
   if (!Fetch({path}, &got)) return false;
   const auto found = got.find(path);
   if (found == got.end()) return TakeServerDeletion(path);
+  // A precondition that failed although the event is as agreed: the server
+  // is not to be trusted with this change now.
+  const SyncItem* item = ItemByPath(path);
+  if (item != nullptr && !item->kept && item->etag == found->second.first) {
+    return Fail(
+        std::string("the server refused a change (HTTP 412) to an event it did not change"));
+  }
   return TakeServerItem(path, found->second.first, found->second.second);
 }
 
