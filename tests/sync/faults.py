@@ -266,6 +266,25 @@ def main():
          else None, (0,)),
         ("stale", lambda n, m, p: "stale" if m == "REPORT" and n == 1 else None, (0,)),
     ]
+    # Refused before any request: a wrong command line (64), and a password
+    # that would travel over plain http to a host that is not this one (5).
+    root = tempfile.mkdtemp(prefix="mindwick-refusal-")
+    try:
+        password = os.path.join(root, "password")
+        with open(password, "w") as f:
+            f.write("secret\n")
+        os.chmod(password, 0o600)
+        m = Machine(root, "m", "http://192.0.2.1/", password)
+        m.tool("sync", expect=(64,))
+        m.tool("sync", "--url", "ftp://x/", expect=(64,))
+        _, out = m.sync(expect=(5,))
+        check("unencrypted" in out, f"the password is not sent over http: {out!r}")
+        os.chmod(password, 0o644)
+        _, out = m.sync(expect=(1,))
+        check("chmod 600" in out, f"a password file others may read is refused: {out!r}")
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
     only = os.environ.get("MINDWICK_FAULTS")  # a comma list, to run some alone
     for name, fault, statuses in faults:
         if only and name not in only.split(","):
