@@ -5,6 +5,8 @@ run, and a sync with nothing changed for each. Prints the times and the
 ratios (Mindwick / vdirsyncer; below 1 is faster).
 
 usage: sync_bench.py MINDWICK_TABLE [COUNT]   (build the tool in Release)"""
+import base64
+import http.client
 import os
 import shutil
 import signal
@@ -58,16 +60,30 @@ def main():
         with open(password, "w") as f:
             f.write("secret\n")
         os.chmod(password, 0o600)
-        sync = ["--url", url, "--user", "ann", "--password-file", password]
+        sync = ["--url", url, "--user", "ann", "--password-file", password, "--calendar",
+                "mindwick"]
 
-        # The 1 000 events reach the server from a first table.
+        # The 1 000 events reach the server in one PUT of a whole calendar
+        # (Radicale takes that on a collection's address), exported from a
+        # first table: the same events a Mindwick upload would make.
         source = os.path.join(root, "source.db")
         timed([TOOL, "create", source])
         for i in range(COUNT):
             subprocess.run([TOOL, "add", source, "--message", f"Reminder {i}", "--time",
                             f"{i % 24:02d}:{i % 60:02d}", "--every-day"],
                            capture_output=True, check=True)
-        upload = timed([TOOL, "sync", source, *sync])
+        ics = os.path.join(root, "source.ics")
+        timed([TOOL, "export", source, "--output", ics])
+        with open(ics, "rb") as f:
+            body = f.read()
+        conn = http.client.HTTPConnection("127.0.0.1", port, timeout=300)
+        auth = base64.b64encode(b"ann:secret").decode()
+        conn.request("PUT", "/ann/mindwick/", body,
+                     {"Content-Type": "text/calendar", "Authorization": f"Basic {auth}"})
+        answer = conn.getresponse()
+        answer.read()
+        if answer.status not in (200, 201, 204):
+            sys.exit(f"the calendar upload failed: {answer.status}")
 
         # Mindwick: a second machine's first sync, then one with nothing changed.
         table = os.path.join(root, "mindwick.db")
@@ -95,7 +111,7 @@ def main():
         if got != COUNT:
             sys.exit(f"vdirsyncer fetched {got} events, not {COUNT}")
 
-        print(f"events: {COUNT}; Mindwick's upload of them: {upload:.2f} s")
+        print(f"events: {COUNT}")
         print(f"first sync:      Mindwick {mindwick_first:.2f} s, vdirsyncer {vdir_first:.2f} s, "
               f"ratio {mindwick_first / vdir_first:.2f}")
         print(f"nothing changed: Mindwick {mindwick_again:.2f} s, vdirsyncer {vdir_again:.2f} s, "
