@@ -5,6 +5,7 @@
 #include <set>
 
 #include "calendar/reminder_event.h"
+#include "calendar/reminder_uid.h"
 #include "reminders/occurrence_delivery.h"
 #include "reminders/reminder_edit.h"
 #include "reminders/reminder_record.h"
@@ -337,12 +338,20 @@ bool Sync::TakeServerItem(const std::string& path, const std::string& etag,
   if (changed_here) {
     // Both changed: the server's version wins in place, this one is kept
     // as a new reminder.
+    // The copy is written before the server's version replaces this one,
+    // so a stop between the two loses nothing; a copy already there (the
+    // same stop, then this sync again) is not made twice.
     ReminderRecord copy = NewRecord(local->rec.row, now);
     copy.row.SetMessage(FitMessage(kConflictPrefix + local->rec.row.Message()));
     copy.rule = local->rec.rule;
-    if (AppendRecord(table_, copy) < 0) return TableFailed();
-    local_.push_back({table_->RecordCount() - 1, copy});
-    local = Local(event.uid);  // the vector may have moved
+    const std::string key = ReminderContentKey(copy.row);
+    bool made = false;
+    for (const LocalReminder& l : local_) made = made || ReminderContentKey(l.rec.row) == key;
+    if (!made) {
+      if (AppendRecord(table_, copy) < 0) return TableFailed();
+      local_.push_back({table_->RecordCount() - 1, copy});
+      local = Local(event.uid);  // the vector may have moved
+    }
     ++result_.conflicts;
     result_.lines.push_back("conflict: " + Quoted(shown) +
                             ": the server's version is kept, this "
@@ -382,6 +391,13 @@ bool Sync::FetchAndTake(const std::string& path) {
   if (!Fetch({path}, &got)) return false;
   const auto found = got.find(path);
   if (found == got.end()) return TakeServerDeletion(path);
+  // A precondition that failed although the event is as agreed: the server
+  // is not to be trusted with this change now.
+  const SyncItem* item = ItemByPath(path);
+  if (item != nullptr && !item->kept && item->etag == found->second.first) {
+    return Fail(
+        std::string("the server refused a change (HTTP 412) to an event it did not change"));
+  }
   return TakeServerItem(path, found->second.first, found->second.second);
 }
 

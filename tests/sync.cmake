@@ -2,7 +2,7 @@
 # servers, one reminder as a server's object and back, the state file, and
 # the whole sync of two machines' tables and an independent CalDAV client
 # (python3-caldav) against a real Radicale and a real Xandikos started on
-# 127.0.0.1.
+# 127.0.0.1; the same through a fault proxy, and killed at every step.
 mindwick_test(sync_multistatus_test SOURCES sync_multistatus_test.cc reminder_event_test.cc
               LIBS mindwick_sync mindwick_test_support LABELS sync)
 foreach(server radicale xandikos)
@@ -11,3 +11,7 @@ foreach(server radicale xandikos)
                    $<TARGET_FILE:mindwick-table> ${server})
   set_tests_properties(sync_two_machines_${server} PROPERTIES LABELS sync TIMEOUT 300)
 endforeach()
+add_test(NAME sync_faults
+         COMMAND ${MINDWICK_SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/sync/faults.py
+                 $<TARGET_FILE:mindwick-table>)
+set_tests_properties(sync_faults PROPERTIES LABELS sync TIMEOUT 600)
