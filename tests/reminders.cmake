@@ -26,3 +26,5 @@ find_program(MINDWICK_SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQU
 add_test(NAME rule_expansion_against_dateutil
          COMMAND ${MINDWICK_SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/rules/rule_expansion_check.py
                  $<TARGET_FILE:mindwick-table>)
+# About 1 000 runs of the tool: minutes under the sanitizers on a busy machine.
+set_tests_properties(rule_expansion_against_dateutil PROPERTIES TIMEOUT 2400)
