@@ -84,9 +84,10 @@ ImportResult CalendarMenu::RunImport(const QString& path) {
   control.done = &done;
   const ImportWords words = MakeTranslatedImportWords();
   ImportResult result;
+  const int all_day = all_day_minutes();
   std::thread worker([&] {
     result = ImportCalendarFile(table_path_, path.toStdString(), false, FileSystem::Default(),
-                                words, &control);
+                                words, &control, std::nullopt, all_day);
     finished.store(true);
   });
   QProgressDialog progress(tr("Importing %1\u2026").arg(QFileInfo(path).fileName()), tr("Cancel"),
@@ -157,7 +158,7 @@ void CalendarMenu::Export() {
     ExportResult result;
     std::string why;
     QString text;
-    if (!ExportTable(&table, clock_->Now(), std::time(nullptr), &result)) {
+    if (!ExportTable(&table, clock_->Now(), std::time(nullptr), &result, all_day_minutes())) {
       text = tr("Nothing was exported: the reminder table cannot be read.");
     } else if (!WriteCalendarFile(path.toStdString(), result.text, &why)) {
       text = tr("Nothing was exported: %1 %2.").arg(path, Text(why));

@@ -43,6 +43,9 @@ class CalendarMenu {
   std::function<void(const QString& text)> show_message;  // the busy warning
   // True once the program is ending: a chooser left open then does nothing.
   std::function<bool()> ending = [] { return false; };
+  // When whole-day reminders fire (AllDayTime): an all-day event's alarms
+  // are warnings ahead of it, and an export writes them so.
+  std::function<int()> all_day_minutes = [] { return kDefaultAllDayMinutes; };
 
   // How often the import's progress dialog looks at the import's thread.
   int progress_poll_ms = 50;

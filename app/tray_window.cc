@@ -62,6 +62,10 @@ TrayWindow::TrayWindow(Services services)
   };
   calendar_menu_.show_message = [this](const QString& text) { show_message(text); };
   calendar_menu_.ending = [this] { return destroyed_; };
+  calendar_menu_.all_day_minutes = [this] {
+    return services_.settings != nullptr ? services_.settings->AllDayMinutes.load()
+                                         : kDefaultAllDayMinutes;
+  };
 }
 
 TrayWindow::~TrayWindow() {

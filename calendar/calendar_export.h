@@ -44,12 +44,12 @@ struct ExportResult {
 ExportResult ExportCalendar(const std::vector<ReminderRow>& rows, const SystemTime& today,
                             std::time_t stamp, const std::vector<std::string>* uids = nullptr,
                             const std::vector<ReminderRule>* rules = nullptr,
-                            int all_day_minutes = kCalendarAllDayMinutes);
+                            int all_day_minutes = kDefaultAllDayMinutes);
 
 // The live reminders of an open table exported; false when the table is no
 // reminder table or cannot be read.
 bool ExportTable(TableFile* table, const SystemTime& today, std::time_t stamp, ExportResult* result,
-                 int all_day_minutes = kCalendarAllDayMinutes);
+                 int all_day_minutes = kDefaultAllDayMinutes);
 
 // Writes the text to path; false with the reason. The file is written beside
 // it under a new, unpredictable working name (ExportWorkingName; made with

@@ -95,7 +95,7 @@ ImportResult ImportCalendar(TableFile* table, const std::string& calendar_text, 
                             const ImportWords& words = EnglishImportWords(),
                             const ImportControl* control = nullptr,
                             std::optional<SystemTime> today = std::nullopt,
-                            int all_day_minutes = kCalendarAllDayMinutes);
+                            int all_day_minutes = kDefaultAllDayMinutes);
 
 // The whole import as both callers make it: reads the calendar file
 // (kUnreadable when it cannot be read), opens the table at table_path
@@ -106,7 +106,7 @@ ImportResult ImportCalendarFile(const std::string& table_path, const std::string
                                 const ImportWords& words = EnglishImportWords(),
                                 const ImportControl* control = nullptr,
                                 std::optional<SystemTime> today = std::nullopt,
-                                int all_day_minutes = kCalendarAllDayMinutes);
+                                int all_day_minutes = kDefaultAllDayMinutes);
 
 // `added "Stand-up": Weekdays at 9:30 AM` ("would add" for a dry run), with
 // a note when the summary was cut. A rule row names its rule, first day and

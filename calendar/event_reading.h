@@ -25,16 +25,13 @@
 
 #include "calendar/import_words.h"
 #include "reminders/reminder_entry.h"
+#include "reminders/settings.h"
 #include "rules/reminder_rule.h"
 
 struct icalcomponent_impl;  // libical's icalcomponent
 struct _icaltimezone;       // libical's icaltimezone
 
 namespace mindwick {
-
-// When a whole-day reminder fires unless the settings say otherwise
-// (AllDayTime); an all-day event's alarms are read against it.
-inline constexpr int kCalendarAllDayMinutes = 9 * 60;
 
 struct EventReading {
   std::string name;  // the summary (else the UID) on one line, for messages
@@ -56,7 +53,7 @@ struct EventContext {
   // day).
   std::optional<CalendarDay> today;
   // Minutes after midnight a whole-day reminder fires at.
-  int all_day_minutes = kCalendarAllDayMinutes;
+  int all_day_minutes = kDefaultAllDayMinutes;
 };
 
 // The reason for a refusal is written with words.

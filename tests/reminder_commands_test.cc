@@ -243,8 +243,8 @@ TEST_F(ReminderCommandsTest, RulesWarningsAndWholeDays) {
   EXPECT_EQ(recs[0].rule.repeat_minutes, 10);
   EXPECT_TRUE(recs[1].rule.all_day);
   EXPECT_EQ(Tool({"list", table_}).out,
-            "0\t2\tLunch\tFREQ=WEEKLY;INTERVAL=2;BYDAY=TU from 2027-01-05\t12:00 PM\n"
-            "1\t2\tAna\tFREQ=YEARLY from 1990-01-05\t\n");
+            "0\t2\tLunch\tEvery 2 weeks on Tue\t12:00 PM\n"
+            "1\t2\tAna\tEvery year on Jan 5th\t\n");
 
   // The day before: the one-day warning; then the quarter-hour warning
   // (10 minutes left) and the birthday at 09:00, in record order; the lunch;

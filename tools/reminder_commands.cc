@@ -78,17 +78,17 @@ std::string DayText(const CalendarDay& d) {
   return text;
 }
 
-// The "What day?" of a rule row: the rule as stored and its first day.
+// The rule as stored and its first day, for `list --long`.
 std::string RawRuleText(const ReminderRow& row, const ReminderRule& rule) {
   return OneLine(rule.rrule) + " from " + DayText(CalendarDay{row.year, row.month, row.day});
 }
 
-// A whole-day reminder shows no time of day.
+// The list's "What day?" and time, as the reminder list shows them: a rule
+// in words, and no time of day for a whole-day reminder.
 std::string ListLine(int32_t record, const ReminderRow& row, const ReminderRule& rule = {}) {
   return std::to_string(record) + '\t' + std::to_string(ReminderListIcon(row)) + '\t' +
-         OneLine(row.Message()) + '\t' +
-         (row.frequency == ByRule ? RawRuleText(row, rule) : DescribeWhen(row)) + '\t' +
-         (rule.all_day ? std::string() : FormatReminderTime(row));
+         OneLine(row.Message()) + '\t' + OneLine(DescribeWhen(row, rule)) + '\t' +
+         FormatReminderTime(row, rule);
 }
 
 // Opens the table and checks that it holds reminders; 0 or the exit status.
@@ -119,6 +119,7 @@ std::string LongLine(int32_t record, const ReminderRecord& rec) {
                      MomentText(rec.delivered) + "\tanswered " + MomentText(rec.answered);
   const ReminderRule& rule = rec.rule;
   if (rule.Empty()) return line;
+  if (rec.row.frequency == ByRule) line += "\trule " + RawRuleText(rec.row, rule);
   if (rule.all_day) line += "\tall-day";
   if (!rule.warnings.empty()) line += "\tbefore " + WarningsText(rule.warnings);
   if (rule.repeat_minutes != 0) line += "\trepeat " + std::to_string(rule.repeat_minutes);
