@@ -264,8 +264,8 @@ bool Sync::Fetch(const std::vector<std::string>& paths,
               "</d:href>";
     }
     body += "</c:calendar-multiget>";
-    const DavReply reply =
-        client_.Send({"REPORT", calendar_, body, {{"Depth", "1"}, {"Content-Type", kXml}}});
+    // RFC 4791: a multiget names its items; no Depth is sent.
+    const DavReply reply = client_.Send({"REPORT", calendar_, body, {{"Content-Type", kXml}}});
     if (reply.status == 0) return Fail(reply.error);
     if (reply.status != 207) return Fail(StatusProblem("fetching events", reply.status));
     Multistatus ms;
