@@ -43,7 +43,8 @@ std::string ReminderEventText(const ReminderRecord& rec, const SystemTime& today
                               const std::optional<std::time_t>& acknowledged) {
   const std::vector<ReminderRow> rows{rec.row};
   const std::vector<std::string> uids{rec.uid};
-  const ExportResult exported = ExportCalendar(rows, today, stamp, &uids);
+  const std::vector<ReminderRule> rules{rec.rule};
+  const ExportResult exported = ExportCalendar(rows, today, stamp, &uids, &rules);
   if (exported.exported != 1) return "";
   if (!acknowledged) return exported.text;
   IcalComponent calendar(icalparser_parse_string(exported.text.c_str()));
@@ -110,12 +111,13 @@ ServerEvent ReadServerEvent(const std::string& text) {
     out.why = reading.why;
     return out;
   }
-  const BuiltReminder built = BuildReminderRow(reading.entry);
+  const BuiltReminder built = BuildImportedRow(reading);
   if (!built.Valid()) {
     out.why = built.problem->rule;
     return out;
   }
   out.row = built.row;
+  out.rule = reading.rule;
   out.acknowledged = Acknowledged(event);
   return out;
 }

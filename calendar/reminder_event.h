@@ -27,9 +27,10 @@ std::string ReminderEventText(const ReminderRecord& rec, const SystemTime& today
 
 struct ServerEvent {
   std::string uid;
-  std::string name;  // the summary, else the UID, on one line
-  std::string why;   // empty when the object is one reminder; else why it is not
-  ReminderRow row;   // valid when why is empty
+  std::string name;   // the summary, else the UID, on one line
+  std::string why;    // empty when the object is one reminder; else why it is not
+  ReminderRow row;    // valid when why is empty
+  ReminderRule rule;  // its rule, whole day, warnings (empty for a five-kind event)
   // The latest ACKNOWLEDGED on the event's alarms.
   std::optional<std::time_t> acknowledged;
 };

@@ -302,10 +302,13 @@ bool Sync::TakeServerItem(const std::string& path, const std::string& etag,
   }
   const SystemTime now = clock_->Now();
   LocalReminder* local = Local(event.uid);
-  ReminderRecord candidate = local != nullptr ? local->rec : NewRecord(event.row, now, event.uid);
-  if (local != nullptr &&
-      CanonicalText(candidate) != CanonicalText(NewRecord(event.row, now, event.uid))) {
-    ApplyEdit(&candidate, event.row, now);
+  ReminderRecord server = NewRecord(event.row, now, event.uid);
+  server.rule = event.rule;
+  ReminderRecord candidate = local != nullptr ? local->rec : server;
+  if (local != nullptr && CanonicalText(candidate) != CanonicalText(server)) {
+    const bool rule_changed = !(candidate.rule == event.rule);
+    candidate.rule = event.rule;
+    ApplyEdit(&candidate, event.row, now, rule_changed);
   }
   if (event.acknowledged) TakeRemoteAnswer(&candidate, *event.acknowledged);
   const std::string server_text = CanonicalText(candidate);
@@ -344,9 +347,11 @@ bool Sync::TakeServerItem(const std::string& path, const std::string& etag,
     ReminderRecord copy = NewRecord(local->rec.row, now);
     copy.row.SetMessage(FitMessage(kConflictPrefix + local->rec.row.Message()));
     copy.rule = local->rec.rule;
-    const std::string key = ReminderContentKey(copy.row);
+    const std::string key = ReminderContentKey(copy.row, copy.rule);
     bool made = false;
-    for (const LocalReminder& l : local_) made = made || ReminderContentKey(l.rec.row) == key;
+    for (const LocalReminder& l : local_) {
+      made = made || ReminderContentKey(l.rec.row, l.rec.rule) == key;
+    }
     if (!made) {
       if (AppendRecord(table_, copy) < 0) return TableFailed();
       local_.push_back({table_->RecordCount() - 1, copy});

@@ -1,7 +1,8 @@
 #include "sync/remote_answer.h"
 
-#include "reminders/catch_up.h"
 #include "reminders/occurrence_delivery.h"
+#include "reminders/reminder_moments.h"
+#include "reminders/settings.h"
 
 namespace mindwick {
 namespace {
@@ -47,7 +48,8 @@ void TakeRemoteAnswer(ReminderRecord* rec, std::time_t acknowledged) {
   beginning.wYear = 1;
   beginning.wMonth = 1;
   beginning.wDay = 1;
-  const std::optional<SystemTime> occurrence = LatestMomentInGap(rec->row, beginning, at);
+  const std::optional<SystemTime> occurrence =
+      LatestOccurrence(*rec, beginning, at, kDefaultAllDayMinutes);
   if (!occurrence) return;
   MarkDelivered(rec, *occurrence);
   MarkAnswered(rec, *occurrence, at);

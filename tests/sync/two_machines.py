@@ -240,15 +240,51 @@ def main():
         everyone([], a, b, phone, "after the clean-up")
 
         # An event outside the stored form stays on the server, untouched.
-        phone.add("phone-2@example.org", "Every other day", "FREQ=DAILY;INTERVAL=2")
-        before = phone.events()["Every other day"].data
+        phone.add("phone-2@example.org", "Every two hours", "FREQ=HOURLY;INTERVAL=2")
+        before = phone.events()["Every two hours"].data
         out = a.sync()
-        check("kept on server: \"Every other day\"" in out, "the sync names the kept event")
+        check("kept on server: \"Every two hours\"" in out, "the sync names the kept event")
         a.sync()
         b.sync()
         check(a.messages() == [] and b.messages() == [], "the kept event is no reminder here")
-        check(phone.events()["Every other day"].data == before, "the kept event is untouched")
-        phone.delete("Every other day")
+        check(phone.events()["Every two hours"].data == before, "the kept event is untouched")
+        phone.delete("Every two hours")
+
+        # Rules travel both ways, and a rule changed on the server reaches
+        # the tables: the phone's every-other-day event, A's every other
+        # Tuesday with a warning a quarter of an hour ahead.
+        phone.add("phone-3@example.org", "Every other day", "FREQ=DAILY;INTERVAL=2")
+        a.tool("add", "--message", "Team lunch", "--time", "12:00", "--rule",
+               "FREQ=WEEKLY;INTERVAL=2;BYDAY=TU", "--start", "2027-03-02", "--before", "15m")
+        a.sync()
+        b.sync()
+        everyone(["Every other day", "Team lunch"], a, b, phone, "after the rules")
+        lunch = phone.events()["Team lunch"].icalendar_instance.walk("VEVENT")[0]
+        rrule = lunch["RRULE"]
+        check(rrule.get("FREQ") == ["WEEKLY"] and rrule.get("INTERVAL") == [2]
+              and rrule.get("BYDAY") == ["TU"], f"the phone reads A's rule: {rrule!r}")
+        triggers = sorted(str(al["TRIGGER"].to_ical(), "ascii") for al in lunch.walk("VALARM"))
+        check("-PT15M" in triggers, f"the warning is an alarm on the phone: {triggers}")
+
+        def words(m):
+            return {f[2]: f[3] for f in (line.split("\t") for line in m.tool("list").splitlines())}
+        for name, m in (("A", a), ("B", b)):
+            got = words(m)
+            check(got.get("Every other day") == "Every 2 days"
+                  and got.get("Team lunch") == "Every 2 weeks on Tue", f"{name} lists {got}")
+        e = phone.events()["Every other day"]
+        cal = e.icalendar_instance
+        cal.walk("VEVENT")[0]["RRULE"] = icalendar.vRecur.from_ical("FREQ=DAILY;INTERVAL=3")
+        e.data = cal.to_ical().decode()
+        e.save()
+        out = b.sync()
+        check("down: changed \"Every other day\"" in out, f"B takes the new rule: {out!r}")
+        check(words(b).get("Every other day") == "Every 3 days", f"B lists {words(b)}")
+        for uid in a.rows().values():
+            a.tool("delete", uid)
+        a.sync()
+        b.sync()
+        everyone([], a, b, phone, "after the rules are deleted")
 
         # Answered once, everywhere: a scan's printed alarm counts as
         # answered, as a dismissed popup does.
