@@ -491,9 +491,9 @@ EventReading ReadEvent(icalcomponent_impl* event, const ImportWords& words,
 }
 
 BuiltReminder BuildImportedRow(const EventReading& reading) {
-  BuiltReminder built = BuildReminderRow(reading.entry);
-  if (reading.by_rule) built.row.frequency = ByRule;
-  return built;
+  ReminderEntry entry = reading.entry;
+  if (reading.by_rule) entry.kind = ByRule;
+  return BuildReminderRow(entry);
 }
 
 }  // namespace mindwick

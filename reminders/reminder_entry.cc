@@ -94,8 +94,11 @@ BuiltReminder BuildReminderRow(const ReminderEntry& entry) {
   if (message.empty()) fail(EntryField::kMessage, "a message is needed");
 
   switch (entry.kind) {
-    case SpecificDate: {
-      row.frequency = SpecificDate;
+    case SpecificDate:
+    case ByRule: {
+      // A rule row keeps its rule's first day in the date columns; the rule
+      // itself is the record's (rules/reminder_rule.h).
+      row.frequency = static_cast<int8_t>(entry.kind);
       if (!entry.date) {
         fail(EntryField::kDate, "choose a date");
         break;

@@ -27,12 +27,13 @@ struct CalendarDate {
 };
 
 struct ReminderEntry {
-  std::string message;               // UTF-8
-  int kind = 0;                      // a FrequencyKind; anything else is no kind
-  std::optional<CalendarDate> date;  // SpecificDate; nothing when none is chosen
-  std::string day_of_month;          // DayOfMonth, as typed
-  std::string weekday;               // DayOfWeek: "Mon".."Sun", any case
-  std::string time;                  // "HH:MM" or "H:MM"
+  std::string message;  // UTF-8
+  int kind = 0;         // a FrequencyKind; anything else is no kind
+  std::optional<CalendarDate>
+      date;                  // SpecificDate, or ByRule's first day; nothing when none is chosen
+  std::string day_of_month;  // DayOfMonth, as typed
+  std::string weekday;       // DayOfWeek: "Mon".."Sun", any case
+  std::string time;          // "HH:MM" or "H:MM"
 };
 
 enum class EntryField { kMessage, kKind, kDate, kDayOfMonth, kWeekday, kTime };

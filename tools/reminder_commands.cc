@@ -365,11 +365,8 @@ int BuildFromOptions(const EntryOptions& given, ReminderEntry entry, ReminderRow
     if (date_rule.empty()) entry.date = date;
   }
   const bool by_rule = entry.kind == ByRule;
-  if (by_rule) {
-    if (!entry.date) {
-      if (options.count("--start") == 0) return Usage(err, "--rule needs --start YYYY-MM-DD");
-    }
-    entry.kind = SpecificDate;
+  if (by_rule && !entry.date && options.count("--start") == 0) {
+    return Usage(err, "--rule needs --start YYYY-MM-DD");
   }
   // A whole day has no time of day of its own.
   if (options.count("--all-day") != 0 && options.count("--time") == 0) entry.time = "00:00";
@@ -392,7 +389,6 @@ int BuildFromOptions(const EntryOptions& given, ReminderEntry entry, ReminderRow
         << " bytes, cut at a character boundary\n";
   }
   *row = built.row;
-  if (by_rule) row->frequency = ByRule;
   return 0;
 }
 

@@ -331,9 +331,7 @@ bool ReminderEditDialog::ReadForm(ReminderRow* row, ReminderRule* rule) const {
   }
   const bool by_rule = kinds_[ByRule]->isChecked();
   if (by_rule) {
-    // A rule row is built as a dated row of its first day, then marked as
-    // following its rule: the Date column is the rule's first day.
-    entry.kind = SpecificDate;
+    entry.kind = ByRule;
     if (rule_first_.year != 0) {
       entry.date = CalendarDate{rule_first_.year, rule_first_.month, rule_first_.day};
     }
@@ -353,7 +351,6 @@ bool ReminderEditDialog::ReadForm(ReminderRow* row, ReminderRule* rule) const {
   *rule = ReminderRule{};
   bool valid = built.Valid();
   if (by_rule) {
-    row->frequency = ByRule;
     rule->rrule = rule_text_;
     // Days skipped and the zone came with an imported rule; they stay.
     rule->except = working_rule_.except;
