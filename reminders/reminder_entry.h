@@ -29,8 +29,8 @@ struct CalendarDate {
 struct ReminderEntry {
   std::string message;  // UTF-8
   int kind = 0;         // a FrequencyKind; anything else is no kind
-  std::optional<CalendarDate>
-      date;                  // SpecificDate, or ByRule's first day; nothing when none is chosen
+  // SpecificDate's date, or a ByRule row's first day; nothing when none is chosen.
+  std::optional<CalendarDate> date;
   std::string day_of_month;  // DayOfMonth, as typed
   std::string weekday;       // DayOfWeek: "Mon".."Sun", any case
   std::string time;          // "HH:MM" or "H:MM"
