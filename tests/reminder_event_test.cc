@@ -70,8 +70,8 @@ TEST(ReminderEvent, RefusesWhatAReminderCannotHold) {
              "RECURRENCE-ID:20270302T090000\r\nSUMMARY:y\r\nEND:VEVENT\r\n"),
        "single occurrences"},
       {Event("BEGIN:VEVENT\r\nUID:e\r\n" + start +
-             "RRULE:FREQ=DAILY;INTERVAL=2\r\nSUMMARY:x\r\nEND:VEVENT\r\n"),
-       "2"},
+             "RRULE:FREQ=HOURLY;INTERVAL=2\r\nSUMMARY:x\r\nEND:VEVENT\r\n"),
+       "every 2 hours"},
       {Event(""), "no event"},
       {"no calendar at all", "no calendar"},
   };

@@ -273,13 +273,12 @@ def main():
             check(got.get("Every other day") == "Every 2 days"
                   and got.get("Team lunch") == "Every 2 weeks on Tue", f"{name} lists {got}")
         e = phone.events()["Every other day"]
-        cal = e.icalendar_instance
-        cal.walk("VEVENT")[0]["RRULE"] = icalendar.vRecur.from_ical("FREQ=DAILY;INTERVAL=3")
-        e.data = cal.to_ical().decode()
+        e.data = e.data.replace("FREQ=DAILY;INTERVAL=2", "FREQ=DAILY;INTERVAL=3")
         e.save()
         out = b.sync()
         check("down: changed \"Every other day\"" in out, f"B takes the new rule: {out!r}")
         check(words(b).get("Every other day") == "Every 3 days", f"B lists {words(b)}")
+        a.sync()  # a delete of a reminder changed elsewhere since would lose to the change
         for uid in a.rows().values():
             a.tool("delete", uid)
         a.sync()
