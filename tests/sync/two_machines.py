@@ -89,7 +89,13 @@ class Machine:
 
     def tool(self, command, *args, at="08:00:00", expect=(0,)):
         env = dict(os.environ, FAKETIME_DONT_FAKE_MONOTONIC="1")
-        env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
+        # Under faketime, Qt's network manager now and then leaves its
+        # connection thread to a deleteLater that never runs at exit (its
+        # timed wait for the thread is cut short), and the leak check counts
+        # that thread; the fault test runs the same sync code on the real
+        # clock with the leak check on.
+        env["ASAN_OPTIONS"] = (env.get("ASAN_OPTIONS", "") +
+                               ":verify_asan_link_order=0:detect_leaks=0")
         cmd = ["faketime", f"{DAY} {at}", TOOL, command, self.table, *args]
         run = subprocess.run(cmd, capture_output=True, text=True, env=env, timeout=120)
         check(run.returncode in expect,
