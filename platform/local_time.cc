@@ -4,11 +4,9 @@
 
 namespace mindwick {
 
-SystemTime SystemClock::Now() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
+SystemTime LocalTimeOf(std::time_t moment) {
   tm local{};
-  localtime_r(&ts.tv_sec, &local);
+  localtime_r(&moment, &local);
   SystemTime t;
   t.wYear = static_cast<uint16_t>(local.tm_year + 1900);
   t.wMonth = static_cast<uint16_t>(local.tm_mon + 1);
@@ -18,6 +16,25 @@ SystemTime SystemClock::Now() {
   t.wMinute = static_cast<uint16_t>(local.tm_min);
   // A leap second (tm_sec 60) is shown as 59: the seconds run 0..59 here.
   t.wSecond = static_cast<uint16_t>(local.tm_sec > 59 ? 59 : local.tm_sec);
+  return t;
+}
+
+std::time_t MomentOf(const SystemTime& local) {
+  tm tm{};
+  tm.tm_year = local.wYear - 1900;
+  tm.tm_mon = local.wMonth - 1;
+  tm.tm_mday = local.wDay;
+  tm.tm_hour = local.wHour;
+  tm.tm_min = local.wMinute;
+  tm.tm_sec = local.wSecond;
+  tm.tm_isdst = -1;
+  return std::mktime(&tm);
+}
+
+SystemTime SystemClock::Now() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  SystemTime t = LocalTimeOf(ts.tv_sec);
   t.wMilliseconds = static_cast<uint16_t>(ts.tv_nsec / 1000000);
   return t;
 }

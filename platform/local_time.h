@@ -38,6 +38,12 @@ class SystemClock : public Clock {
   std::optional<std::time_t> Moment() override;
 };
 
+// The local wall-clock time of a moment (a leap second reads as :59), and
+// the moment of a local time as mktime reads it (a time the clock skipped
+// moves on past the change; -1 when it has no moment).
+SystemTime LocalTimeOf(std::time_t moment);
+std::time_t MomentOf(const SystemTime& local);
+
 // Day of week (0 = Sunday) of a proleptic Gregorian date; used where only a
 // date is known. (Not named DayOfWeek: that is a FrequencyKind code.)
 int WeekdayOfDate(int year, int month, int day);

@@ -55,12 +55,10 @@ SystemTime ZoneToLocal(const icaltimetype& wall, icaltimezone* zone) {
   icaltimetype in = wall;
   in.zone = nullptr;
   in.is_date = 0;
-  const std::time_t moment = icaltime_as_timet_with_zone(in, zone);
-  std::tm tm{};
-  localtime_r(&moment, &tm);
-  SystemTime out = CivilFromDays(DayCount(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday));
-  out.wHour = static_cast<uint16_t>(tm.tm_hour);
-  out.wMinute = static_cast<uint16_t>(tm.tm_min);
+  const SystemTime local = LocalTimeOf(icaltime_as_timet_with_zone(in, zone));
+  SystemTime out = CivilFromDays(DayCount(local.wYear, local.wMonth, local.wDay));
+  out.wHour = local.wHour;
+  out.wMinute = local.wMinute;
   return out;
 }
 
