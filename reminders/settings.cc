@@ -42,6 +42,14 @@ void LoadSettings(const std::string& ini_path, Settings* settings) {
   settings->ListHeight = profile.GetInt("General", "ListHeight", 0);
   settings->AllDayMinutes =
       ParseClock(profile.GetString("General", "AllDayTime", "09:00", kMaxSettingPath));
+  settings->SyncUrl = profile.GetString("General", "SyncUrl", "", kMaxSettingText);
+  settings->SyncUser = profile.GetString("General", "SyncUser", "", kMaxSettingText);
+  settings->SyncCalendar = profile.GetString("General", "SyncCalendar", "", kMaxSettingText);
+  settings->SyncPasswordFile =
+      profile.GetString("General", "SyncPasswordFile", "", kMaxSettingText);
+  const int32_t minutes = profile.GetInt("General", "SyncMinutes", kDefaultSyncMinutes);
+  settings->SyncMinutes = minutes < kMinSyncMinutes ? kMinSyncMinutes : minutes;
+  settings->SyncAllowHttp = profile.GetInt("General", "SyncAllowHttp", 0) != 0 ? 1 : 0;
   settings->SoundFile = profile.GetString("GENERAL", "SoundFile", "", kMaxSettingPath);
   settings->HelpFile = profile.GetString("GENERAL", "HelpFile", "", kMaxSettingPath);
   settings->Language = profile.GetString("General", "Language", "", kMaxSettingPath);
@@ -68,6 +76,17 @@ bool SaveSettings(const std::string& ini_path, const Settings& settings) {
       (all_day != kDefaultAllDayMinutes ||
        !profile.GetString("General", "AllDayTime", "", 8).empty())) {
     ok = profile.Set("General", "AllDayTime", ClockText(all_day)) && ok;
+  }
+  // The account's keys once one was ever set, so a file without an account
+  // keeps its form; a removed account leaves SyncUrl empty.
+  if (!settings.SyncUrl.empty() || !profile.GetString("General", "SyncUrl", "", 8).empty()) {
+    ok = profile.Set("General", "SyncUrl", settings.SyncUrl) && ok;
+    ok = profile.Set("General", "SyncUser", settings.SyncUser) && ok;
+    ok = profile.Set("General", "SyncCalendar", settings.SyncCalendar) && ok;
+    ok = profile.Set("General", "SyncPasswordFile", settings.SyncPasswordFile) && ok;
+    ok = profile.Set("General", "SyncMinutes", std::to_string(settings.SyncMinutes.load())) && ok;
+    ok = profile.Set("General", "SyncAllowHttp", std::to_string(settings.SyncAllowHttp.load())) &&
+         ok;
   }
   // A path with a line break cannot be stored; the file keeps its old value.
   ok = profile.Set("General", "SoundFile", settings.SoundFile) && ok;

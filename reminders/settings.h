@@ -16,6 +16,11 @@ inline constexpr int kMaxSettingPath = 127;  // SoundFile, HelpFile
 // in minutes after midnight. The one default for the program, the table
 // tool and the tests.
 inline constexpr int32_t kDefaultAllDayMinutes = 9 * 60;
+// Minutes between two syncs with the calendar server unless the settings
+// say otherwise, and the fewest they may say.
+inline constexpr int32_t kDefaultSyncMinutes = 15;
+inline constexpr int32_t kMinSyncMinutes = 1;
+inline constexpr int kMaxSettingText = 1023;  // SyncUrl, SyncUser, SyncCalendar, SyncPasswordFile
 
 struct Settings {
   std::atomic<int32_t> BGColor{65535};  // red in the low byte, green, then blue
@@ -29,6 +34,15 @@ struct Settings {
   // When a whole-day reminder fires: minutes after midnight ("AllDayTime",
   // stored as HH:MM, 09:00 unless set).
   std::atomic<int32_t> AllDayMinutes{kDefaultAllDayMinutes};
+  // The calendar server account ("SyncUrl" empty: none). The password is
+  // never here: it lives in the desktop's secret store, or in the file
+  // "SyncPasswordFile" names when the user chose one (sync/password_store.h).
+  std::atomic<int32_t> SyncMinutes{kDefaultSyncMinutes};  // between two syncs
+  std::atomic<int32_t> SyncAllowHttp{0};                  // the password over plain http
+  std::string SyncUrl;
+  std::string SyncUser;
+  std::string SyncCalendar;  // empty: "Mindwick"
+  std::string SyncPasswordFile;
   std::string SoundFile;
   std::string HelpFile;
   // The language of the texts ("de", "fr_FR", ...); empty follows the
@@ -40,7 +54,8 @@ struct Settings {
 // SoundFile and HelpFile are cut to kMaxSettingPath characters.
 void LoadSettings(const std::string& ini_path, Settings* settings);
 // Writes BGColor, SleepInterval, PlaySoundFile, SoundFile, Notify,
-// SnoozeSeconds, ListWidth and ListHeight under "General",
+// SnoozeSeconds, ListWidth, ListHeight, AllDayTime and the account's keys
+// (once an account was ever set) under "General",
 // replacing the file atomically. Returns false when the file could not be written.
 bool SaveSettings(const std::string& ini_path, const Settings& settings);
 

@@ -63,9 +63,9 @@ struct LocalReminder {
 
 class Sync {
  public:
-  Sync(TableFile* table, const std::string& state_path, const SyncOptions& options, Clock* clock,
-       FileSystem* fs)
-      : table_(table),
+  Sync(SyncTableAccess* access, const std::string& state_path, const SyncOptions& options,
+       Clock* clock, FileSystem* fs)
+      : access_(access),
         state_path_(state_path),
         options_(options),
         clock_(clock),
@@ -87,6 +87,11 @@ class Sync {
     result_.table_failed = true;
     return Fail("the table failed: " + FailureText(*table_));
   }
+  // The table is taken for each stretch of reading and writing, and let go
+  // while the server is asked; stretches may nest.
+  bool Hold();
+  void Release();
+  std::string Fingerprint();
 
   QUrl UrlOf(const std::string& path) const {
     QUrl url = calendar_;
@@ -146,7 +151,11 @@ class Sync {
     item->name = NameOf(rec);
   }
 
-  TableFile* table_;
+  SyncTableAccess* access_;
+  TableFile* table_ = nullptr;
+  int holds_ = 0;
+  bool seen_ = false;        // the table was read once
+  std::string fingerprint_;  // the table as this sync last left it
   std::string state_path_;
   SyncOptions options_;
   Clock* clock_;
@@ -158,6 +167,48 @@ class Sync {
   std::string new_token_;
   std::vector<LocalReminder> local_;
 };
+
+std::string Sync::Fingerprint() {
+  std::string print;
+  if (table_->Query("", QueryNew) < 0) return "failed";
+  const size_t size = static_cast<size_t>(table_->RowSize());
+  int32_t record = -1;
+  for (const uint8_t* data = table_->First(&record); data != nullptr;
+       data = table_->Next(&record)) {
+    print.append(reinterpret_cast<const char*>(&record), sizeof record);
+    print.append(reinterpret_cast<const char*>(data), size);
+  }
+  if (!table_->WalkReachedEnd()) return "failed";
+  return print;
+}
+
+bool Sync::Hold() {
+  if (holds_++ > 0) return true;
+  std::string why;
+  table_ = access_->Take(&why);
+  if (table_ == nullptr) {
+    holds_ = 0;
+    result_.table_busy = true;
+    return Fail("the reminder table " + why);
+  }
+  // Somebody else wrote the table while this sync waited for the server:
+  // what it read is stale, so it stops and the next sync starts afresh.
+  if (seen_ && Fingerprint() != fingerprint_) {
+    holds_ = 1;
+    Release();
+    result_.table_busy = true;
+    return Fail(std::string("the reminders changed during the sync"));
+  }
+  return true;
+}
+
+void Sync::Release() {
+  if (holds_ == 0 || --holds_ > 0) return;
+  fingerprint_ = Fingerprint();
+  seen_ = true;
+  access_->Release();
+  table_ = nullptr;
+}
 
 bool Sync::LoadLocal() {
   local_.clear();
@@ -395,15 +446,20 @@ bool Sync::FetchAndTake(const std::string& path) {
   std::map<std::string, std::pair<std::string, std::string>> got;
   if (!Fetch({path}, &got)) return false;
   const auto found = got.find(path);
-  if (found == got.end()) return TakeServerDeletion(path);
   // A precondition that failed although the event is as agreed: the server
   // is not to be trusted with this change now.
   const SyncItem* item = ItemByPath(path);
-  if (item != nullptr && !item->kept && item->etag == found->second.first) {
+  if (found != got.end() && item != nullptr && !item->kept &&
+      item->etag == found->second.first) {
     return Fail(
         std::string("the server refused a change (HTTP 412) to an event it did not change"));
   }
-  return TakeServerItem(path, found->second.first, found->second.second);
+  if (!Hold()) return false;
+  const bool ok = found == got.end()
+                      ? TakeServerDeletion(path)
+                      : TakeServerItem(path, found->second.first, found->second.second);
+  Release();
+  return ok;
 }
 
 std::string Sync::EtagAfterPut(const std::string& path, const DavReply& reply) {
@@ -546,17 +602,26 @@ SyncResult Sync::Run() {
   }
   std::map<std::string, std::string> changed;
   std::set<std::string> deleted;
-  bool ok = result_.error.empty() && LoadLocal() && ListChanges(&changed, &deleted);
+  bool ok = result_.error.empty() && Hold();
+  if (ok) {
+    ok = LoadLocal();
+    Release();
+  }
+  ok = ok && ListChanges(&changed, &deleted);
   std::map<std::string, std::pair<std::string, std::string>> got;
   if (ok) {
     std::vector<std::string> paths;
     for (const auto& [path, etag] : changed) paths.push_back(path);
     ok = Fetch(paths, &got);
   }
-  for (auto it = got.begin(); ok && it != got.end(); ++it) {
-    ok = TakeServerItem(it->first, it->second.first, it->second.second);
+  if (ok && (!got.empty() || !deleted.empty())) {
+    ok = Hold();
+    for (auto it = got.begin(); ok && it != got.end(); ++it) {
+      ok = TakeServerItem(it->first, it->second.first, it->second.second);
+    }
+    for (auto it = deleted.begin(); ok && it != deleted.end(); ++it) ok = TakeServerDeletion(*it);
+    Release();
   }
-  for (auto it = deleted.begin(); ok && it != deleted.end(); ++it) ok = TakeServerDeletion(*it);
   ok = ok && SendLocal();
   if (ok) {
     state_.token = new_token_;
@@ -573,10 +638,24 @@ SyncResult Sync::Run() {
 
 }  // namespace
 
+SyncResult SyncTable(SyncTableAccess* access, const std::string& state_path,
+                     const SyncOptions& options, Clock* clock, FileSystem* fs) {
+  Sync sync(access, state_path, options, clock, fs);
+  return sync.Run();
+}
+
 SyncResult SyncTable(TableFile* table, const std::string& state_path, const SyncOptions& options,
                      Clock* clock, FileSystem* fs) {
-  Sync sync(table, state_path, options, clock, fs);
-  return sync.Run();
+  class Held : public SyncTableAccess {
+   public:
+    explicit Held(TableFile* table) : table_(table) {}
+    TableFile* Take(std::string*) override { return table_; }
+    void Release() override {}
+
+   private:
+    TableFile* table_;
+  } held(table);
+  return SyncTable(&held, state_path, options, clock, fs);
 }
 
 }  // namespace mindwick

@@ -14,9 +14,14 @@
 // (events are matched by UID), so a sync stopped at any point ends equal at
 // the next one with nothing lost or doubled.
 //
-// The caller holds the table (its lock file or the program's busy flag) and
-// runs the sync on one thread: the tool's main thread, or a worker thread
-// of the program; it uses no global state and no user interface.
+// The sync takes the table through a SyncTableAccess only while it reads or
+// writes it, never while it waits for the server, so the program's
+// scheduler passes go on during a sync. Each time it takes the table again
+// it checks that nobody changed it meanwhile; when somebody did, it stops
+// (nothing is lost: the next sync starts afresh from both sides) and says
+// to try again soon. It runs on one thread: the tool's main thread, or a
+// worker thread of the program; it uses no global state and no user
+// interface.
 #ifndef MINDWICK_SYNC_CALENDAR_SYNC_H_
 #define MINDWICK_SYNC_CALENDAR_SYNC_H_
 
@@ -49,12 +54,30 @@ struct SyncResult {
   int conflicts = 0;
   std::string error;          // kFailed: why
   bool table_failed = false;  // kFailed because of the table, not the server
+  // kFailed because the table was in use, or changed while the sync waited
+  // for the server: try again soon.
+  bool table_busy = false;
   int requests = 0;           // requests sent to the server
 };
 
 // The prefix of a conflict copy's message.
 inline constexpr const char* kConflictPrefix = "Conflict copy: ";
 
+// Where the sync finds the reminder table.
+class SyncTableAccess {
+ public:
+  virtual ~SyncTableAccess() = default;
+  // The table, held until Release(); nullptr with the reason when it
+  // cannot be had now (in use, or not to be opened).
+  virtual TableFile* Take(std::string* why) = 0;
+  virtual void Release() = 0;
+};
+
+SyncResult SyncTable(SyncTableAccess* access, const std::string& state_path,
+                     const SyncOptions& options, Clock* clock,
+                     FileSystem* fs = FileSystem::Default());
+// The same for a table the caller holds already, for the whole sync (the
+// table tool, under its lock file).
 SyncResult SyncTable(TableFile* table, const std::string& state_path, const SyncOptions& options,
                      Clock* clock, FileSystem* fs = FileSystem::Default());
 

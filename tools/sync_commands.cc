@@ -2,13 +2,11 @@
 
 #include <QCoreApplication>
 
-#include <sys/stat.h>
-
-#include <fstream>
 #include <memory>
 
 #include "reminders/reminder_record.h"
 #include "sync/calendar_sync.h"
+#include "sync/password_store.h"
 #include "sync/sync_state.h"
 #include "table/error_text.h"
 #include "table/table_file.h"
@@ -23,30 +21,6 @@ constexpr const char* kUsage =
     "              [--calendar NAME] [--allow-http] [--timeout SECONDS]\n";
 
 int Usage(std::ostream& err, const std::string& what) { return UsageError(err, what, kUsage); }
-
-// The first line of a file that its owner alone may read; false with the reason.
-bool ReadPassword(const std::string& path, std::string* password, std::string* why) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    *why = "cannot be read";
-    return false;
-  }
-  if ((st.st_mode & 077) != 0) {
-    *why = "may be read by others; make it readable by you alone (chmod 600)";
-    return false;
-  }
-  if (st.st_size > 4096) {
-    *why = "is larger than 4 KiB: no password file";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in || !std::getline(in, *password)) {
-    *why = "cannot be read";
-    return false;
-  }
-  if (!password->empty() && password->back() == '\r') password->pop_back();
-  return true;
-}
 
 int Sync(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
          FileSystem* fs) {
@@ -92,7 +66,7 @@ int Sync(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   options.account.timeout_ms = timeout * 1000;
   if (!password_file.empty()) {
     std::string password, why;
-    if (!ReadPassword(password_file, &password, &why)) {
+    if (!ReadPasswordFile(password_file, &password, &why)) {
       err << "mindwick-table: " << password_file << ": " << why << '\n';
       return kExitFailed;
     }
