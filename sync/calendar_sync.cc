@@ -449,8 +449,7 @@ bool Sync::FetchAndTake(const std::string& path) {
   // A precondition that failed although the event is as agreed: the server
   // is not to be trusted with this change now.
   const SyncItem* item = ItemByPath(path);
-  if (found != got.end() && item != nullptr && !item->kept &&
-      item->etag == found->second.first) {
+  if (found != got.end() && item != nullptr && !item->kept && item->etag == found->second.first) {
     return Fail(
         std::string("the server refused a change (HTTP 412) to an event it did not change"));
   }

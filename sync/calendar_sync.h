@@ -57,7 +57,7 @@ struct SyncResult {
   // kFailed because the table was in use, or changed while the sync waited
   // for the server: try again soon.
   bool table_busy = false;
-  int requests = 0;           // requests sent to the server
+  int requests = 0;  // requests sent to the server
 };
 
 // The prefix of a conflict copy's message.

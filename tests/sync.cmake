@@ -15,3 +15,5 @@ add_test(NAME sync_faults
          COMMAND ${MINDWICK_SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/sync/faults.py
                  $<TARGET_FILE:mindwick-table>)
 set_tests_properties(sync_faults PROPERTIES LABELS sync TIMEOUT 600)
+mindwick_test(sync_table_access_test SOURCES sync_table_access_test.cc
+              LIBS mindwick_sync mindwick_test_support LABELS sync)
