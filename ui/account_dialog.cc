@@ -107,6 +107,8 @@ AccountDialog::AccountDialog(const DialogContext& context, QWidget* parent)
   FitToTexts(this);
 }
 
+AccountDialog::~AccountDialog() { EndLookup(lookup_); }
+
 void AccountDialog::Refuse(const QString& why) {
   status_->setText(why);
   HostOf(context_)->ShowMessage(this, why, MessageIcon::kExclamation, MessageButtons::kOk);
@@ -150,23 +152,23 @@ bool AccountDialog::BuildLookup(LookupAccount* account) {
   return true;
 }
 
-void AccountDialog::SetLooking(bool on, const QString& status) {
-  looking_ = on;
-  find_->setEnabled(!on);
-  if (on) create_->setEnabled(false);
+void AccountDialog::SetLooking(QThread* lookup, const QString& status) {
+  lookup_ = lookup;
+  find_->setEnabled(lookup == nullptr);
+  if (lookup != nullptr) create_->setEnabled(false);
   status_->setText(status);
 }
 
 void AccountDialog::FindClicked() {
   LookupAccount account;
-  if (looking_ || !BuildLookup(&account)) return;
-  SetLooking(true, tr("Looking\u2026"));
-  ListCalendarsLater(account, this, [this](const LookupAnswer& a) { ListAnswered(a); });
+  if (Looking() || !BuildLookup(&account)) return;
+  SetLooking(ListCalendarsLater(account, this, [this](const LookupAnswer& a) { ListAnswered(a); }),
+             tr("Looking\u2026"));
 }
 
 void AccountDialog::ListAnswered(const LookupAnswer& answer) {
   if (!answer.ok) {
-    SetLooking(false, tr("The calendars could not be listed: %1").arg(answer.error));
+    SetLooking(nullptr, tr("The calendars could not be listed: %1").arg(answer.error));
     return;
   }
   home_ = answer.home;
@@ -176,34 +178,34 @@ void AccountDialog::ListAnswered(const LookupAnswer& answer) {
     calendar_->addItem(c.display_name, c.url);
   }
   if (answer.calendars.isEmpty() && !home_.isEmpty()) {
-    calendar_->setCurrentText(kDefaultCalendar);
-    SetLooking(false, tr("The server has no calendar for reminders yet. Create one named "
-                         "\u201cMindwick\u201d?"));
+    calendar_->setCurrentText(wanted);
+    SetLooking(nullptr, tr("The server has no calendar for reminders yet. Create one named "
+                           "\u201cMindwick\u201d?"));
     create_->setEnabled(true);
     return;
   }
   const int at = calendar_->findText(wanted);
   calendar_->setCurrentIndex(at >= 0 ? at : 0);
-  SetLooking(false, tr("Calendars found: %1").arg(answer.calendars.size()));
+  SetLooking(nullptr, tr("Calendars found: %1").arg(answer.calendars.size()));
 }
 
 void AccountDialog::CreateClicked() {
   LookupAccount account;
-  if (looking_ || home_.isEmpty() || !BuildLookup(&account)) return;
-  SetLooking(true, tr("Making the calendar\u2026"));
-  MakeCalendarLater(account, home_, kDefaultCalendar, this,
-                    [this](const LookupAnswer& a) { MakeAnswered(a); });
+  if (Looking() || home_.isEmpty() || !BuildLookup(&account)) return;
+  SetLooking(MakeCalendarLater(account, home_, kDefaultCalendar, this,
+                               [this](const LookupAnswer& a) { MakeAnswered(a); }),
+             tr("Making the calendar\u2026"));
 }
 
 void AccountDialog::MakeAnswered(const LookupAnswer& answer) {
   if (!answer.ok) {
-    SetLooking(false, tr("The calendar could not be made: %1").arg(answer.error));
+    SetLooking(nullptr, tr("The calendar could not be made: %1").arg(answer.error));
     create_->setEnabled(true);
     return;
   }
   calendar_->addItem(kDefaultCalendar, answer.made.url);
   calendar_->setCurrentIndex(calendar_->count() - 1);
-  SetLooking(false, tr("The calendar \u201cMindwick\u201d was made."));
+  SetLooking(nullptr, tr("The calendar \u201cMindwick\u201d was made."));
 }
 
 bool AccountDialog::StorePassword(const QString& user, const QString& host, bool* changed) {

@@ -14,6 +14,8 @@
 #define MINDWICK_UI_ACCOUNT_DIALOG_H_
 
 #include <QDialog>
+#include <QPointer>
+#include <QThread>
 #include <QUrl>
 #include <string>
 
@@ -53,13 +55,14 @@ class AccountDialog : public QDialog {
   static constexpr int kCancelId = 2;
 
   explicit AccountDialog(const DialogContext& context, QWidget* parent = nullptr);
+  ~AccountDialog() override;  // ends a lookup still running
 
   void accept() override;  // Ok: check, store the password and the settings
   void FindClicked();
   void CreateClicked();
   void RemoveClicked();
   // Whether a question to the server is still out (tests wait for it).
-  bool Looking() const { return looking_; }
+  bool Looking() const { return lookup_ != nullptr; }
 
  signals:
   // The account was stored or removed; the program restarts its syncs.
@@ -70,7 +73,7 @@ class AccountDialog : public QDialog {
   // the reason shown.
   bool CheckAddress(QUrl* url);
   bool BuildLookup(LookupAccount* account);
-  void SetLooking(bool on, const QString& status);
+  void SetLooking(QThread* lookup, const QString& status);
   void ListAnswered(const LookupAnswer& answer);
   void MakeAnswered(const LookupAnswer& answer);
   bool StorePassword(const QString& user, const QString& host, bool* changed);
@@ -90,8 +93,8 @@ class AccountDialog : public QDialog {
   QSpinBox* minutes_ = nullptr;
   QCheckBox* password_file_ = nullptr;
   QPushButton* remove_ = nullptr;
-  QUrl home_;  // the home the last listing found, where Create makes one
-  bool looking_ = false;
+  QUrl home_;                 // the home the last listing found, where Create makes one
+  QPointer<QThread> lookup_;  // the question out, or null
 };
 
 }  // namespace mindwick

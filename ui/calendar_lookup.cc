@@ -31,8 +31,8 @@ bool FillPassword(LookupAccount* account, QString* error) {
   return true;
 }
 
-void Start(LookupAccount account, std::function<void(DavClient*, LookupAnswer*)> work,
-           QObject* receiver, LookupDone done) {
+QThread* Start(LookupAccount account, std::function<void(DavClient*, LookupAnswer*)> work,
+               QObject* receiver, LookupDone done) {
   auto answer = std::make_shared<LookupAnswer>();
   QThread* thread = QThread::create([account, work, answer]() mutable {
     if (!FillPassword(&account, &answer->error)) return;
@@ -45,12 +45,13 @@ void Start(LookupAccount account, std::function<void(DavClient*, LookupAnswer*)>
                    [answer, done = std::move(done)] { done(*answer); });
   QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
   thread->start();
+  return thread;
 }
 
 }  // namespace
 
-void ListCalendarsLater(const LookupAccount& account, QObject* receiver, LookupDone done) {
-  Start(
+QThread* ListCalendarsLater(const LookupAccount& account, QObject* receiver, LookupDone done) {
+  return Start(
       account,
       [](DavClient* client, LookupAnswer* answer) {
         answer->ok = ListCalendars(client, &answer->home, &answer->calendars, &answer->error);
@@ -58,15 +59,25 @@ void ListCalendarsLater(const LookupAccount& account, QObject* receiver, LookupD
       receiver, std::move(done));
 }
 
-void MakeCalendarLater(const LookupAccount& account, const QUrl& home, const QString& name,
-                       QObject* receiver, LookupDone done) {
-  Start(
+QThread* MakeCalendarLater(const LookupAccount& account, const QUrl& home, const QString& name,
+                           QObject* receiver, LookupDone done) {
+  return Start(
       account,
       [home, name](DavClient* client, LookupAnswer* answer) {
         answer->home = home;
         answer->ok = MakeCalendar(client, home, name, &answer->made, &answer->error);
       },
       receiver, std::move(done));
+}
+
+void EndLookup(QThread* lookup) {
+  if (lookup == nullptr) return;
+  // Quitting a thread quits every event loop on it, the client's and the
+  // secret store's, and makes each later one return at once: the lookup
+  // ends within a moment with "cannot be reached", an answer nobody reads.
+  lookup->quit();
+  lookup->wait();
+  delete lookup;
 }
 
 }  // namespace mindwick

@@ -2,15 +2,18 @@
 // calendars has the account's home? make one of this name) answered on a
 // worker thread, so the dialog stays responsive while a server is slow or
 // silent. The DavClient is made, used and destroyed on that worker thread;
-// the answer comes back to the receiver's (UI) thread as a queued call. A
-// lookup whose receiver is gone runs to its end (the client's timeout
-// bounds it) and frees itself. Start it from the UI thread.
+// the answer comes back to the receiver's (UI) thread as a queued call, and
+// the thread frees itself after it. The receiver that goes away first ends
+// its lookup with EndLookup: the thread's event loops are quit, so the
+// request in flight is dropped at once, and the thread is joined. Start and
+// end lookups from the UI thread.
 #ifndef MINDWICK_UI_CALENDAR_LOOKUP_H_
 #define MINDWICK_UI_CALENDAR_LOOKUP_H_
 
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QThread>
 #include <QUrl>
 #include <functional>
 #include <string>
@@ -40,11 +43,14 @@ struct LookupAccount {
 
 using LookupDone = std::function<void(const LookupAnswer&)>;
 
-// The home's calendars (ListCalendars).
-void ListCalendarsLater(const LookupAccount& account, QObject* receiver, LookupDone done);
+// The home's calendars (ListCalendars). Returns the worker thread.
+QThread* ListCalendarsLater(const LookupAccount& account, QObject* receiver, LookupDone done);
 // Makes a calendar of this name in the home (MakeCalendar).
-void MakeCalendarLater(const LookupAccount& account, const QUrl& home, const QString& name,
-                       QObject* receiver, LookupDone done);
+QThread* MakeCalendarLater(const LookupAccount& account, const QUrl& home, const QString& name,
+                           QObject* receiver, LookupDone done);
+// Ends a lookup still running (its answer is dropped) and frees its thread;
+// null does nothing.
+void EndLookup(QThread* lookup);
 
 }  // namespace mindwick
 
