@@ -66,7 +66,7 @@ AccountDialog::AccountDialog(const DialogContext& context, QWidget* parent)
   status_ = Place(layout, new QLabel(this), kStatusId, 7, 89, 216, 20);
   status_->setWordWrap(true);
   status_->setAccessibleName(tr("State of the search"));
-  allow_http_ = Place(layout, new QCheckBox(tr("Allow &unencrypted connection"), this),
+  allow_http_ = Place(layout, new QCheckBox(tr("Allow unencrypted co&nnection"), this),
                       kAllowHttpId, 7, 113, 216, 11);
   allow_http_->setAccessibleDescription(
       tr("Sends the password over plain http to a server that is not this computer"));
@@ -129,7 +129,7 @@ bool AccountDialog::CheckAddress(QUrl* url) {
   if (scheme == QLatin1String("http") && !IsLoopbackHost(url->host()) &&
       !allow_http_->isChecked()) {
     Refuse(tr("The password would cross the network unencrypted to %1. Use an https:// address, "
-              "or tick \u201cAllow unencrypted connection\u201d if you trust every network "
+              "or tick “Allow unencrypted connection” if you trust every network "
               "between you and the server.")
                .arg(url->host()));
     return false;
