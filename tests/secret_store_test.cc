@@ -3,7 +3,9 @@
 // MINDWICK_SECRET_STORE=keyring), and a private bus where nothing serves
 // secrets (MINDWICK_SECRET_STORE=none). Run alone, the cases skip.
 #include <QCoreApplication>
+#include <QThread>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,21 @@ TEST_F(SecretStoreTest, KeepsReplacesAndForgetsAPassword) {
   EXPECT_TRUE(missing.password.isEmpty());
   EXPECT_FALSE(missing.error.isEmpty());
   EXPECT_EQ(ReadSecret(other).password, QStringLiteral("bobs"));
+}
+
+// The program's sync thread reads the password: a store's answer must
+// reach a job waiting on a thread other than the main one.
+TEST_F(SecretStoreTest, AWorkerThreadReadsWhatTheMainThreadWrote) {
+  if (Mode() != "keyring") GTEST_SKIP() << "needs tests/sync/secret_store.sh";
+  const QString key = SecretKey(QStringLiteral("cy"), QStringLiteral("[::1]"));
+  ASSERT_TRUE(WriteSecret(key, QStringLiteral("from main")).ok);
+  SecretResult read;
+  std::unique_ptr<QThread> worker(QThread::create([&] { read = ReadSecret(key); }));
+  worker->start();
+  worker->wait();
+  EXPECT_TRUE(read.ok) << read.error.toStdString();
+  EXPECT_EQ(read.password, QStringLiteral("from main"));
+  EXPECT_TRUE(DeleteSecret(key).ok);
 }
 
 TEST_F(SecretStoreTest, SaysSoWhenNoStoreAnswers) {

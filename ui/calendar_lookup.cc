@@ -72,9 +72,11 @@ QThread* MakeCalendarLater(const LookupAccount& account, const QUrl& home, const
 
 void EndLookup(QThread* lookup) {
   if (lookup == nullptr) return;
-  // Quitting a thread quits every event loop on it, the client's and the
-  // secret store's, and makes each later one return at once: the lookup
-  // ends within a moment with "cannot be reached", an answer nobody reads.
+  // Quitting a thread quits every event loop on it (the client's) and makes
+  // each later one return at once; the interruption ends a wait for the
+  // secret store. The lookup ends within a moment with an answer nobody
+  // reads.
+  lookup->requestInterruption();
   lookup->quit();
   lookup->wait();
   delete lookup;
