@@ -249,6 +249,7 @@ TEST_F(AccountDialogTest, OkRefusesAnAddressTheSyncCannotUseAndSaysWhy) {
       {"ftp://dav.example.org/", false, "must begin with https://"},
       {"dav.example.org", false, "must begin with https://"},
       {"https://", false, "must begin with https://"},
+      {"https://ann:secret@dav.example.org/", false, "their own fields"},
       // Accepted addresses get as far as the password.
       {"http://dav.example.org/", true, "Enter the password"},
       {"http://127.0.0.1:5232/", false, "Enter the password"},

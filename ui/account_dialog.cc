@@ -124,6 +124,13 @@ bool AccountDialog::CheckAddress(QUrl* url) {
            "in https://dav.example.org/."));
     return false;
   }
+  // A password in the address would be stored with it in mindwick.ini.
+  if (!url->userInfo().isEmpty()) {
+    Refuse(
+        tr("Put the user name and the password in their own fields, not in the server "
+           "address."));
+    return false;
+  }
   // The same rule the client keeps for every request, said before a
   // password is typed into a connection that would refuse it.
   if (scheme == QLatin1String("http") && !IsLoopbackHost(url->host()) &&
@@ -221,7 +228,7 @@ bool AccountDialog::StorePassword(const QString& user, const QString& host, bool
   }
   const std::string own_file = context_.ini_path.empty() ? "" : PasswordFilePath(context_.ini_path);
   const std::string old_file = settings_->SyncPasswordFile;
-  if (password_file_->isVisible() && password_file_->isEnabled() && password_file_->isChecked()) {
+  if (!password_file_->isHidden() && password_file_->isEnabled() && password_file_->isChecked()) {
     std::string why;
     if (!WritePasswordFile(own_file, password.toStdString(), &why)) {
       Refuse(tr("The password could not be written to\n%1: %2", "%1 the file, %2 why")

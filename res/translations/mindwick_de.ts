@@ -877,6 +877,10 @@
         <source>Allow unencrypted co&amp;nnection</source>
         <translation>U&amp;nverschlüsselte Verbindung erlauben</translation>
     </message>
+    <message>
+        <source>Put the user name and the password in their own fields, not in the server address.</source>
+        <translation>Tragen Sie Benutzername und Passwort in ihre eigenen Felder ein, nicht in die Serveradresse.</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::AlarmPopup</name>

@@ -877,6 +877,10 @@
         <source>Allow unencrypted co&amp;nnection</source>
         <translation>Permitir conexión &amp;no cifrada</translation>
     </message>
+    <message>
+        <source>Put the user name and the password in their own fields, not in the server address.</source>
+        <translation>Escriba el usuario y la contraseña en sus propios campos, no en la dirección del servidor.</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::AlarmPopup</name>

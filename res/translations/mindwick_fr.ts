@@ -877,6 +877,10 @@
         <source>Allow unencrypted co&amp;nnection</source>
         <translation>Autoriser une connexion &amp;non chiffrée</translation>
     </message>
+    <message>
+        <source>Put the user name and the password in their own fields, not in the server address.</source>
+        <translation>Saisissez le nom d&apos;utilisateur et le mot de passe dans leurs propres champs, pas dans l&apos;adresse du serveur.</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::AlarmPopup</name>
