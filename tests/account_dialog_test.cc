@@ -30,6 +30,11 @@ namespace {
 
 using Dialog = AccountDialog;
 
+bool UnderKeyring() {
+  const char* mode = std::getenv("MINDWICK_SECRET_STORE");
+  return mode != nullptr && std::string(mode) == "keyring";
+}
+
 // Radicale with the one user ann:secret, its storage in the test's folder.
 class Radicale {
  public:
@@ -79,8 +84,11 @@ class Radicale {
 class AccountDialogTest : public ReminderTableFixture {
  protected:
   void SetUp() override {
-    // Before the first use of the session bus in this process.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/mindwick-test-bus", 1);
+    // Before the first use of the session bus in this process. Under
+    // tests/sync/secret_store.sh the private bus with its keyring stays.
+    if (!UnderKeyring()) {
+      setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/mindwick-test-bus", 1);
+    }
     ReminderTableFixture::SetUp();
     ini_ = (dir_ / "mindwick.ini").string();
     context_.ini_path = ini_;
@@ -236,6 +244,41 @@ TEST_F(AccountDialogTest, OkKeepsThePasswordInItsOwnFileWhenNoSecretStoreRunsAnd
     EXPECT_FALSE(std::filesystem::exists(PasswordFile()));
     EXPECT_NE(Ini().find("SyncUrl=\n"), std::string::npos) << Ini();
   }
+}
+
+TEST_F(AccountDialogTest, WithASecretStoreOkKeepsThePasswordThereAndRemoveForgetsIt) {
+  if (!UnderKeyring()) GTEST_SKIP() << "needs tests/sync/secret_store.sh";
+  const QString key = SecretKey(QStringLiteral("ann"), QStringLiteral("127.0.0.1"));
+  // The password lived in the dialog's own file before.
+  std::string why;
+  ASSERT_TRUE(WritePasswordFile(PasswordFile(), "old", &why)) << why;
+  settings_.SyncUrl = "http://127.0.0.1:5232/";
+  settings_.SyncUser = "ann";
+  settings_.SyncPasswordFile = PasswordFile();
+  {
+    auto d = Open();
+    auto* file_box = Control<QCheckBox>(d.get(), Dialog::kPasswordFileId);
+    ASSERT_TRUE(file_box->isChecked());
+    file_box->setChecked(false);
+    Control<QLineEdit>(d.get(), Dialog::kPasswordId)->setText(QStringLiteral("new one"));
+    Click(d.get(), Dialog::kOkId);
+    EXPECT_TRUE(host_.messages.empty()) << host_.messages[0].text.toStdString();
+    EXPECT_FALSE(d->isVisible());
+  }
+  EXPECT_EQ(changes_, 1);
+  EXPECT_TRUE(settings_.SyncPasswordFile.empty());
+  EXPECT_FALSE(std::filesystem::exists(PasswordFile())) << "the copy in the file went";
+  EXPECT_EQ(ReadSecret(key).password, QStringLiteral("new one"));
+  EXPECT_EQ(Ini().find("new one"), std::string::npos) << Ini();
+  {
+    auto d = Open();
+    host_.answers.push_back(kAnswerYes);
+    Click(d.get(), Dialog::kRemoveId);
+  }
+  const SecretResult gone = ReadSecret(key);
+  EXPECT_FALSE(gone.ok);
+  EXPECT_FALSE(gone.no_store);
+  EXPECT_TRUE(settings_.SyncUrl.empty());
 }
 
 TEST_F(AccountDialogTest, OkRefusesAnAddressTheSyncCannotUseAndSaysWhy) {

@@ -27,3 +27,11 @@ add_test(NAME sync_secret_store
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/sync/secret_store.sh
                  $<TARGET_FILE:secret_store_test>)
 set_tests_properties(sync_secret_store PROPERTIES LABELS sync TIMEOUT 300)
+if(MINDWICK_GUI)
+  # The calendar server dialog keeping the password in that store.
+  add_test(NAME ui_account_secret_store
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/sync/secret_store.sh
+                   $<TARGET_FILE:account_dialog_test> --gtest_filter=*WithASecretStore*)
+  set_tests_properties(ui_account_secret_store PROPERTIES LABELS "ui" TIMEOUT 300
+                       ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()

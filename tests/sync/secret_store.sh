@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Runs secret_store_test twice, each time on a private session bus of its
+# Runs a test binary (secret_store_test, or the dialog test's cases of the
+# store) twice, each time on a private session bus of its
 # own with HOME and the XDG folders in a scratch folder: once with GNOME
 # Keyring's Secret Service unlocked by a password on its stdin, once with
 # nothing serving secrets. Everything started here is stopped by its pid.
-# usage: secret_store.sh SECRET_STORE_TEST
+# usage: secret_store.sh TEST_BINARY [its arguments]
 set -euo pipefail
 test_binary="$1"
+shift
+test_args=("$@")
 here="$(cd "$(dirname "$0")/.." && pwd)"
 source "$here/e2e/session_bus.sh"
 
@@ -48,7 +51,7 @@ run_on_private_bus() {
       return 1
     fi
   fi
-  MINDWICK_SECRET_STORE="$mode" timeout 120 "$test_binary"
+  MINDWICK_SECRET_STORE="$mode" timeout 120 "$test_binary" "${test_args[@]}"
   local status=$?
   if [ -n "$KEYRING_PID" ]; then
     kill "$KEYRING_PID" 2>/dev/null || true
