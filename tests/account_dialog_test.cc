@@ -293,6 +293,7 @@ TEST_F(AccountDialogTest, OkRefusesAnAddressTheSyncCannotUseAndSaysWhy) {
       {"dav.example.org", false, "must begin with https://"},
       {"https://", false, "must begin with https://"},
       {"https://ann:secret@dav.example.org/", false, "their own fields"},
+      {"https://dav.example.org/very/long/path", false, "at most 1023 characters"},
       // Accepted addresses get as far as the password.
       {"http://dav.example.org/", true, "Enter the password"},
       {"http://127.0.0.1:5232/", false, "Enter the password"},
@@ -302,7 +303,9 @@ TEST_F(AccountDialogTest, OkRefusesAnAddressTheSyncCannotUseAndSaysWhy) {
     SCOPED_TRACE(c.url);
     host_.messages.clear();
     auto d = Open();
-    Fill(d.get(), QString::fromUtf8(c.url), QStringLiteral("ann"), QString());
+    QString url = QString::fromUtf8(c.url);
+    if (url.endsWith(QStringLiteral("/long/path"))) url += QString(1024, QLatin1Char('x'));
+    Fill(d.get(), url, QStringLiteral("ann"), QString());
     Control<QCheckBox>(d.get(), Dialog::kAllowHttpId)->setChecked(c.allow_http);
     Click(d.get(), Dialog::kOkId);
     ASSERT_EQ(host_.messages.size(), 1u);
@@ -310,8 +313,9 @@ TEST_F(AccountDialogTest, OkRefusesAnAddressTheSyncCannotUseAndSaysWhy) {
         << host_.messages[0].text.toStdString();
     EXPECT_EQ(Status(d.get()), host_.messages[0].text);
     EXPECT_TRUE(d->isVisible());
-    if (std::string(c.said).rfind("Enter", 0) != 0) {
-      // Find keeps the same rule before any request.
+    const std::string said = c.said;
+    if (said.rfind("Enter", 0) != 0 && said.find("at most") == std::string::npos) {
+      // Find keeps the address's rules before any request.
       Click(d.get(), Dialog::kFindId);
       EXPECT_FALSE(d->Looking());
       EXPECT_EQ(host_.messages.size(), 2u);

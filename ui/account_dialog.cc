@@ -279,6 +279,16 @@ void AccountDialog::accept() {
   QUrl url;
   if (!CheckAddress(&url)) return;
   const QString user = user_->text().trimmed();
+  // The settings file keeps at most kMaxSettingText bytes of each; a cut
+  // one would name another server, user or calendar at the next start.
+  for (const QString& text : {url.toString(), user, calendar_->currentText().trimmed()}) {
+    if (text.toUtf8().size() > kMaxSettingText) {
+      Refuse(tr("The server address, the user name and the calendar may have at most %1 "
+                "characters each.")
+                 .arg(kMaxSettingText));
+      return;
+    }
+  }
   bool changed = false;
   if (!StorePassword(user, url.host(), &changed)) return;
   QString calendar = calendar_->currentText().trimmed();

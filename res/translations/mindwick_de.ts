@@ -881,6 +881,10 @@
         <source>Put the user name and the password in their own fields, not in the server address.</source>
         <translation>Tragen Sie Benutzername und Passwort in ihre eigenen Felder ein, nicht in die Serveradresse.</translation>
     </message>
+    <message>
+        <source>The server address, the user name and the calendar may have at most %1 characters each.</source>
+        <translation>Serveradresse, Benutzername und Kalender dürfen je höchstens %1 Zeichen haben.</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::AlarmPopup</name>

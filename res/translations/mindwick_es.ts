@@ -881,6 +881,10 @@
         <source>Put the user name and the password in their own fields, not in the server address.</source>
         <translation>Escriba el usuario y la contraseña en sus propios campos, no en la dirección del servidor.</translation>
     </message>
+    <message>
+        <source>The server address, the user name and the calendar may have at most %1 characters each.</source>
+        <translation>La dirección del servidor, el usuario y el calendario pueden tener como máximo %1 caracteres cada uno.</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::AlarmPopup</name>

@@ -881,6 +881,10 @@
         <source>Put the user name and the password in their own fields, not in the server address.</source>
         <translation>Saisissez le nom d&apos;utilisateur et le mot de passe dans leurs propres champs, pas dans l&apos;adresse du serveur.</translation>
     </message>
+    <message>
+        <source>The server address, the user name and the calendar may have at most %1 characters each.</source>
+        <translation>L&apos;adresse du serveur, le nom d&apos;utilisateur et l&apos;agenda peuvent avoir au plus %1 caractères chacun.</translation>
+    </message>
 </context>
 <context>
     <name>mindwick::AlarmPopup</name>
