@@ -65,9 +65,10 @@ QString StatusProblem(const char* step, int status) {
   return QStringLiteral("%1 while %2 (HTTP %3)").arg(what, QLatin1String(step)).arg(status);
 }
 
-bool FindCalendar(DavClient* client, const QString& name_given, FoundCalendar* found,
-                  QString* error) {
-  const QString name = name_given.isEmpty() ? QStringLiteral("Mindwick") : name_given;
+bool ListCalendars(DavClient* client, QUrl* home_url, QList<ListedCalendar>* calendars,
+                   QString* error) {
+  calendars->clear();
+  *home_url = QUrl();
   QUrl given = client->Account().url;
   if (given.path().isEmpty()) given.setPath(QStringLiteral("/"));
   Multistatus ms;
@@ -76,8 +77,9 @@ bool FindCalendar(DavClient* client, const QString& name_given, FoundCalendar* f
   if (Propfind(client, given, "0", &ms, error, &status)) {
     for (const DavResponse& r : ms.responses) {
       if (r.calendar) {
-        found->url = given;
-        found->url.setPath(WithSlash(given.path()));
+        QUrl url = given;
+        url.setPath(WithSlash(given.path()));
+        calendars->append({url, r.display_name.isEmpty() ? LastSegment(url) : r.display_name});
         return true;
       }
       if (!r.principal.isEmpty()) principal = r.principal;
@@ -115,21 +117,21 @@ bool FindCalendar(DavClient* client, const QString& name_given, FoundCalendar* f
       return false;
     }
   }
-  const QUrl home_url = Resolve(base, home);
-  if (!Propfind(client, home_url, "1", &ms, error)) return false;
+  *home_url = Resolve(base, home);
+  if (!Propfind(client, *home_url, "1", &ms, error)) return false;
   for (const DavResponse& r : ms.responses) {
     if (!r.calendar) continue;
     if (!r.components.isEmpty() && !r.components.contains(QStringLiteral("VEVENT"))) continue;
-    const QUrl url = Resolve(home_url, r.href);
-    if (SamePath(url, home_url)) continue;
-    const QString shown = r.display_name.isEmpty() ? LastSegment(url) : r.display_name;
-    if (shown == name || LastSegment(url) == name) {
-      found->url = url;
-      found->url.setPath(WithSlash(url.path()));
-      return true;
-    }
+    QUrl url = Resolve(*home_url, r.href);
+    if (SamePath(url, *home_url)) continue;
+    url.setPath(WithSlash(url.path()));
+    calendars->append({url, r.display_name.isEmpty() ? LastSegment(url) : r.display_name});
   }
-  // None of that name: it is made, under a path of plain letters.
+  return true;
+}
+
+bool MakeCalendar(DavClient* client, const QUrl& home_url, const QString& name,
+                  FoundCalendar* found, QString* error) {
   QString segment;
   for (const QChar c : name.toLower()) {
     if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
@@ -140,7 +142,7 @@ bool FindCalendar(DavClient* client, const QString& name_given, FoundCalendar* f
   if (segment.isEmpty()) segment = QStringLiteral("mindwick");
   QUrl target = home_url;
   target.setPath(WithSlash(home_url.path()) + segment + QLatin1Char('/'));
-  QString display = name.toHtmlEscaped();
+  const QString display = name.toHtmlEscaped();
   const QByteArray body =
       "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
       "<c:mkcalendar xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:set><d:prop>"
@@ -161,6 +163,27 @@ bool FindCalendar(DavClient* client, const QString& name_given, FoundCalendar* f
   found->url = target;
   found->created = true;
   return true;
+}
+
+bool FindCalendar(DavClient* client, const QString& name_given, FoundCalendar* found,
+                  QString* error) {
+  const QString name = name_given.isEmpty() ? QStringLiteral("Mindwick") : name_given;
+  QUrl home_url;
+  QList<ListedCalendar> calendars;
+  if (!ListCalendars(client, &home_url, &calendars, error)) return false;
+  if (home_url.isEmpty()) {
+    // The address names a calendar itself: that one, whatever its name.
+    found->url = calendars.front().url;
+    return true;
+  }
+  for (const ListedCalendar& c : calendars) {
+    if (c.display_name == name || LastSegment(c.url) == name) {
+      found->url = c.url;
+      return true;
+    }
+  }
+  // None of that name: it is made.
+  return MakeCalendar(client, home_url, name, found, error);
 }
 
 }  // namespace mindwick

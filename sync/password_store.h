@@ -1,9 +1,10 @@
 // PasswordStore: where a calendar account's password lives. Never in
 // mindwick.ini: in the desktop's secret store (the Secret Service, through
 // QtKeychain), or, where none runs and the user chose it, in a file that its
-// owner alone may read. The secret store's calls wait for its answer in a
-// local event loop, so they may run on any thread that can run one (the UI
-// thread, the sync thread), one call at a time per thread; the file
+// owner alone may read. The secret store's calls run on a thread of the
+// store's own and wait for its answer (at most a timeout, or until the
+// caller's thread is asked to stop), so they may be called from any thread
+// (the UI thread, the sync thread) and need a QCoreApplication; the file
 // functions are plain calls and safe on any thread.
 #ifndef MINDWICK_SYNC_PASSWORD_STORE_H_
 #define MINDWICK_SYNC_PASSWORD_STORE_H_

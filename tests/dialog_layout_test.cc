@@ -99,8 +99,9 @@ TEST(DialogLayoutTest, ControlsStandAtTheirTemplateRectanglesAtAnyFontSize) {
 
     int years = 0;
     OptionsDialog options(nullptr, &years, context);
-    // 17 units more for the time of whole-day reminders.
-    ExpectTemplate(&options, 175, 151,
+    // 17 units more for the time of whole-day reminders, 17 more for the
+    // calendar server.
+    ExpectTemplate(&options, 175, 168,
                    {{1027, 8, 7, 7, 7},
                     {1032, 9, 33, 95, 23},
                     {1033, 108, 39, 56, 12},
@@ -109,9 +110,10 @@ TEST(DialogLayoutTest, ControlsStandAtTheirTemplateRectanglesAtAnyFontSize) {
                     {1029, 156, 81, 12, 12},
                     {1041, 8, 98, 150, 11},
                     {1048, 82, 112, 52, 14},
-                    {1, 41, 130, 30, 14},
-                    {1017, 73, 130, 30, 14},
-                    {1034, 105, 130, 30, 14}});
+                    {1049, 8, 129, 80, 14},
+                    {1, 41, 147, 30, 14},
+                    {1017, 73, 147, 30, 14},
+                    {1034, 105, 147, 30, 14}});
 
     RuleEditorDialog rule("", {2027, 3, 16}, context);
     ExpectTemplate(&rule, 189, 162,

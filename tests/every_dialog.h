@@ -12,6 +12,7 @@
 #include "app/about_dialog.h"
 #include "app/exit_confirm_dialog.h"
 #include "tests/ui_test_support.h"
+#include "ui/account_dialog.h"
 #include "ui/date_picker_dialog.h"
 #include "ui/options_dialog.h"
 #include "ui/reminder_edit_dialog.h"
@@ -49,6 +50,9 @@ inline void ForEachDialog(const DialogContext& context, bool with_new_form,
   OptionsDialog options(list.Table(), &years, context);
   options.show();
   check("options", &options);
+  AccountDialog account(context);
+  account.show();
+  check("calendar server", &account);
   AboutDialog about;
   about.show();
   check("about", &about);

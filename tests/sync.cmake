@@ -17,3 +17,21 @@ add_test(NAME sync_faults
 set_tests_properties(sync_faults PROPERTIES LABELS sync TIMEOUT 600)
 mindwick_test(sync_table_access_test SOURCES sync_table_access_test.cc
               LIBS mindwick_sync mindwick_test_support LABELS sync)
+# The account's password in a real secret store (GNOME Keyring on a private
+# session bus) and on a bus where none answers.
+add_executable(secret_store_test secret_store_test.cc)
+target_link_libraries(secret_store_test PRIVATE mindwick_sync GTest::gtest GTest::gtest_main)
+target_include_directories(secret_store_test PRIVATE ${PROJECT_SOURCE_DIR})
+mindwick_warnings(secret_store_test)
+add_test(NAME sync_secret_store
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/sync/secret_store.sh
+                 $<TARGET_FILE:secret_store_test>)
+set_tests_properties(sync_secret_store PROPERTIES LABELS sync TIMEOUT 300)
+if(MINDWICK_GUI)
+  # The calendar server dialog keeping the password in that store.
+  add_test(NAME ui_account_secret_store
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/sync/secret_store.sh
+                   $<TARGET_FILE:account_dialog_test> --gtest_filter=*WithASecretStore*)
+  set_tests_properties(ui_account_secret_store PROPERTIES LABELS "ui" TIMEOUT 300
+                       ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()

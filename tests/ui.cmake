@@ -17,6 +17,9 @@ if(MINDWICK_GUI)
                 LABELS ui)
   mindwick_test(increment_years_test SOURCES increment_years_test.cc
                 LIBS ${MINDWICK_UI_TEST_LIBS} LABELS ui)
+  # The calendar server dialog, against a Radicale on 127.0.0.1.
+  mindwick_test(account_dialog_test SOURCES account_dialog_test.cc
+                LIBS ${MINDWICK_UI_TEST_LIBS} mindwick_sync LABELS ui)
 
   # Every dialog in every language: texts fit, nothing left in English.
   mindwick_test(translations_test SOURCES translations_test.cc

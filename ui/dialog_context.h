@@ -44,6 +44,9 @@ struct DialogContext {
   };
   std::vector<Command> commands;
   std::function<void(int)> run_command;
+  // Called when the calendar server dialog stored or removed the account,
+  // so the program restarts its syncs on the new settings; may be empty.
+  std::function<void()> account_changed;
 };
 
 }  // namespace mindwick

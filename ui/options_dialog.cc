@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "text/utf8.h"
+#include "ui/account_dialog.h"
 #include "ui/bitmaps.h"
 #include "ui/color_button.h"
 #include "ui/dialog_host.h"
@@ -28,6 +29,21 @@ constexpr int kMaxInterval = 300;
 
 }  // namespace
 
+bool WriteSettingsFile(const DialogContext& context, QWidget* parent) {
+  if (context.ini_path.empty()) return true;
+  errno = 0;
+  if (SaveSettings(context.ini_path, *context.settings)) return true;
+  const int error = errno;
+  const QString path = QString::fromStdString(context.ini_path);
+  const QString text =
+      error != 0
+          ? OptionsDialog::tr("The settings could not be written to\n%1: %2", "%1 the file, %2 why")
+                .arg(path, QString::fromLocal8Bit(std::strerror(error)))
+          : OptionsDialog::tr("The settings could not be written to\n%1").arg(path);
+  HostOf(context)->ShowMessage(parent, text, MessageIcon::kExclamation, MessageButtons::kOk);
+  return false;
+}
+
 OptionsDialog::OptionsDialog(TableFile* table, int* years_incremented, const DialogContext& context,
                              QWidget* parent)
     : QDialog(parent),
@@ -38,7 +54,7 @@ OptionsDialog::OptionsDialog(TableFile* table, int* years_incremented, const Dia
   *years_incremented_ = 0;
   setWindowTitle(tr("Options"));
   DialogLayout layout(this);
-  layout.SetClientSize(175, 151);
+  layout.SetClientSize(175, 168);
 
   auto* increment = Place(layout, new QPushButton(this), kIncrementId, 8, 7, 7, 7);
   increment->setEnabled(table_ != nullptr);
@@ -78,9 +94,13 @@ OptionsDialog::OptionsDialog(TableFile* table, int* years_incremented, const Dia
   all_day_time_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   all_day_time_->setAccessibleName(tr("All-day reminders at"));
   all_day_label->setBuddy(all_day_time_);
-  auto* ok = Place(layout, new QPushButton(tr("&Ok"), this), kOkId, 41, 130, 30, 14);
-  color_ = Place(layout, new ColorButton(this), kColorId, 73, 130, 30, 14);
-  auto* help = Place(layout, new QPushButton(tr("&Help"), this), kHelpId, 105, 130, 30, 14);
+  // The calendar server account, on a row of its own above the buttons.
+  auto* server = Place(layout, new QPushButton(tr("Calendar &server\u2026"), this),
+                       kCalendarServerId, 8, 129, 80, 14);
+  server->setAccessibleDescription(tr("The calendar server the reminders are synchronised with"));
+  auto* ok = Place(layout, new QPushButton(tr("&Ok"), this), kOkId, 41, 147, 30, 14);
+  color_ = Place(layout, new ColorButton(this), kColorId, 73, 147, 30, 14);
+  auto* help = Place(layout, new QPushButton(tr("&Help"), this), kHelpId, 105, 147, 30, 14);
   color_->setAccessibleDescription(tr("The background colour of the reminder window"));
   ok->setDefault(true);
 
@@ -90,6 +110,7 @@ OptionsDialog::OptionsDialog(TableFile* table, int* years_incremented, const Dia
   connect(color_, &QPushButton::clicked, this, &OptionsDialog::ColorClicked);
   connect(help, &QPushButton::clicked, this, &OptionsDialog::ShowHelp);
   connect(ok, &QPushButton::clicked, this, &OptionsDialog::accept);
+  connect(server, &QPushButton::clicked, this, &OptionsDialog::CalendarServerClicked);
   color_->SetColor(settings_->BGColor.load());
   play_sound_->setChecked(settings_->PlaySoundFile.load() != 0);
   notify_->setChecked(settings_->Notify.load() != 0);
@@ -155,6 +176,14 @@ void OptionsDialog::ShowHelp() {
   if (context_.show_help) context_.show_help(kHelpOptions);
 }
 
+void OptionsDialog::CalendarServerClicked() {
+  AccountDialog account(context_, this);
+  connect(&account, &AccountDialog::AccountChanged, this, [this] {
+    if (context_.account_changed) context_.account_changed();
+  });
+  HostOf(context_)->RunModal(&account);
+}
+
 void OptionsDialog::accept() {
   bool on = play_sound_->isChecked();
   settings_->PlaySoundFile.store(on ? 1 : 0);
@@ -166,18 +195,7 @@ void OptionsDialog::accept() {
   settings_->Notify.store(notify_->isChecked() ? 1 : 0);
   const QTime all_day = all_day_time_->time();
   settings_->AllDayMinutes.store(all_day.hour() * 60 + all_day.minute());
-  if (!context_.ini_path.empty()) {
-    errno = 0;
-    if (!SaveSettings(context_.ini_path, *settings_)) {
-      const int error = errno;
-      const QString path = QString::fromStdString(context_.ini_path);
-      const QString text =
-          error != 0 ? tr("The settings could not be written to\n%1: %2", "%1 the file, %2 why")
-                           .arg(path, QString::fromLocal8Bit(std::strerror(error)))
-                     : tr("The settings could not be written to\n%1").arg(path);
-      HostOf(context_)->ShowMessage(this, text, MessageIcon::kExclamation, MessageButtons::kOk);
-    }
-  }
+  WriteSettingsFile(context_, this);
   QDialog::accept();
 }
 

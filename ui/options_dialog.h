@@ -6,7 +6,9 @@
 // also writes them to the settings file at once (atomically), so a crash
 // later loses nothing; a failed write is shown and retried at exit. Escape
 // and the close box cancel. The interval label follows the trackbar however
-// it is moved. UI thread only.
+// it is moved. "Calendar server…" opens the account dialog
+// (ui/account_dialog.h), which writes its own settings at its Ok. UI thread
+// only.
 #ifndef MINDWICK_UI_OPTIONS_DIALOG_H_
 #define MINDWICK_UI_OPTIONS_DIALOG_H_
 
@@ -32,6 +34,10 @@ inline constexpr const char* kSoundPathTooLongText =
                       "The path of this sound file is too long.\nPlease choose a file whose full "
                       "path has at most 127 characters.");
 
+// Writes the settings to the context's settings file (nothing when it names
+// none); a failed write is shown. False when it failed.
+bool WriteSettingsFile(const DialogContext& context, QWidget* parent);
+
 class OptionsDialog : public QDialog {
   Q_OBJECT
 
@@ -47,6 +53,7 @@ class OptionsDialog : public QDialog {
   static constexpr int kHelpId = 1034;
   static constexpr int kNotifyId = 1041;
   static constexpr int kAllDayTimeId = 1048;
+  static constexpr int kCalendarServerId = 1049;
 
   // table may be null (the reminder table did not open): the year increment
   // is then unavailable. *years_incremented is set to 0 here.
@@ -61,6 +68,7 @@ class OptionsDialog : public QDialog {
   void BrowseClicked();
   void ColorClicked();
   void ShowHelp();
+  void CalendarServerClicked();
 
  private:
   TableFile* table_;

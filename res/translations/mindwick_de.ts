@@ -721,6 +721,172 @@
     </message>
 </context>
 <context>
+    <name>mindwick::AccountDialog</name>
+    <message>
+        <source>Calendar server</source>
+        <translation>Kalenderserver</translation>
+    </message>
+    <message>
+        <source>Server &amp;address:</source>
+        <translation>Server&amp;adresse:</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Serveradresse</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar:</source>
+        <translation>&amp;Kalender:</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>&amp;Find calendars</source>
+        <translation>Kalender &amp;finden</translation>
+    </message>
+    <message>
+        <source>Create “Mindwick”</source>
+        <translation>„Mindwick“ anlegen</translation>
+    </message>
+    <message>
+        <source>State of the search</source>
+        <translation>Stand der Suche</translation>
+    </message>
+    <message>
+        <source>Sends the password over plain http to a server that is not this computer</source>
+        <translation>Sendet das Passwort über einfaches http an einen Server, der nicht dieser Rechner ist</translation>
+    </message>
+    <message>
+        <source>Sync &amp;every</source>
+        <translation>Abgl&amp;eich alle</translation>
+    </message>
+    <message>
+        <source>Sync every N minutes</source>
+        <translation>Abgleich alle N Minuten</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the password in a file readable by you alone</source>
+        <translation>Passwort in einer nur für Sie lesbaren &amp;Datei aufbewahren</translation>
+    </message>
+    <message>
+        <source>&amp;Remove account</source>
+        <translation>Konto entfe&amp;rnen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>(stored; type to change)</source>
+        <translation>(gespeichert; zum Ändern eintippen)</translation>
+    </message>
+    <message>
+        <source>The server address must begin with https:// (or http://) and name the server, as in https://dav.example.org/.</source>
+        <translation>Die Serveradresse muss mit https:// (oder http://) beginnen und den Server nennen, etwa https://dav.example.org/.</translation>
+    </message>
+    <message>
+        <source>Looking…</source>
+        <translation>Suche läuft…</translation>
+    </message>
+    <message>
+        <source>The calendars could not be listed: %1</source>
+        <translation>Die Kalender konnten nicht aufgelistet werden: %1</translation>
+    </message>
+    <message>
+        <source>The server has no calendar for reminders yet. Create one named “Mindwick”?</source>
+        <translation>Der Server hat noch keinen Kalender für Erinnerungen. Einen namens „Mindwick“ anlegen?</translation>
+    </message>
+    <message>
+        <source>Calendars found: %1</source>
+        <translation>Gefundene Kalender: %1</translation>
+    </message>
+    <message>
+        <source>Making the calendar…</source>
+        <translation>Kalender wird angelegt…</translation>
+    </message>
+    <message>
+        <source>The calendar could not be made: %1</source>
+        <translation>Der Kalender konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The calendar “Mindwick” was made.</source>
+        <translation>Der Kalender „Mindwick“ wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Enter the password of this account.</source>
+        <translation>Geben Sie das Passwort dieses Kontos ein.</translation>
+    </message>
+    <message>
+        <source>The password could not be written to
+%1: %2</source>
+        <comment>%1 the file, %2 why</comment>
+        <translation>Das Passwort konnte nicht geschrieben werden in
+%1: %2</translation>
+    </message>
+    <message>
+        <source>No secret store runs on this desktop, so the password cannot be kept. Start one (such as GNOME Keyring) and press Ok again.</source>
+        <translation>Auf diesem Desktop läuft kein Passwortspeicher, daher kann das Passwort nicht aufbewahrt werden. Starten Sie einen (etwa GNOME Keyring) und drücken Sie erneut OK.</translation>
+    </message>
+    <message>
+        <source>No secret store runs on this desktop. Tick “Keep the password in a file readable by you alone” to keep it in a file beside the settings, or start a secret store (such as GNOME Keyring) and press Ok again.</source>
+        <translation>Auf diesem Desktop läuft kein Passwortspeicher. Kreuzen Sie „Passwort in einer nur für Sie lesbaren Datei aufbewahren“ an, um es in einer Datei neben den Einstellungen aufzubewahren, oder starten Sie einen Passwortspeicher (etwa GNOME Keyring) und drücken Sie erneut OK.</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the secret store: %1</source>
+        <translation>Das Passwort konnte nicht im Passwortspeicher aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>Enter the server address, or press “Remove account” to stop synchronising.</source>
+        <translation>Geben Sie die Serveradresse ein, oder drücken Sie „Konto entfernen“, um den Abgleich zu beenden.</translation>
+    </message>
+    <message>
+        <source>Remove the calendar server account? The reminders stay on this computer; they are no longer synchronised.</source>
+        <translation>Das Konto des Kalenderservers entfernen? Die Erinnerungen bleiben auf diesem Rechner; sie werden nicht mehr abgeglichen.</translation>
+    </message>
+    <message>
+        <source>The password would cross the network unencrypted to %1. Use an https:// address, or tick “Allow unencrypted connection” if you trust every network between you and the server.</source>
+        <translation>Das Passwort ginge unverschlüsselt über das Netz an %1. Verwenden Sie eine https://-Adresse, oder kreuzen Sie „Unverschlüsselte Verbindung erlauben“ an, wenn Sie jedem Netz zwischen Ihnen und dem Server vertrauen.</translation>
+    </message>
+    <message>
+        <source>Allow unencrypted co&amp;nnection</source>
+        <translation>U&amp;nverschlüsselte Verbindung erlauben</translation>
+    </message>
+    <message>
+        <source>Put the user name and the password in their own fields, not in the server address.</source>
+        <translation>Tragen Sie Benutzername und Passwort in ihre eigenen Felder ein, nicht in die Serveradresse.</translation>
+    </message>
+    <message>
+        <source>The server address, the user name and the calendar may have at most %1 characters each.</source>
+        <translation>Serveradresse, Benutzername und Kalender dürfen je höchstens %1 Zeichen haben.</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::AlarmPopup</name>
     <message>
         <source>Snooze &amp;5 minutes</source>
@@ -1022,6 +1188,14 @@ Bitte wählen Sie eine Datei, deren voller Pfad höchstens 127 Zeichen hat.</tra
     <message>
         <source>All-day reminders at</source>
         <translation>Ganztägige Erinnerungen um</translation>
+    </message>
+    <message>
+        <source>Calendar &amp;server…</source>
+        <translation>Kalender&amp;server…</translation>
+    </message>
+    <message>
+        <source>The calendar server the reminders are synchronised with</source>
+        <translation>Der Kalenderserver, mit dem die Erinnerungen abgeglichen werden</translation>
     </message>
 </context>
 <context>

@@ -721,6 +721,172 @@
     </message>
 </context>
 <context>
+    <name>mindwick::AccountDialog</name>
+    <message>
+        <source>Calendar server</source>
+        <translation>Servidor de calendario</translation>
+    </message>
+    <message>
+        <source>Server &amp;address:</source>
+        <translation>&amp;Dirección del servidor:</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Dirección del servidor</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Usuario:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Con&amp;traseña:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar:</source>
+        <translation>&amp;Calendario:</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>&amp;Find calendars</source>
+        <translation>&amp;Buscar calendarios</translation>
+    </message>
+    <message>
+        <source>Create “Mindwick”</source>
+        <translation>Crear «Mindwick»</translation>
+    </message>
+    <message>
+        <source>State of the search</source>
+        <translation>Estado de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Sends the password over plain http to a server that is not this computer</source>
+        <translation>Envía la contraseña por http sin cifrar a un servidor que no es este equipo</translation>
+    </message>
+    <message>
+        <source>Sync &amp;every</source>
+        <translation>Sincroni&amp;zar cada</translation>
+    </message>
+    <message>
+        <source>Sync every N minutes</source>
+        <translation>Sincronizar cada N minutos</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the password in a file readable by you alone</source>
+        <translation>&amp;Guardar la contraseña en un archivo que solo usted puede leer</translation>
+    </message>
+    <message>
+        <source>&amp;Remove account</source>
+        <translation>&amp;Quitar la cuenta</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>(stored; type to change)</source>
+        <translation>(guardada; escriba para cambiarla)</translation>
+    </message>
+    <message>
+        <source>The server address must begin with https:// (or http://) and name the server, as in https://dav.example.org/.</source>
+        <translation>La dirección del servidor debe empezar por https:// (o http://) y nombrar el servidor, como https://dav.example.org/.</translation>
+    </message>
+    <message>
+        <source>Looking…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>The calendars could not be listed: %1</source>
+        <translation>No se pudieron listar los calendarios: %1</translation>
+    </message>
+    <message>
+        <source>The server has no calendar for reminders yet. Create one named “Mindwick”?</source>
+        <translation>El servidor aún no tiene un calendario para recordatorios. ¿Crear uno llamado «Mindwick»?</translation>
+    </message>
+    <message>
+        <source>Calendars found: %1</source>
+        <translation>Calendarios encontrados: %1</translation>
+    </message>
+    <message>
+        <source>Making the calendar…</source>
+        <translation>Creando el calendario…</translation>
+    </message>
+    <message>
+        <source>The calendar could not be made: %1</source>
+        <translation>No se pudo crear el calendario: %1</translation>
+    </message>
+    <message>
+        <source>The calendar “Mindwick” was made.</source>
+        <translation>Se creó el calendario «Mindwick».</translation>
+    </message>
+    <message>
+        <source>Enter the password of this account.</source>
+        <translation>Escriba la contraseña de esta cuenta.</translation>
+    </message>
+    <message>
+        <source>The password could not be written to
+%1: %2</source>
+        <comment>%1 the file, %2 why</comment>
+        <translation>No se pudo escribir la contraseña en
+%1: %2</translation>
+    </message>
+    <message>
+        <source>No secret store runs on this desktop, so the password cannot be kept. Start one (such as GNOME Keyring) and press Ok again.</source>
+        <translation>No hay ningún almacén de secretos en este escritorio, así que la contraseña no se puede guardar. Inicie uno (como GNOME Keyring) y pulse Aceptar de nuevo.</translation>
+    </message>
+    <message>
+        <source>No secret store runs on this desktop. Tick “Keep the password in a file readable by you alone” to keep it in a file beside the settings, or start a secret store (such as GNOME Keyring) and press Ok again.</source>
+        <translation>No hay ningún almacén de secretos en este escritorio. Marque «Guardar la contraseña en un archivo que solo usted puede leer» para guardarla en un archivo junto a la configuración, o inicie un almacén de secretos (como GNOME Keyring) y pulse Aceptar de nuevo.</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the secret store: %1</source>
+        <translation>No se pudo guardar la contraseña en el almacén de secretos: %1</translation>
+    </message>
+    <message>
+        <source>Enter the server address, or press “Remove account” to stop synchronising.</source>
+        <translation>Escriba la dirección del servidor, o pulse «Quitar la cuenta» para dejar de sincronizar.</translation>
+    </message>
+    <message>
+        <source>Remove the calendar server account? The reminders stay on this computer; they are no longer synchronised.</source>
+        <translation>¿Quitar la cuenta del servidor de calendario? Los recordatorios se quedan en este equipo; ya no se sincronizan.</translation>
+    </message>
+    <message>
+        <source>The password would cross the network unencrypted to %1. Use an https:// address, or tick “Allow unencrypted connection” if you trust every network between you and the server.</source>
+        <translation>La contraseña viajaría sin cifrar por la red hasta %1. Use una dirección https://, o marque «Permitir conexión no cifrada» si confía en cada red entre usted y el servidor.</translation>
+    </message>
+    <message>
+        <source>Allow unencrypted co&amp;nnection</source>
+        <translation>Permitir conexión &amp;no cifrada</translation>
+    </message>
+    <message>
+        <source>Put the user name and the password in their own fields, not in the server address.</source>
+        <translation>Escriba el usuario y la contraseña en sus propios campos, no en la dirección del servidor.</translation>
+    </message>
+    <message>
+        <source>The server address, the user name and the calendar may have at most %1 characters each.</source>
+        <translation>La dirección del servidor, el usuario y el calendario pueden tener como máximo %1 caracteres cada uno.</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::AlarmPopup</name>
     <message>
         <source>Snooze &amp;5 minutes</source>
@@ -1022,6 +1188,14 @@ Elija un archivo cuya ruta completa tenga como máximo 127 caracteres.</translat
     <message>
         <source>All-day reminders at</source>
         <translation>Recordatorios de todo el día a las</translation>
+    </message>
+    <message>
+        <source>Calendar &amp;server…</source>
+        <translation>&amp;Servidor de calendario…</translation>
+    </message>
+    <message>
+        <source>The calendar server the reminders are synchronised with</source>
+        <translation>El servidor de calendario con el que se sincronizan los recordatorios</translation>
     </message>
 </context>
 <context>

@@ -721,6 +721,172 @@
     </message>
 </context>
 <context>
+    <name>mindwick::AccountDialog</name>
+    <message>
+        <source>Calendar server</source>
+        <translation>Serveur d&apos;agenda</translation>
+    </message>
+    <message>
+        <source>Server &amp;address:</source>
+        <translation>&amp;Adresse du serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>Nom d&apos;&amp;utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Mot de &amp;passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar:</source>
+        <translation>A&amp;genda&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>&amp;Find calendars</source>
+        <translation>&amp;Chercher les agendas</translation>
+    </message>
+    <message>
+        <source>Create “Mindwick”</source>
+        <translation>Créer «&#xa0;Mindwick&#xa0;»</translation>
+    </message>
+    <message>
+        <source>State of the search</source>
+        <translation>État de la recherche</translation>
+    </message>
+    <message>
+        <source>Sends the password over plain http to a server that is not this computer</source>
+        <translation>Envoie le mot de passe en http simple à un serveur qui n&apos;est pas cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Sync &amp;every</source>
+        <translation>Synchroniser &amp;toutes les</translation>
+    </message>
+    <message>
+        <source>Sync every N minutes</source>
+        <translation>Synchroniser toutes les N minutes</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the password in a file readable by you alone</source>
+        <translation>Garder le mot de passe dans un &amp;fichier lisible par vous seul</translation>
+    </message>
+    <message>
+        <source>&amp;Remove account</source>
+        <translation>&amp;Retirer le compte</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>(stored; type to change)</source>
+        <translation>(enregistré&#xa0;; tapez pour changer)</translation>
+    </message>
+    <message>
+        <source>The server address must begin with https:// (or http://) and name the server, as in https://dav.example.org/.</source>
+        <translation>L&apos;adresse du serveur doit commencer par https:// (ou http://) et nommer le serveur, comme https://dav.example.org/.</translation>
+    </message>
+    <message>
+        <source>Looking…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>The calendars could not be listed: %1</source>
+        <translation>Les agendas n&apos;ont pas pu être listés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The server has no calendar for reminders yet. Create one named “Mindwick”?</source>
+        <translation>Le serveur n&apos;a pas encore d&apos;agenda pour les rappels. En créer un nommé «&#xa0;Mindwick&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Calendars found: %1</source>
+        <translation>Agendas trouvés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Making the calendar…</source>
+        <translation>Création de l&apos;agenda…</translation>
+    </message>
+    <message>
+        <source>The calendar could not be made: %1</source>
+        <translation>L&apos;agenda n&apos;a pas pu être créé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The calendar “Mindwick” was made.</source>
+        <translation>L&apos;agenda «&#xa0;Mindwick&#xa0;» a été créé.</translation>
+    </message>
+    <message>
+        <source>Enter the password of this account.</source>
+        <translation>Saisissez le mot de passe de ce compte.</translation>
+    </message>
+    <message>
+        <source>The password could not be written to
+%1: %2</source>
+        <comment>%1 the file, %2 why</comment>
+        <translation>Le mot de passe n&apos;a pas pu être écrit dans
+%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No secret store runs on this desktop, so the password cannot be kept. Start one (such as GNOME Keyring) and press Ok again.</source>
+        <translation>Aucun trousseau de secrets ne tourne sur ce bureau, le mot de passe ne peut donc pas être gardé. Lancez-en un (comme GNOME Keyring) et appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <source>No secret store runs on this desktop. Tick “Keep the password in a file readable by you alone” to keep it in a file beside the settings, or start a secret store (such as GNOME Keyring) and press Ok again.</source>
+        <translation>Aucun trousseau de secrets ne tourne sur ce bureau. Cochez «&#xa0;Garder le mot de passe dans un fichier lisible par vous seul&#xa0;» pour le garder dans un fichier à côté des réglages, ou lancez un trousseau (comme GNOME Keyring) et appuyez de nouveau sur OK.</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the secret store: %1</source>
+        <translation>Le mot de passe n&apos;a pas pu être gardé dans le trousseau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Enter the server address, or press “Remove account” to stop synchronising.</source>
+        <translation>Saisissez l&apos;adresse du serveur, ou appuyez sur «&#xa0;Retirer le compte&#xa0;» pour arrêter la synchronisation.</translation>
+    </message>
+    <message>
+        <source>Remove the calendar server account? The reminders stay on this computer; they are no longer synchronised.</source>
+        <translation>Retirer le compte du serveur d&apos;agenda&#xa0;? Les rappels restent sur cet ordinateur&#xa0;; ils ne sont plus synchronisés.</translation>
+    </message>
+    <message>
+        <source>The password would cross the network unencrypted to %1. Use an https:// address, or tick “Allow unencrypted connection” if you trust every network between you and the server.</source>
+        <translation>Le mot de passe traverserait le réseau sans chiffrement jusqu&apos;à %1. Utilisez une adresse https://, ou cochez «&#xa0;Autoriser une connexion non chiffrée&#xa0;» si vous faites confiance à chaque réseau entre vous et le serveur.</translation>
+    </message>
+    <message>
+        <source>Allow unencrypted co&amp;nnection</source>
+        <translation>Autoriser une connexion &amp;non chiffrée</translation>
+    </message>
+    <message>
+        <source>Put the user name and the password in their own fields, not in the server address.</source>
+        <translation>Saisissez le nom d&apos;utilisateur et le mot de passe dans leurs propres champs, pas dans l&apos;adresse du serveur.</translation>
+    </message>
+    <message>
+        <source>The server address, the user name and the calendar may have at most %1 characters each.</source>
+        <translation>L&apos;adresse du serveur, le nom d&apos;utilisateur et l&apos;agenda peuvent avoir au plus %1 caractères chacun.</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::AlarmPopup</name>
     <message>
         <source>Snooze &amp;5 minutes</source>
@@ -1022,6 +1188,14 @@ Veuillez choisir un fichier dont le chemin complet a au plus 127 caractères.</t
     <message>
         <source>All-day reminders at</source>
         <translation>Rappels de journée à</translation>
+    </message>
+    <message>
+        <source>Calendar &amp;server…</source>
+        <translation>&amp;Serveur d&apos;agenda…</translation>
+    </message>
+    <message>
+        <source>The calendar server the reminders are synchronised with</source>
+        <translation>Le serveur d&apos;agenda avec lequel les rappels sont synchronisés</translation>
     </message>
 </context>
 <context>
