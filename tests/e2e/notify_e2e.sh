@@ -153,6 +153,9 @@ stop_app
 #    screen (whose Snooze would otherwise answer nothing).
 rm -f "$work/mindwick.db" "$work/mindwick-snooze.db"
 "$E2E_TABLE" create-due "$work/mindwick.db" || fail "could not make the table"
+# The last pass a moment ago, whether or not the run above completed its
+# pass before it was stopped: only today's alarm is due, none is missed.
+printf '[General]\nLastPass=%s\n' "$(date '+%F %T')" >"$work/mindwick.ini"
 before="$(notify_count)"
 start_app "$MINDWICK"
 wait_for 150 has_mindwick_window || fail "no popup before the kill"
@@ -182,6 +185,9 @@ HELPER_PIDS=()
 wait_for 50 eval '! bus_has_owner org.freedesktop.Notifications' || fail "dunst did not end"
 rm -f "$work/mindwick.db" "$work/mindwick-snooze.db"
 "$E2E_TABLE" create-due "$work/mindwick.db" || fail "could not make the table"
+# The last pass a moment ago, whether or not the run above completed its
+# pass before it was stopped: only today's alarm is due, none is missed.
+printf '[General]\nLastPass=%s\n' "$(date '+%F %T')" >"$work/mindwick.ini"
 start_app "$MINDWICK"
 wait_for 150 has_mindwick_window || fail "no popup without a notification server"
 stop_app
