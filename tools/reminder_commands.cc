@@ -73,7 +73,8 @@ std::string InvalidEntryLine(const std::string& option, const std::string& value
 }
 
 std::string DayText(const CalendarDay& d) {
-  char text[16];
+  // Room for any int in each field, so the optimiser sees nothing cut.
+  char text[40];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
   return text;
 }
