@@ -17,8 +17,6 @@ QString FromStd(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("mindwick::SyncRunner", text); }
-
 SyncResult Failed(const QString& why) {
   SyncResult result;
   result.status = SyncStatus::kFailed;
@@ -38,7 +36,9 @@ std::optional<SyncJob> SyncJobFromSettings(const Settings& settings,
   if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") ||
       url.host().isEmpty()) {
     job.bad_account =
-        Tr("the server address \"%1\" is no http or https address").arg(FromStd(settings.SyncUrl));
+        QCoreApplication::translate("mindwick::SyncRunner",
+                                    "the server address \"%1\" is no http or https address")
+            .arg(FromStd(settings.SyncUrl));
   }
   job.options.account.url = url;
   job.options.account.user = FromStd(settings.SyncUser);
@@ -54,7 +54,8 @@ bool ReadSyncPassword(const SyncJob& job, QString* password, QString* why) {
   if (!job.password_file.empty()) {
     std::string text, reason;
     if (!ReadPasswordFile(job.password_file, &text, &reason)) {
-      *why = Tr("the password file %1 %2").arg(FromStd(job.password_file), FromStd(reason));
+      *why = QCoreApplication::translate("mindwick::SyncRunner", "the password file %1 %2")
+                 .arg(FromStd(job.password_file), FromStd(reason));
       return false;
     }
     *password = FromStd(text);
@@ -62,13 +63,15 @@ bool ReadSyncPassword(const SyncJob& job, QString* password, QString* why) {
   }
   const SecretResult secret = ReadSecret(SecretKey(user, job.options.account.url.host()));
   if (secret.no_store) {
-    *why =
-        Tr("no password: no secret store is available; choose a password file in the "
-           "calendar server's settings");
+    *why = QCoreApplication::translate(
+        "mindwick::SyncRunner",
+        "no password: no secret store is available; choose a password file in the "
+        "calendar server's settings");
     return false;
   }
   if (!secret.ok || secret.password.isEmpty()) {
-    *why = Tr("no password for %1 in the secret store%2")
+    *why = QCoreApplication::translate("mindwick::SyncRunner",
+                                       "no password for %1 in the secret store%2")
                .arg(SecretKey(user, job.options.account.url.host()),
                     secret.error.isEmpty() ? QString() : QStringLiteral(" (") + secret.error + ')');
     return false;
