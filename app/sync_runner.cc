@@ -141,6 +141,9 @@ void SyncRunner::Init() {
   connect(&change_timer_, &QTimer::timeout, this, &SyncRunner::Request);
   connect(&busy_timer_, &QTimer::timeout, this, &SyncRunner::Request);
   connect(&period_timer_, &QTimer::timeout, this, &SyncRunner::Request);
+  // Known from the start, so the menu shows Sync now; the timer waits for
+  // Start.
+  job_ = SyncJobFromSettings(*settings_, table_path_);
 }
 
 void SyncRunner::ReadAccount() {

@@ -97,7 +97,9 @@ class SyncRunner : public QObject {
              QObject* parent = nullptr);
   ~SyncRunner() override;
 
-  // Reads the account; with one, syncs now and every period.
+  // The account is read from the settings when the runner is made; Sync
+  // now and local changes work from then on. Start reads it again and,
+  // with one, syncs now and every period.
   void Start();
   // The options changed the account: read again, the period timer set
   // anew, a sync soon (none when the account is gone).

@@ -15,7 +15,7 @@ inline constexpr int ID_IMPORT = 32777;
 inline constexpr int ID_EXPORT = 32778;
 // Shown only while a calendar server account is set; `mindwick --sync`
 // reaches the same sync through the edit socket.
-inline constexpr int ID_SYNC_NOW = 32779;
+inline constexpr int ID_SYNC_NOW = 32780;
 
 }  // namespace mindwick
 
