@@ -95,6 +95,7 @@ TableFile* BusyFlagTableAccess::Take(std::string* why) {
   table_ = std::make_unique<TableFile>(table_path_, fs_);
   if (!table_->IsOpen()) {
     *why = "cannot be opened: " + FailureText(*table_);
+    open_failed_ = true;
     table_.reset();
     flag_->RequestTable(kRequestRelease);
     return nullptr;
@@ -117,7 +118,13 @@ SyncRunner::SyncRunner(Settings* settings, TableBusyFlag* busy_flag, std::string
     QString why;
     if (!ReadSyncPassword(job, &options.account.password, &why)) return Failed(why);
     BusyFlagTableAccess access(busy_flag, job.table_path, fs);
-    return SyncTable(&access, SyncStatePath(job.table_path), options, clock, fs);
+    SyncResult result = SyncTable(&access, SyncStatePath(job.table_path), options, clock, fs);
+    // A table that cannot be opened is trouble to show, not a table in use.
+    if (result.table_busy && access.OpenFailed()) {
+      result.table_busy = false;
+      result.table_failed = true;
+    }
+    return result;
   };
   Init();
 }
@@ -167,6 +174,7 @@ void SyncRunner::Start() {
 
 void SyncRunner::AccountChanged() {
   if (stopped_) return;
+  ++account_;
   ReadAccount();
   // What the last sync said was of the old account.
   if (have_state_) {
@@ -200,32 +208,37 @@ void SyncRunner::Begin() {
   change_timer_.stop();
   busy_timer_.stop();
   ++runs_;
+  const int account = account_;
   auto result = std::make_shared<SyncResult>();
   thread_ = QThread::create([work = work_, job = *job_, result] { *result = work(job); });
   thread_->setObjectName(QStringLiteral("mindwick-sync"));
   QThread* thread = thread_;
-  connect(thread, &QThread::finished, this, [this, thread, result] {
+  connect(thread, &QThread::finished, this, [this, thread, result, account] {
     // Stop() joined and deleted it already.
     if (thread != thread_) return;
     thread_ = nullptr;
     thread->wait();  // finished is sent just before the thread ends
     delete thread;
-    Finished(*result);
+    Finished(*result, account == account_);
   });
   thread_->start(QThread::LowPriority);
 }
 
-void SyncRunner::Finished(const SyncResult& result) {
+void SyncRunner::Finished(const SyncResult& result, bool same_account) {
   if (stopped_) return;
   if (result.table_busy) {
     // No news: the table was held, or changed meanwhile. Soon again.
-    if (!again_ && job_) busy_timer_.start(timing_.busy_retry_ms);
+    if (same_account && !again_ && job_) busy_timer_.start(timing_.busy_retry_ms);
   } else {
-    have_state_ = true;
-    last_ok_ = result.status != SyncStatus::kFailed;
-    last_at_ = clock_ != nullptr ? clock_->Now() : SystemClock().Now();
-    last_error_ = FromStd(result.error);
-    emit StateChanged();
+    // What a sync of the account before a change said is of no use now;
+    // the conflict copies it made are in the table all the same.
+    if (same_account) {
+      have_state_ = true;
+      last_ok_ = result.status != SyncStatus::kFailed;
+      last_at_ = clock_ != nullptr ? clock_->Now() : SystemClock().Now();
+      last_error_ = FromStd(result.error);
+      emit StateChanged();
+    }
     if (result.status == SyncStatus::kConflicts && result.conflicts > 0) {
       emit ConflictsKept(result.conflicts);
     }

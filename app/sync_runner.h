@@ -65,6 +65,9 @@ class BusyFlagTableAccess : public SyncTableAccess {
   ~BusyFlagTableAccess() override;
   TableFile* Take(std::string* why) override;
   void Release() override;
+  // A take failed because the table could not be opened (not because it
+  // was in use).
+  bool OpenFailed() const { return open_failed_; }
 
   static constexpr int kTakeWaitMs = 2000;
 
@@ -74,6 +77,7 @@ class BusyFlagTableAccess : public SyncTableAccess {
   FileSystem* fs_;
   int wait_ms_;
   std::unique_ptr<TableFile> table_;
+  bool open_failed_ = false;
 };
 
 class SyncRunner : public QObject {
@@ -131,7 +135,8 @@ class SyncRunner : public QObject {
   void ReadAccount();
   void Request();
   void Begin();
-  void Finished(const SyncResult& result);
+  // same_account: the account did not change while it ran.
+  void Finished(const SyncResult& result, bool same_account);
 
   Settings* settings_;
   std::string table_path_;
@@ -140,6 +145,7 @@ class SyncRunner : public QObject {
   Timing timing_;
   std::optional<SyncJob> job_;
   QThread* thread_ = nullptr;
+  int account_ = 0;  // counts the account's changes
   bool again_ = false;
   bool stopped_ = false;
   int runs_ = 0;

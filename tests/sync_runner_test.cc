@@ -163,6 +163,36 @@ TEST_F(SyncRunnerTest, StateLineAndConflictNotice) {
   EXPECT_EQ(notices, std::vector<int>{2});
 }
 
+// The account changed while a sync of the old one ran: its line is not
+// shown, but the conflict copies it made are told, and the new account
+// syncs after it.
+TEST_F(SyncRunnerTest, ASyncOfTheAccountBeforeAChangeShowsNoLine) {
+  SyncResult old = Gate::Synced();
+  old.status = SyncStatus::kConflicts;
+  old.conflicts = 1;
+  SyncResult now;
+  now.error = "401 Unauthorized";
+  gate_.Then(old);
+  gate_.Then(now);
+  Make();
+  std::vector<QString> lines;
+  int notices = 0;
+  QObject::connect(runner_.get(), &SyncRunner::StateChanged,
+                   [&] { lines.push_back(runner_->StateLine()); });
+  QObject::connect(runner_.get(), &SyncRunner::ConflictsKept, [&] { ++notices; });
+  runner_->SyncNow();
+  WaitRuns(1);
+  settings_.SyncUrl = "http://127.0.0.1:5233/";
+  runner_->AccountChanged();
+  gate_.Let(2);
+  WaitRuns(2);
+  WaitIdle();
+  EXPECT_EQ(lines, std::vector<QString>{"Sync failed at 14:05: 401 Unauthorized"});
+  EXPECT_EQ(notices, 1);
+  ASSERT_EQ(jobs_.size(), 2u);
+  EXPECT_EQ(jobs_[1].options.account.url.port(), 5233);
+}
+
 TEST_F(SyncRunnerTest, TheAccountComesFromTheSettingsAndFollowsTheirChange) {
   settings_.SyncUrl.clear();
   Make();
@@ -279,6 +309,7 @@ TEST(BusyFlagTableAccessTest, TakesTheFlagOnlyWhileItHoldsTheTable) {
   // No table: the flag is let go again.
   EXPECT_EQ(access.Take(&why), nullptr);
   EXPECT_NE(why.find("cannot be opened"), std::string::npos) << why;
+  EXPECT_TRUE(access.OpenFailed());
   EXPECT_FALSE(flag.IsTaken());
 
   {
