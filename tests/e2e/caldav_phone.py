@@ -2,12 +2,13 @@
 summaries of the events in the calendar named Mindwick, or puts one event
 there, on the Radicale the script started on 127.0.0.1 (user ann).
 
-usage: caldav_phone.py URL list | URL put UID SUMMARY
+usage: caldav_phone.py URL list | URL put UID SUMMARY | URL rename SUMMARY NEW
 list prints one summary a line and ends with 1 while no such calendar is
 there yet."""
 import sys
 
 import caldav
+import icalendar
 
 
 def calendar(url):
@@ -27,6 +28,16 @@ def main():
         for event in cal.events():
             print(event.icalendar_instance.walk("VEVENT")[0]["SUMMARY"])
         return 0
+    if command == "rename":
+        for event in cal.events():
+            ical = event.icalendar_instance
+            vevent = ical.walk("VEVENT")[0]
+            if str(vevent["SUMMARY"]) == sys.argv[3]:
+                vevent["SUMMARY"] = icalendar.vText(sys.argv[4])
+                event.data = ical.to_ical().decode()
+                event.save()
+                return 0
+        return 1
     uid, summary = sys.argv[3], sys.argv[4]
     cal.save_event("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\nBEGIN:VEVENT\r\n"
                    f"UID:{uid}\r\nDTSTAMP:20270301T060000Z\r\nDTSTART:20270301T120000\r\n"
