@@ -216,9 +216,14 @@ DialogContext TrayWindow::MakeDialogContext() {
   context.show_help = [this](int help_context) { ShowHelp(help_context); };
   context.clock = services_.clock;
   context.last_pass = [block = services_.block] { return block->LastPass(); };
-  if (sync_ && sync_->HasAccount()) {
-    context.sync_state = [runner = sync_.get()] { return runner->StateLine(); };
+  if (sync_) {
+    // Asked anew each time: the account may come or go while the list is open.
+    context.sync_state = [runner = sync_.get()] {
+      return runner->HasAccount() ? runner->StateLine() : QString();
+    };
   }
+  // The calendar server dialog (in the options) stored or removed the account.
+  context.account_changed = [this] { AccountChanged(); };
   // The tray menu's other commands, for a desktop without a tray.
   if (menu_) {
     for (QAction* action : menu_->actions()) {

@@ -166,8 +166,9 @@ class TrayWindow : public QDialog {
   DesktopNotifier* Notifier() const { return notifier_.get(); }
   const std::optional<SystemTime>& NextSnooze() const { return next_snooze_; }
   SyncRunner* Sync() const { return sync_.get(); }
-  // The options changed the calendar server account: the sync follows it
-  // and "Sync now" shows or hides.
+  // The options changed the calendar server account (the dialog context's
+  // account_changed calls it): the sync follows it and "Sync now" shows or
+  // hides.
   void AccountChanged();
   // The text of the tray icon's tooltip now.
   QString TipText() const;

@@ -142,7 +142,8 @@ TEST_F(TrayWindowTest, TrayIconTipAndMenu) {
   for (const DialogContext::Command& command : tray_->MakeDialogContext().commands) {
     EXPECT_NE(command.id, ID_SYNC_NOW);
   }
-  EXPECT_FALSE(tray_->MakeDialogContext().sync_state);
+  ASSERT_TRUE(tray_->MakeDialogContext().sync_state);
+  EXPECT_TRUE(tray_->MakeDialogContext().sync_state().isEmpty());
   EXPECT_EQ(tray_->TrayMenu()->defaultAction(), nullptr);
 }
 
@@ -507,7 +508,10 @@ TEST_F(TrayWindowTest, NoLeavesEverythingButTheHelpWindow) {
 TEST_F(TrayWindowTest, AnAccountBringsSyncNowTheSyncLineAndTheConflictNotice) {
   settings_.Notify = 0;
   settings_.SyncUrl = "ftp://dav.example.org/";  // fails at once, without the network
-  tray_->AccountChanged();
+  // As the calendar server dialog tells it, through the options.
+  const DialogContext before = tray_->MakeDialogContext();
+  ASSERT_TRUE(before.account_changed);
+  before.account_changed();
   QAction* sync_now = nullptr;
   for (QAction* action : tray_->TrayMenu()->actions()) {
     if (action->data().toInt() == ID_SYNC_NOW) sync_now = action;
