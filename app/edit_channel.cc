@@ -13,7 +13,9 @@ namespace {
 
 constexpr char kEditRequest[] = "edit\n";
 constexpr char kQuitRequest[] = "quit\n";
+constexpr char kSyncRequest[] = "sync\n";
 constexpr char kAnswer[] = "ok\n";
+constexpr char kNoAccountAnswer[] = "no account\n";
 // A request is one short line; anything longer is no request of ours.
 constexpr qint64 kMaxLine = 64;
 
@@ -52,16 +54,18 @@ EditServer::EditServer(std::function<void()> on_edit, QObject* parent, int idle_
         }
         const QByteArray line = socket->readLine(kMaxLine);
         const bool quit = line == kQuitRequest && on_quit_;
-        if (line != kEditRequest && !quit) {
+        const bool sync = line == kSyncRequest && on_sync_;
+        if (line != kEditRequest && !quit && !sync) {
           socket->abort();
           return;
         }
-        socket->write(kAnswer);
+        const bool syncing = sync && on_sync_();
+        socket->write(sync && !syncing ? kNoAccountAnswer : kAnswer);
         socket->flush();
         socket->disconnectFromServer();
         if (quit) {
           on_quit_();
-        } else {
+        } else if (!sync) {
           on_edit_();
         }
       });
@@ -88,7 +92,9 @@ namespace {
 
 enum class Attempt { kAnswered, kNoListener, kFailed };
 
-Attempt TryRequest(const std::string& path, const char* request, int timeout_ms) {
+// The instance's answer line lands in *answer.
+Attempt TryRequest(const std::string& path, const char* request, int timeout_ms,
+                   QByteArray* answer) {
   QLocalSocket socket;
   socket.connectToServer(QString::fromStdString(path));
   if (!socket.waitForConnected(timeout_ms)) {
@@ -107,23 +113,26 @@ Attempt TryRequest(const std::string& path, const char* request, int timeout_ms)
                                                               : Attempt::kFailed;
     }
   }
-  return socket.readLine(kMaxLine) == kAnswer ? Attempt::kAnswered : Attempt::kFailed;
+  *answer = socket.readLine(kMaxLine);
+  return Attempt::kAnswered;
 }
 
-bool SendRequest(const std::string& path, const char* request, int timeout_ms,
-                 int wait_for_listener_ms) {
+// The answer line, or empty when none came.
+QByteArray SendRequest(const std::string& path, const char* request, int timeout_ms,
+                       int wait_for_listener_ms) {
   QElapsedTimer waited;
   waited.start();
   for (;;) {
-    switch (TryRequest(path, request, timeout_ms)) {
+    QByteArray answer;
+    switch (TryRequest(path, request, timeout_ms, &answer)) {
       case Attempt::kAnswered:
-        return true;
+        return answer;
       case Attempt::kFailed:
-        return false;
+        return QByteArray();
       case Attempt::kNoListener:
         break;
     }
-    if (waited.elapsed() >= wait_for_listener_ms) return false;
+    if (waited.elapsed() >= wait_for_listener_ms) return QByteArray();
     QThread::msleep(100);
   }
 }
@@ -131,11 +140,19 @@ bool SendRequest(const std::string& path, const char* request, int timeout_ms,
 }  // namespace
 
 bool SendEditRequest(const std::string& path, int timeout_ms, int wait_for_listener_ms) {
-  return SendRequest(path, kEditRequest, timeout_ms, wait_for_listener_ms);
+  return SendRequest(path, kEditRequest, timeout_ms, wait_for_listener_ms) == kAnswer;
 }
 
 bool SendQuitRequest(const std::string& path, int timeout_ms, int wait_for_listener_ms) {
-  return SendRequest(path, kQuitRequest, timeout_ms, wait_for_listener_ms);
+  return SendRequest(path, kQuitRequest, timeout_ms, wait_for_listener_ms) == kAnswer;
+}
+
+SyncRequestAnswer SendSyncRequest(const std::string& path, int timeout_ms,
+                                  int wait_for_listener_ms) {
+  const QByteArray answer = SendRequest(path, kSyncRequest, timeout_ms, wait_for_listener_ms);
+  if (answer == kAnswer) return SyncRequestAnswer::kSyncing;
+  if (answer == kNoAccountAnswer) return SyncRequestAnswer::kNoAccount;
+  return SyncRequestAnswer::kNoAnswer;
 }
 
 }  // namespace mindwick

@@ -4,7 +4,9 @@
 // directory, so no other user can connect); a client sends the line "edit"
 // and the instance answers "ok" and opens its reminder list, or the line
 // "quit" (`mindwick --quit`), and the instance answers "ok" and ends as its
-// Exit does, so a desktop without a tray can still end it. The socket
+// Exit does, so a desktop without a tray can still end it, or the line
+// "sync" (`mindwick --sync`), and the instance answers "ok" and syncs with
+// its calendar server, or "no account" when it has none. The socket
 // file is made only by the instance that holds the lock, so an old one left
 // by a killed instance is stale and is replaced. A client that has not sent
 // its request within a moment is dropped, and only a few clients are served
@@ -42,12 +44,17 @@ class EditServer : public QObject {
   // on_quit runs on the UI thread for every "quit" request; without it
   // such a request is refused.
   void OnQuit(std::function<void()> on_quit) { on_quit_ = std::move(on_quit); }
+  // on_sync runs on the UI thread for every "sync" request and says whether
+  // a sync was asked for (false: no account); without it such a request is
+  // refused.
+  void OnSync(std::function<bool()> on_sync) { on_sync_ = std::move(on_sync); }
   // Listens on path; false (with the reason on stderr) when it cannot.
   bool Listen(const std::string& path);
 
  private:
   std::function<void()> on_edit_;
   std::function<void()> on_quit_;
+  std::function<bool()> on_sync_;
   QLocalServer* server_ = nullptr;
   int idle_ms_;
   int max_clients_;
@@ -63,6 +70,11 @@ bool SendEditRequest(const std::string& path, int timeout_ms = 3000,
 // The same for "quit": asks the instance to end.
 bool SendQuitRequest(const std::string& path, int timeout_ms = 3000,
                      int wait_for_listener_ms = 5000);
+
+// The same for "sync": asks the instance to sync with its calendar server.
+enum class SyncRequestAnswer { kSyncing, kNoAccount, kNoAnswer };
+SyncRequestAnswer SendSyncRequest(const std::string& path, int timeout_ms = 3000,
+                                  int wait_for_listener_ms = 5000);
 
 }  // namespace mindwick
 

@@ -12,6 +12,7 @@
 #include "app/app_info.h"
 #include "app/edit_channel.h"
 #include "app/signal_pipe.h"
+#include "app/sync_runner.h"
 #include "app/tray_menu_ids.h"
 #include "app/tray_window.h"
 #include "platform/display_platform.h"
@@ -57,6 +58,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.options.edit = true;
     } else if (std::strcmp(arg, "--quit") == 0) {
       line.options.quit = true;
+    } else if (std::strcmp(arg, "--sync") == 0) {
+      line.options.sync = true;
     } else if (std::strncmp(arg, "--", 2) == 0) {
       line.action = CommandLine::kError;
       line.error = std::string("unknown option ") + arg;
@@ -68,7 +71,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 }
 
 const char* UsageText() {
-  return "Usage: mindwick [--data-dir] [--edit | --quit]\n"
+  return "Usage: mindwick [--data-dir] [--edit | --quit | --sync]\n"
          "A reminder clock in the notification area.\n"
          "\n"
          "Mindwick keeps its reminders in mindwick.db and its settings in\n"
@@ -82,6 +85,9 @@ const char* UsageText() {
          "                      new one\n"
          "  --quit              end the Mindwick that runs, as its Exit does (status 0;\n"
          "                      1 when none runs or it did not answer)\n"
+         "  --sync              the Mindwick that runs syncs with its calendar server\n"
+         "                      now (status 0; 1 when none runs, it has no account,\n"
+         "                      or it did not answer)\n"
          "  --autostart on|off  start Mindwick (with --data-dir) at every login, or\n"
          "                      no longer; the entry is ~/.config/autostart/mindwick.desktop\n"
          "  --help              show this text\n"
@@ -151,7 +157,7 @@ int RunReminderApp(int argc, char** argv, const StartOptions& options) {
   InstanceGuard guard;
   switch (guard.Acquire()) {
     case InstanceGuard::kAcquired:
-      if (options.quit) {
+      if (options.quit || options.sync) {
         // Nothing runs to be ended; no file has been made.
         guard.Release();
         std::fprintf(stderr, "mindwick: no Mindwick is running\n");
@@ -161,6 +167,19 @@ int RunReminderApp(int argc, char** argv, const StartOptions& options) {
     case InstanceGuard::kAnotherInstance:
       if (options.quit) {
         if (SendQuitRequest(EditSocketPath(guard.LockPath()))) return 0;
+        std::fprintf(stderr, "mindwick: the running Mindwick did not answer\n");
+        return 1;
+      }
+      if (options.sync) {
+        switch (SendSyncRequest(EditSocketPath(guard.LockPath()))) {
+          case SyncRequestAnswer::kSyncing:
+            return 0;
+          case SyncRequestAnswer::kNoAccount:
+            std::fprintf(stderr, "mindwick: the running Mindwick has no calendar server account\n");
+            return 1;
+          case SyncRequestAnswer::kNoAnswer:
+            break;
+        }
         std::fprintf(stderr, "mindwick: the running Mindwick did not answer\n");
         return 1;
       }
@@ -239,6 +258,8 @@ int RunReminderApp(int argc, char** argv, const StartOptions& options) {
     EditServer edit_server([&tray] { tray.Sink()->Post(ID_EDIT_REMINDERS); });
     // `mindwick --quit` ends the run as a logout does: the settings are written.
     edit_server.OnQuit([&tray] { tray.DestroyWindow(); });
+    // `mindwick --sync` asks for a sync as the menu's Sync now does.
+    edit_server.OnSync([&tray] { return tray.Sync() != nullptr && tray.Sync()->SyncNow(); });
     edit_server.Listen(EditSocketPath(guard.LockPath()));
     if (options.edit) tray.Sink()->Post(ID_EDIT_REMINDERS);
     status = QApplication::exec();

@@ -20,6 +20,7 @@ struct StartOptions {
   bool use_data_dir = false;  // run in the per-user data directory
   bool edit = false;          // open the reminder list, in the running instance if there is one
   bool quit = false;          // end the running instance, and start none
+  bool sync = false;          // the running instance syncs with its calendar server; start none
 };
 
 // What the command line asks for.

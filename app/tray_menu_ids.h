@@ -13,6 +13,9 @@ inline constexpr int ID_EDIT_REMINDERS = 32773;
 inline constexpr int ID_ABOUT = 32774;
 inline constexpr int ID_IMPORT = 32777;
 inline constexpr int ID_EXPORT = 32778;
+// Shown only while a calendar server account is set; `mindwick --sync`
+// reaches the same sync through the edit socket.
+inline constexpr int ID_SYNC_NOW = 32780;
 
 }  // namespace mindwick
 

@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <memory>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "app/edit_command.h"
 #include "app/exit_confirm_dialog.h"
 #include "app/help_window.h"
+#include "app/sync_runner.h"
 #include "app/tray_menu_ids.h"
 #include "reminders/command_ids.h"
 #include "reminders/snooze_store.h"
@@ -55,6 +57,13 @@ TrayWindow::TrayWindow(Services services)
   // the fonts at start for nothing.
   setWindowTitle(QStringLiteral("systray"));
   show_message = [](const QString& text) { ShowWarningBox(nullptr, text); };
+  show_notice = [](const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Mindwick"), text,
+                                QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+  };
   confirm_exit = [] {
     ExitConfirmDialog dialog;
     dialog.setWindowModality(Qt::WindowModal);
@@ -69,6 +78,8 @@ TrayWindow::TrayWindow(Services services)
 }
 
 TrayWindow::~TrayWindow() {
+  // The sync's worker uses the busy flag and the clock: joined first.
+  sync_.reset();
   // The scheduler posts to this window: it must be gone before the window.
   if (scheduler_) scheduler_->Stop();
   scheduler_.reset();
@@ -89,13 +100,20 @@ void TrayWindow::Init() {
                {QT_TR_NOOP("&About Mindwick..."), ID_ABOUT},
                {kImportMenuText, ID_IMPORT},
                {kExportMenuText, ID_EXPORT},
+               {kSyncNowMenuText, ID_SYNC_NOW},
                {QT_TR_NOOP("E&xit"), ID_EXIT}};
   for (const Item& item : items) {
     QAction* action = menu_->addAction(tr(item.text));
     action->setData(item.id);
     const int id = item.id;
     connect(action, &QAction::triggered, this, [this, id] { sink_.Post(id); });
+    if (id == ID_SYNC_NOW) sync_action_ = action;
   }
+
+  sync_ = std::make_unique<SyncRunner>(services_.settings, services_.busy_flag,
+                                       services_.table_path, services_.clock, services_.fs);
+  connect(sync_.get(), &SyncRunner::StateChanged, this, &TrayWindow::UpdateTip);
+  connect(sync_.get(), &SyncRunner::ConflictsKept, this, &TrayWindow::ConflictNotice);
 
   // Qt shows the icon as a StatusNotifierItem when a watcher is on the bus.
   const QDBusConnection bus = QDBusConnection::sessionBus();
@@ -103,7 +121,7 @@ void TrayWindow::Init() {
       bus.isConnected() && bus.interface() != nullptr &&
       bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"));
   tray_icon_ = new QSystemTrayIcon(normal_icon_);
-  tray_icon_->setToolTip(tr(kTrayTip));
+  tray_icon_->setToolTip(TipText());
   tray_icon_->setContextMenu(menu_.get());
   connect(tray_icon_, &QSystemTrayIcon::activated, this,
           [this](QSystemTrayIcon::ActivationReason reason) {
@@ -135,7 +153,16 @@ void TrayWindow::Init() {
         services_.block, services_.busy_flag, services_.settings, services_.table_path,
         services_.clock, sleeper_.get(), &sink_, services_.fs);
     scheduler_->Start();
+    sync_->Start();
   }
+  sync_action_->setVisible(sync_->HasAccount());
+}
+
+void TrayWindow::AccountChanged() {
+  if (destroyed_ || !sync_) return;
+  sync_->AccountChanged();
+  sync_action_->setVisible(sync_->HasAccount());
+  UpdateTip();
 }
 
 void TrayWindow::OnCommand(int command_id) {
@@ -156,9 +183,13 @@ void TrayWindow::OnCommand(int command_id) {
       }
       if (command_id == ID_IMPORT) {
         calendar_menu_.Import();
+        if (sync_) sync_->LocalChange();
       } else {
         calendar_menu_.Export();
       }
+      break;
+    case ID_SYNC_NOW:
+      if (sync_) sync_->SyncNow();
       break;
     case ID_EXIT:
       Exit();
@@ -185,10 +216,18 @@ DialogContext TrayWindow::MakeDialogContext() {
   context.show_help = [this](int help_context) { ShowHelp(help_context); };
   context.clock = services_.clock;
   context.last_pass = [block = services_.block] { return block->LastPass(); };
+  if (sync_) {
+    // Asked anew each time: the account may come or go while the list is open.
+    context.sync_state = [runner = sync_.get()] {
+      return runner->HasAccount() ? runner->StateLine() : QString();
+    };
+  }
+  // The calendar server dialog (in the options) stored or removed the account.
+  context.account_changed = [this] { AccountChanged(); };
   // The tray menu's other commands, for a desktop without a tray.
   if (menu_) {
     for (QAction* action : menu_->actions()) {
-      if (action->data().toInt() == ID_EDIT_REMINDERS) continue;
+      if (action->data().toInt() == ID_EDIT_REMINDERS || !action->isVisible()) continue;
       context.commands.push_back({action->text(), action->data().toInt()});
     }
   }
@@ -223,6 +262,9 @@ void TrayWindow::EditReminders() {
   dialog->exec();
   services_.busy_flag->RequestTable(kRequestRelease);
   open_list_ = nullptr;
+  // Edits go to the server; and a sync that found the table held by the
+  // list runs now that it is free.
+  if (sync_) sync_->LocalChange();
 }
 
 void TrayWindow::About() {
@@ -274,10 +316,34 @@ void TrayWindow::ShowTrouble() {
   const QString trouble = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   if (trouble == trouble_) return;
   trouble_ = trouble;
-  if (tray_icon_ != nullptr) {
-    tray_icon_->setToolTip(trouble_.isEmpty() ? tr(kTrayTip) : trouble_);
-    if (!showing_scan_icon_) tray_icon_->setIcon(trouble_.isEmpty() ? normal_icon_ : trouble_icon_);
+  UpdateTip();
+  if (tray_icon_ != nullptr && !showing_scan_icon_) {
+    tray_icon_->setIcon(trouble_.isEmpty() ? normal_icon_ : trouble_icon_);
   }
+}
+
+QString TrayWindow::TipText() const {
+  QString tip = trouble_.isEmpty() ? tr(kTrayTip) : trouble_;
+  const QString sync = sync_ && sync_->HasAccount() ? sync_->StateLine() : QString();
+  if (!sync.isEmpty()) tip += '\n' + sync;
+  return tip;
+}
+
+void TrayWindow::UpdateTip() {
+  if (tray_icon_ != nullptr) tray_icon_->setToolTip(TipText());
+}
+
+void TrayWindow::ConflictNotice(int count) {
+  if (destroyed_) return;
+  const QString text =
+      tr("%n reminder(s) changed here and on the calendar server. The server's "
+         "version is kept; yours is kept as \"Conflict copy: \u2026\".",
+         nullptr, count);
+  if (notifier_ && notifier_->HasBus() && services_.settings->Notify.load() != 0) {
+    notifier_->NotifyNotice(tr("Calendar sync"), text);
+    return;
+  }
+  show_notice(text);
 }
 
 void TrayWindow::WatchTray() {
@@ -384,6 +450,13 @@ void TrayWindow::Record(std::vector<Delivery> deliveries) {
   // After the end of the window nothing more is answered: the popups are
   // closed by the program, not by the user.
   if (destroyed_ || deliveries.empty()) return;
+  // An answer goes to the server, so the other machines do not ring again.
+  for (const Delivery& delivery : deliveries) {
+    if (delivery.kind == Delivery::kAnswered && sync_) {
+      sync_->LocalChange();
+      break;
+    }
+  }
   services_.block->AddDeliveries(std::move(deliveries));
   // Written at once when the table is free; otherwise the next pass writes it.
   WritePendingDeliveries(services_.block, services_.busy_flag, services_.table_path, services_.fs);
@@ -462,6 +535,10 @@ void TrayWindow::DestroyWindow() {
     delete tray_icon_;
     tray_icon_ = nullptr;
   }
+  // A sync waiting for the server stops at once; one writing the table
+  // finishes that step first. Whatever it did not finish waits for the
+  // next run.
+  if (sync_) sync_->Stop();
   // Stop wakes the thread's sleep at once; joining waits at most for the
   // table operation in progress. What was shown and answered and is not in
   // the table yet is written now; alarms queued and never shown were never

@@ -10,6 +10,12 @@
 // machine slept) are found at Init or by that timer and go to the
 // scheduler's next pass, which hands them on with the missed reminders.
 // A summary of missed alarms opens one AwayWindow instead of a popup each.
+// It owns the calendar sync (sync_runner.h): started with the window, told
+// of every local change (the list closed, an import, an alarm answered),
+// run by the menu's "Sync now" (shown only with an account); the last
+// sync's line goes under the tooltip and into the list, and a sync that
+// kept conflict copies is told once, as a notification or else a message
+// window that does not block.
 // A reminder's alarm is recorded in its record as delivered when its popup
 // or summary opens and as answered when the user closes or snoozes it
 // (reminder_scan.h, Delivery): written at once when the table is free, or
@@ -58,6 +64,7 @@
 #include "reminders/table_busy_flag.h"
 #include "ui/dialog_context.h"
 
+class QAction;
 class QMenu;
 class QSystemTrayIcon;
 
@@ -66,6 +73,7 @@ namespace mindwick {
 class AlarmPopup;
 class DesktopNotifier;
 class HelpWindow;
+class SyncRunner;
 
 // In English; shown through tr().
 inline constexpr char kTrayTip[] =
@@ -80,6 +88,7 @@ inline constexpr char kCloseListFirst[] =
 inline constexpr int kTableWaitMs = 1500;
 inline constexpr char kCloseEditFirst[] =
     QT_TRANSLATE_NOOP("mindwick::TrayWindow", "Please close the edit dialog first.");
+inline constexpr char kSyncNowMenuText[] = QT_TRANSLATE_NOOP("mindwick::TrayWindow", "&Sync now");
 inline constexpr char kNoTraySummary[] =
     QT_TRANSLATE_NOOP("mindwick::TrayWindow", "Mindwick runs in the background");
 inline constexpr char kNoTrayBody[] = QT_TRANSLATE_NOOP(
@@ -139,6 +148,9 @@ class TrayWindow : public QDialog {
   // Seams for tests: the warning message box and the exit question.
   std::function<void(const QString&)> show_message;
   std::function<bool()> confirm_exit;
+  // The conflict notice when no notification can carry it; by default a
+  // message window that does not block.
+  std::function<void(const QString&)> show_notice;
 
   // Observers.
   int BlinkCounter() const { return blink_counter_; }
@@ -153,6 +165,13 @@ class TrayWindow : public QDialog {
   bool Destroyed() const { return destroyed_; }
   DesktopNotifier* Notifier() const { return notifier_.get(); }
   const std::optional<SystemTime>& NextSnooze() const { return next_snooze_; }
+  SyncRunner* Sync() const { return sync_.get(); }
+  // The options changed the calendar server account (the dialog context's
+  // account_changed calls it): the sync follows it and "Sync now" shows or
+  // hides.
+  void AccountChanged();
+  // The text of the tray icon's tooltip now.
+  QString TipText() const;
 
   // Opens a popup (and a notification) for one alarm.
   void ShowAlarm(const std::string& line, const std::string& message);
@@ -183,6 +202,10 @@ class TrayWindow : public QDialog {
   void ShowTrouble();
   // Follows the tray coming and going.
   void WatchTray();
+  // The tooltip: the tip or the trouble, and the last sync's line.
+  void UpdateTip();
+  // Tells once that a sync kept `count` local versions as conflict copies.
+  void ConflictNotice(int count);
 
   Services services_;
   QueuedCommandSink sink_;
@@ -200,6 +223,8 @@ class TrayWindow : public QDialog {
   std::unique_ptr<InterruptibleSleeper> sleeper_;
   std::unique_ptr<SchedulerThread> scheduler_;
   std::unique_ptr<DesktopNotifier> notifier_;
+  std::unique_ptr<SyncRunner> sync_;
+  QAction* sync_action_ = nullptr;
   std::string snooze_path_;
   SnoozeKeeper snoozes_;
   std::optional<SystemTime> next_snooze_;

@@ -21,6 +21,10 @@ if(MINDWICK_GUI)
                 LABELS app)
   mindwick_test(desktop_notifier_test SOURCES desktop_notifier_test.cc LIBS mindwick_app
                 LABELS app)
+  # When the program syncs: changes close together, one at a time, a held
+  # table tried again, the state line, the account and its password.
+  mindwick_test(sync_runner_test SOURCES sync_runner_test.cc
+                LIBS mindwick_app mindwick_test_support Qt6::Test LABELS app)
 
   add_test(NAME app_install_check
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/install_check.sh ${CMAKE_BINARY_DIR}
@@ -62,6 +66,17 @@ if(MINDWICK_GUI)
                    $<TARGET_FILE:e2e_table>)
   set_tests_properties(app_tray_e2e PROPERTIES
     LABELS "app;e2e" TIMEOUT 240 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
+
+  # The program's calendar sync against a real Radicale on 127.0.0.1: a
+  # reminder goes up at the start, a phone's event comes down at
+  # mindwick --sync.
+  find_program(MINDWICK_SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+  add_test(NAME app_sync_e2e
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/sync_e2e.sh $<TARGET_FILE:mindwick>
+                   $<TARGET_FILE:mindwick-table> ${MINDWICK_SYSTEM_PYTHON3})
+  set_tests_properties(app_sync_e2e PROPERTIES
+    LABELS "app;e2e;sync" TIMEOUT 120 SKIP_RETURN_CODE 77
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0")
 
   # A desktop without a tray: the popups, the notice, and mindwick --edit.

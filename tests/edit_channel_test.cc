@@ -68,6 +68,38 @@ TEST_F(EditChannelTest, AQuitRequestEndsTheInstanceAndOpensNothing) {
   EXPECT_EQ(edits, 0);
 }
 
+// `mindwick --sync` asks the running instance for a sync; it says when it
+// has no account, and an instance that takes no sync requests refuses one.
+TEST_F(EditChannelTest, ASyncRequestSyncsOrSaysThereIsNoAccount) {
+  const auto sync_request = [this] {
+    auto answer =
+        std::async(std::launch::async, [this] { return SendSyncRequest(path_, 3000, 300); });
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      return answer.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
+    }));
+    return answer.get();
+  };
+  int edits = 0;
+  {
+    EditServer deaf([&edits] { ++edits; });
+    ASSERT_TRUE(deaf.Listen(path_));
+    EXPECT_EQ(sync_request(), SyncRequestAnswer::kNoAnswer);
+  }
+  EditServer server([&edits] { ++edits; });
+  bool account = false;
+  int syncs = 0;
+  server.OnSync([&] {
+    ++syncs;
+    return account;
+  });
+  ASSERT_TRUE(server.Listen(path_));
+  EXPECT_EQ(sync_request(), SyncRequestAnswer::kNoAccount);
+  account = true;
+  EXPECT_EQ(sync_request(), SyncRequestAnswer::kSyncing);
+  EXPECT_EQ(syncs, 2);
+  EXPECT_EQ(edits, 0);
+}
+
 TEST_F(EditChannelTest, NoServerOrAStaleSocketFileMeansNoAnswer) {
   EXPECT_FALSE(Request());
   {

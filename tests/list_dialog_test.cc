@@ -301,6 +301,28 @@ TEST_F(ListDialogTest, TheListSaysHowManyAlarmsWaitForIt) {
   EXPECT_FALSE(line->isVisible());
 }
 
+// With a calendar server account the list also says how the last sync
+// went, beneath the waiting alarms' line; nothing before the first sync.
+TEST_F(ListDialogTest, TheListSaysHowTheLastSyncWent) {
+  CreateTable({MakeRow(EveryDay, "Stretch", 40, 0, 0, 8, 10)});
+  std::optional<SystemTime> last_pass = At(2000, 7, 5, 8, 0);
+  context_.last_pass = [&last_pass] { return last_pass; };
+  clock_.Set(At(2000, 7, 5, 8, 20));
+  QString state;
+  context_.sync_state = [&state] { return state; };
+  ReminderListDialog dialog(context_);
+  dialog.show();
+  auto* waiting = Control<QLabel>(&dialog, ReminderListDialog::kWaitingId);
+  auto* sync = Control<QLabel>(&dialog, ReminderListDialog::kSyncStateId);
+  EXPECT_FALSE(sync->isVisible());
+  state = "Sync failed at 08:19: the server did not answer in time";
+  dialog.ShowSyncState();
+  EXPECT_TRUE(sync->isVisible());
+  EXPECT_EQ(sync->text(), state);
+  EXPECT_LT(List(&dialog)->geometry().bottom(), waiting->geometry().top());
+  EXPECT_LT(waiting->geometry().bottom(), sync->geometry().top());
+}
+
 TEST_F(ListDialogTest, DeleteActsOnRecordNumbersAfterASort) {
   CreateFixture();
   ReminderListDialog dialog(context_);

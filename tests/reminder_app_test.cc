@@ -77,6 +77,7 @@ TEST(CommandLineTest, Options) {
       {{"--data-dri"}, CommandLine::kError, false, false},
       {{"--edit", "--data-dir"}, CommandLine::kRun, true, false},
       {{"--quit"}, CommandLine::kRun, false, false},
+      {{"--sync"}, CommandLine::kRun, false, false},
   };
   for (const Case& c : cases) {
     std::vector<char*> argv{const_cast<char*>("mindwick")};
@@ -88,6 +89,7 @@ TEST(CommandLineTest, Options) {
     EXPECT_EQ(line.autostart_on, c.autostart_on) << joined;
     EXPECT_EQ(line.options.edit, std::string(joined) == "--edit") << joined;
     EXPECT_EQ(line.options.quit, std::string(joined) == "--quit") << joined;
+    EXPECT_EQ(line.options.sync, std::string(joined) == "--sync") << joined;
     if (c.action == CommandLine::kError) {
       EXPECT_FALSE(line.error.empty()) << joined;
     }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cerrno>
@@ -20,6 +21,7 @@
 #include "app/away_window.h"
 #include "app/help_window.h"
 #include "app/reminder_app.h"
+#include "app/sync_runner.h"
 #include "app/tray_menu_ids.h"
 #include "reminders/command_ids.h"
 #include "reminders/last_pass.h"
@@ -122,17 +124,26 @@ TEST_F(TrayWindowTest, TrayIconTipAndMenu) {
   ASSERT_EQ(icon->contextMenu(), tray_->TrayMenu());
   EXPECT_EQ(tray_->TrayMenu()->title(), QStringLiteral("&File"));
   const QList<QAction*> actions = tray_->TrayMenu()->actions();
-  ASSERT_EQ(actions.size(), 5);
+  ASSERT_EQ(actions.size(), 6);
   EXPECT_EQ(actions[0]->text(), QStringLiteral("&Edit reminders"));
   EXPECT_EQ(actions[1]->text(), QStringLiteral("&About Mindwick..."));
   EXPECT_EQ(actions[2]->text(), QString::fromUtf8("&Import\u2026"));
   EXPECT_EQ(actions[3]->text(), QString::fromUtf8("Ex&port\u2026"));
-  EXPECT_EQ(actions[4]->text(), QStringLiteral("E&xit"));
+  EXPECT_EQ(actions[4]->text(), QStringLiteral("&Sync now"));
+  EXPECT_EQ(actions[5]->text(), QStringLiteral("E&xit"));
   EXPECT_EQ(actions[0]->data().toInt(), ID_EDIT_REMINDERS);
   EXPECT_EQ(actions[1]->data().toInt(), ID_ABOUT);
   EXPECT_EQ(actions[2]->data().toInt(), ID_IMPORT);
   EXPECT_EQ(actions[3]->data().toInt(), ID_EXPORT);
-  EXPECT_EQ(actions[4]->data().toInt(), ID_EXIT);
+  EXPECT_EQ(actions[4]->data().toInt(), ID_SYNC_NOW);
+  EXPECT_EQ(actions[5]->data().toInt(), ID_EXIT);
+  // Without a calendar server account there is nothing to sync.
+  EXPECT_FALSE(actions[4]->isVisible());
+  for (const DialogContext::Command& command : tray_->MakeDialogContext().commands) {
+    EXPECT_NE(command.id, ID_SYNC_NOW);
+  }
+  ASSERT_TRUE(tray_->MakeDialogContext().sync_state);
+  EXPECT_TRUE(tray_->MakeDialogContext().sync_state().isEmpty());
   EXPECT_EQ(tray_->TrayMenu()->defaultAction(), nullptr);
 }
 
@@ -488,6 +499,46 @@ TEST_F(TrayWindowTest, NoLeavesEverythingButTheHelpWindow) {
   EXPECT_FALSE(tray_->Destroyed());
   EXPECT_NE(tray_->TrayIcon(), nullptr);
   EXPECT_FALSE(tray_->Help()->isVisible());
+}
+
+// An account set in the options: Sync now shows, and the last sync's line
+// goes under the tip and into the list's context; a sync that kept
+// conflict copies is told once, here in a message window (notifications
+// are off).
+TEST_F(TrayWindowTest, AnAccountBringsSyncNowTheSyncLineAndTheConflictNotice) {
+  settings_.Notify = 0;
+  settings_.SyncUrl = "ftp://dav.example.org/";  // fails at once, without the network
+  // As the calendar server dialog tells it, through the options.
+  const DialogContext before = tray_->MakeDialogContext();
+  ASSERT_TRUE(before.account_changed);
+  before.account_changed();
+  QAction* sync_now = nullptr;
+  for (QAction* action : tray_->TrayMenu()->actions()) {
+    if (action->data().toInt() == ID_SYNC_NOW) sync_now = action;
+  }
+  ASSERT_NE(sync_now, nullptr);
+  EXPECT_TRUE(sync_now->isVisible());
+  tray_->OnCommand(ID_SYNC_NOW);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !tray_->Sync()->StateLine().isEmpty(); }, 20000));
+  const QString tip = tray_->TrayIcon()->toolTip();
+  EXPECT_TRUE(tip.startsWith(QStringLiteral("Mindwick - right click for menu\nSync failed at ")))
+      << tip.toStdString();
+  EXPECT_TRUE(tip.contains("is no http or https address")) << tip.toStdString();
+  const DialogContext context = tray_->MakeDialogContext();
+  ASSERT_TRUE(context.sync_state);
+  EXPECT_EQ(context.sync_state(), tray_->Sync()->StateLine());
+
+  std::vector<QString> notices;
+  tray_->show_notice = [&notices](const QString& text) { notices.push_back(text); };
+  emit tray_->Sync()->ConflictsKept(2);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_TRUE(notices[0].startsWith("2 reminders were changed here and on the calendar server"))
+      << notices[0].toStdString();
+
+  settings_.SyncUrl.clear();
+  tray_->AccountChanged();
+  EXPECT_FALSE(sync_now->isVisible());
+  EXPECT_EQ(tray_->TrayIcon()->toolTip(), QStringLiteral("Mindwick - right click for menu"));
 }
 
 TEST_F(TrayWindowTest, DialogContextCarriesSettingsTableAndHelp) {

@@ -35,6 +35,9 @@ struct DialogContext {
   // The scheduler's last completed pass, so the list can tell how many
   // alarms wait for it to close; empty: the list says nothing of them.
   std::function<std::optional<SystemTime>()> last_pass;
+  // The line on the last calendar sync ("Synced at 14:05", or why it
+  // failed); empty: no account, and the list shows no such line.
+  std::function<QString()> sync_state;
   // The program's other commands (Import…, Export…, About, Exit), offered in
   // the list's right-click menu so that they are reached without a tray:
   // the list closes, then run_command gets the command's id.

@@ -82,6 +82,9 @@ ReminderListDialog::ReminderListDialog(const DialogContext& context, QWidget* pa
   waiting_ = new QLabel(this);
   SetTemplateId(waiting_, kWaitingId);
   waiting_->hide();
+  sync_line_ = new QLabel(this);
+  SetTemplateId(sync_line_, kSyncStateId);
+  sync_line_->hide();
 
   connect(ok, &QPushButton::clicked, this, &ReminderListDialog::Finish);
   connect(add_, &QPushButton::clicked, this, &ReminderListDialog::AddReminder);
@@ -150,11 +153,15 @@ ReminderListDialog::ReminderListDialog(const DialogContext& context, QWidget* pa
     }
   }
   Relayout();
-  if (context_.last_pass && table_opened_) {
+  if ((context_.last_pass && table_opened_) || context_.sync_state) {
     waiting_timer_.setInterval(kWaitingCheckMs);
-    connect(&waiting_timer_, &QTimer::timeout, this, &ReminderListDialog::CountWaitingAlarms);
+    connect(&waiting_timer_, &QTimer::timeout, this, [this] {
+      CountWaitingAlarms();
+      ShowSyncState();
+    });
     waiting_timer_.start();
     CountWaitingAlarms();
+    ShowSyncState();
   }
   list_->setFocus();
 }
@@ -164,10 +171,11 @@ void ReminderListDialog::Relayout() {
   const int dw = std::max(0, width() - template_size_.width());
   const int dh = std::max(0, height() - template_size_.height());
   QRect list = list_rect_.adjusted(0, 0, dw, dh);
-  if (!waiting_->isHidden()) {
-    // The line takes the list's bottom.
-    const int line = waiting_->sizeHint().height();
-    waiting_->setGeometry(list.x(), list.bottom() - line + 1, list.width(), line);
+  // The lines take the list's bottom, the sync's the lowest.
+  for (QLabel* label : {sync_line_, waiting_}) {
+    if (label->isHidden()) continue;
+    const int line = label->sizeHint().height();
+    label->setGeometry(list.x(), list.bottom() - line + 1, list.width(), line);
     list.setBottom(list.bottom() - line - 2);
   }
   if (list != list_->geometry()) {
@@ -214,6 +222,15 @@ void ReminderListDialog::CountWaitingAlarms() {
   waiting_count_ = count;
   waiting_->setText(tr("%n alarm(s) wait(s) until you close this list", nullptr, count));
   waiting_->setVisible(count > 0);
+  Relayout();
+}
+
+void ReminderListDialog::ShowSyncState() {
+  if (!context_.sync_state) return;
+  const QString line = context_.sync_state();
+  if (line == sync_line_->text() && sync_line_->isHidden() == line.isEmpty()) return;
+  sync_line_->setText(line);
+  sync_line_->setVisible(!line.isEmpty());
   Relayout();
 }
 

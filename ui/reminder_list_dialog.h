@@ -54,8 +54,10 @@ class ReminderListDialog : public QDialog {
   static constexpr int kOptionsId = 4;
   static constexpr int kHelpId = 1034;
   static constexpr int kUndoId = 5;
-  static constexpr int kWaitingId = 6;  // the line on alarms that wait
-  // How often the list counts the alarms that wait for it to close.
+  static constexpr int kWaitingId = 6;    // the line on alarms that wait
+  static constexpr int kSyncStateId = 7;  // the line on the last calendar sync
+  // How often the list counts the alarms that wait for it to close, and
+  // looks at the last sync.
   static constexpr int kWaitingCheckMs = 5000;
 
   explicit ReminderListDialog(const DialogContext& context, QWidget* parent = nullptr);
@@ -73,6 +75,8 @@ class ReminderListDialog : public QDialog {
   // Counts the alarms that have fallen due since the scheduler's last pass
   // and shows the line that says they wait; hidden when none do.
   void CountWaitingAlarms();
+  // Shows the context's line on the last calendar sync, when it has one.
+  void ShowSyncState();
   int WaitingAlarms() const { return waiting_count_; }
   // The right-click menu of the list: the context's commands; null when
   // there are none.
@@ -123,6 +127,7 @@ class ReminderListDialog : public QDialog {
   QPushButton* delete_ = nullptr;
   QPushButton* undo_ = nullptr;
   QLabel* waiting_ = nullptr;
+  QLabel* sync_line_ = nullptr;
   QWidget* icon_ = nullptr;
   std::vector<QWidget*> bottom_row_;  // the icon and the buttons
   std::vector<QRect> bottom_row_rects_;

@@ -1527,6 +1527,33 @@ ganztägigen Erinnerungen oder Vorwarnungen halten kann. Mindwick bringt sie bei
     </message>
 </context>
 <context>
+    <name>mindwick::SyncRunner</name>
+    <message>
+        <source>Synced at %1</source>
+        <translation>Abgeglichen um %1</translation>
+    </message>
+    <message>
+        <source>Sync failed at %1: %2</source>
+        <translation>Abgleich um %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>the server address &quot;%1&quot; is no http or https address</source>
+        <translation>die Serveradresse „%1“ ist keine http- oder https-Adresse</translation>
+    </message>
+    <message>
+        <source>the password file %1 %2</source>
+        <translation>die Passwortdatei %1: %2</translation>
+    </message>
+    <message>
+        <source>no password: no secret store is available; choose a password file in the calendar server&apos;s settings</source>
+        <translation>kein Passwort: kein Schlüsselbund verfügbar; wählen Sie in den Einstellungen des Kalenderservers eine Passwortdatei</translation>
+    </message>
+    <message>
+        <source>no password for %1 in the secret store%2</source>
+        <translation>kein Passwort für %1 im Schlüsselbund%2</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::TableError</name>
     <message>
         <source>No error</source>
@@ -1875,6 +1902,21 @@ Bitte versuchen Sie es in einigen Sekunden erneut</translation>
     <message>
         <source>Close the reminder list first.</source>
         <translation>Schließen Sie zuerst die Erinnerungsliste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminder(s) changed here and on the calendar server. The server&apos;s version is kept; yours is kept as &quot;Conflict copy: …&quot;.</source>
+        <translation>
+            <numerusform>Eine Erinnerung wurde hier und auf dem Kalenderserver geändert. Die Version des Servers bleibt; Ihre bleibt als „Conflict copy: …“ erhalten.</numerusform>
+            <numerusform>%n Erinnerungen wurden hier und auf dem Kalenderserver geändert. Die Versionen des Servers bleiben; Ihre bleiben als „Conflict copy: …“ erhalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Calendar sync</source>
+        <translation>Kalenderabgleich</translation>
+    </message>
+    <message>
+        <source>&amp;Sync now</source>
+        <translation>Jetzt &amp;abgleichen</translation>
     </message>
 </context>
 </TS>

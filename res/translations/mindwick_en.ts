@@ -66,4 +66,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>mindwick::TrayWindow</name>
+    <message numerus="yes">
+        <source>%n reminder(s) changed here and on the calendar server. The server&apos;s version is kept; yours is kept as &quot;Conflict copy: …&quot;.</source>
+        <translation>
+            <numerusform>A reminder was changed here and on the calendar server. The server&apos;s version is kept; yours is kept as &quot;Conflict copy: …&quot;.</numerusform>
+            <numerusform>%n reminders were changed here and on the calendar server. The server&apos;s versions are kept; yours are kept as &quot;Conflict copy: …&quot;.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

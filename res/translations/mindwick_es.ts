@@ -1527,6 +1527,33 @@ recordatorios de todo el día ni avisos. Mindwick la pasa a la forma nueva al in
     </message>
 </context>
 <context>
+    <name>mindwick::SyncRunner</name>
+    <message>
+        <source>Synced at %1</source>
+        <translation>Sincronizado a las %1</translation>
+    </message>
+    <message>
+        <source>Sync failed at %1: %2</source>
+        <translation>La sincronización falló a las %1: %2</translation>
+    </message>
+    <message>
+        <source>the server address &quot;%1&quot; is no http or https address</source>
+        <translation>la dirección del servidor «%1» no es una dirección http o https</translation>
+    </message>
+    <message>
+        <source>the password file %1 %2</source>
+        <translation>el archivo de contraseña %1: %2</translation>
+    </message>
+    <message>
+        <source>no password: no secret store is available; choose a password file in the calendar server&apos;s settings</source>
+        <translation>sin contraseña: no hay ningún almacén de secretos disponible; elija un archivo de contraseña en los ajustes del servidor de calendario</translation>
+    </message>
+    <message>
+        <source>no password for %1 in the secret store%2</source>
+        <translation>no hay contraseña para %1 en el almacén de secretos%2</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::TableError</name>
     <message>
         <source>No error</source>
@@ -1875,6 +1902,21 @@ Vuelva a intentarlo en unos segundos</translation>
     <message>
         <source>Close the reminder list first.</source>
         <translation>Cierre primero la lista de avisos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminder(s) changed here and on the calendar server. The server&apos;s version is kept; yours is kept as &quot;Conflict copy: …&quot;.</source>
+        <translation>
+            <numerusform>Un recordatorio se cambió aquí y en el servidor de calendario. Se conserva la versión del servidor; la suya se guarda como «Conflict copy: …».</numerusform>
+            <numerusform>%n recordatorios se cambiaron aquí y en el servidor de calendario. Se conservan las versiones del servidor; las suyas se guardan como «Conflict copy: …».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Calendar sync</source>
+        <translation>Sincronización del calendario</translation>
+    </message>
+    <message>
+        <source>&amp;Sync now</source>
+        <translation>Si&amp;ncronizar ahora</translation>
     </message>
 </context>
 </TS>

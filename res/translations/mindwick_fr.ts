@@ -1527,6 +1527,33 @@ ni rappels de journée, ni alertes. Mindwick la passe à la nouvelle forme au d�
     </message>
 </context>
 <context>
+    <name>mindwick::SyncRunner</name>
+    <message>
+        <source>Synced at %1</source>
+        <translation>Synchronisé à %1</translation>
+    </message>
+    <message>
+        <source>Sync failed at %1: %2</source>
+        <translation>Échec de la synchronisation à %1 : %2</translation>
+    </message>
+    <message>
+        <source>the server address &quot;%1&quot; is no http or https address</source>
+        <translation>l&apos;adresse du serveur « %1 » n&apos;est pas une adresse http ou https</translation>
+    </message>
+    <message>
+        <source>the password file %1 %2</source>
+        <translation>le fichier de mot de passe %1 : %2</translation>
+    </message>
+    <message>
+        <source>no password: no secret store is available; choose a password file in the calendar server&apos;s settings</source>
+        <translation>pas de mot de passe : aucun trousseau n&apos;est disponible ; choisissez un fichier de mot de passe dans les réglages du serveur de calendrier</translation>
+    </message>
+    <message>
+        <source>no password for %1 in the secret store%2</source>
+        <translation>pas de mot de passe pour %1 dans le trousseau%2</translation>
+    </message>
+</context>
+<context>
     <name>mindwick::TableError</name>
     <message>
         <source>No error</source>
@@ -1875,6 +1902,21 @@ Veuillez réessayer dans quelques secondes</translation>
     <message>
         <source>Close the reminder list first.</source>
         <translation>Fermez d’abord la liste des rappels.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminder(s) changed here and on the calendar server. The server&apos;s version is kept; yours is kept as &quot;Conflict copy: …&quot;.</source>
+        <translation>
+            <numerusform>%n rappel a été modifié ici et sur le serveur de calendrier. La version du serveur est conservée ; la vôtre est gardée comme « Conflict copy: … ».</numerusform>
+            <numerusform>%n rappels ont été modifiés ici et sur le serveur de calendrier. Les versions du serveur sont conservées ; les vôtres sont gardées comme « Conflict copy: … ».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Calendar sync</source>
+        <translation>Synchronisation du calendrier</translation>
+    </message>
+    <message>
+        <source>&amp;Sync now</source>
+        <translation>&amp;Synchroniser maintenant</translation>
     </message>
 </context>
 </TS>
