@@ -25,6 +25,7 @@
 #include "reminders/reminder_row.h"
 #include "table/table_file.h"
 #include "tests/reminder_table_fixture.h"
+#include "ui/account_dialog.h"
 #include "ui/date_picker_dialog.h"
 #include "ui/dialog_units.h"
 #include "ui/options_dialog.h"
@@ -133,6 +134,23 @@ int Run(const QDir& out, bool german) {
     int years = 0;
     OptionsDialog options(list.Table(), &years, context);
     ok &= Save(&options, out, "options-dialog.png");
+  }
+  {
+    // The calendar server, as set up for a Nextcloud; the list says how
+    // the last sync went.
+    Settings account;
+    account.SyncUrl = "https://cloud.example.org/remote.php/dav/";
+    account.SyncUser = "ann";
+    account.SyncCalendar = "Mindwick";
+    DialogContext with_account = context;
+    with_account.settings = &account;
+    AccountDialog dialog(with_account);
+    ok &= Save(&dialog, out, "account-dialog.png");
+    with_account.sync_state = [german] {
+      return QString::fromUtf8(german ? "Abgeglichen um 14:05" : "Synced at 2:05 PM");
+    };
+    ReminderListDialog list(with_account);
+    ok &= Save(&list, out, "list-dialog-sync.png");
   }
   {
     // The list made larger by the user: the lines take the room.
