@@ -4,16 +4,19 @@
 #   - time from start to the tray icon being embedded (median of RUNS runs),
 #   - peak memory (VmHWM) once the icon shows and the first pass is done,
 #   - system calls over IDLE_SECONDS of idling (strace -f -c), Mindwick with
-#     a 30-second interval, so two scheduler passes fall in a 60-second window.
+#     a 30-second interval, so two scheduler passes fall in a 60-second window;
+#   - the same for Mindwick with a calendar server account (a Radicale on
+#     127.0.0.1, one reminder, the password in a file), whose first sync runs
+#     at the start: what the sync adds.
 # Usage: bench/footprint.sh [path/to/mindwick]   (builds build/release otherwise)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 RUNS="${RUNS:-5}"
 IDLE_SECONDS="${IDLE_SECONDS:-60}"
 . "$root/tests/e2e/x_session.sh"
-need_tools Xvfb trayer xdotool xwininfo xdpyinfo strace pkg-config
+need_tools Xvfb trayer xdotool xwininfo xdpyinfo strace pkg-config radicale
 
-mindwick="${1:-}"
+mindwick="${1:+$(realpath "$1")}"
 if [ -z "$mindwick" ]; then
   cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DMINDWICK_TESTS=OFF >/dev/null
@@ -31,6 +34,27 @@ icon="$root/res/icons/128.svg"
 
 start_x_session "$work"
 
+# The calendar server of the account runs.
+port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+printf 'ann:secret\n' >"$work/users"
+radicale -C /dev/null --server-hosts "127.0.0.1:$port" --auth-type htpasswd \
+  --auth-htpasswd-filename "$work/users" --auth-htpasswd-encryption plain --auth-delay 0 \
+  --storage-filesystem-folder "$work/collections" >"$work/radicale.log" 2>&1 &
+HELPER_PIDS+=($!)
+listening() { python3 -c "import socket; socket.create_connection(('127.0.0.1', $port), 1)"; }
+wait_for 200 listening || { echo "radicale did not start" >&2; exit 1; }
+printf 'secret\n' >"$work/password"
+chmod 600 "$work/password"
+table_tool="$(dirname "$mindwick")/../tools/mindwick-table"
+# An account's directory: one reminder, the account, the password file.
+account_dir() {
+  mkdir -p "$1"
+  printf '[General]\nSleepInterval=30\nSyncUrl=http://127.0.0.1:%s/\nSyncUser=ann\nSyncPasswordFile=%s\nSyncCalendar=%s\n' \
+    "$port" "$work/password" "$(basename "$1")" >"$1/mindwick.ini"
+  "$table_tool" create "$1/mindwick.db" >/dev/null
+  "$table_tool" add "$1/mindwick.db" --message "Water the plants" --time 09:00 --every-day >/dev/null
+}
+
 # Milliseconds since the epoch.
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
@@ -46,14 +70,14 @@ run_one() {
   local class="$1" dir="$2"; shift 2
   local t0 t1 i
   t0=$(now_ms)
-  (cd "$dir" && exec "$@" >/dev/null 2>&1) &
+  (cd "$dir" && exec "$@" >"$dir/out.log" 2>&1) &
   APP_PID=$!
   for i in $(seq 1 3000); do
     icon_of "$class" && break
     sleep 0.005
   done
   t1=$(now_ms)
-  icon_of "$class" || { echo "no tray icon from $class" >&2; exit 1; }
+  icon_of "$class" || { echo "no tray icon from $class: $(cat "$dir/out.log")" >&2; exit 1; }
   START_MS=$((t1 - t0))
   sleep 3  # the first scheduler pass (two ticks a second apart) is over
   HWM_KB=$(awk '/^VmHWM/ {print $2}' "/proc/$APP_PID/status")
@@ -68,14 +92,20 @@ stop_app() {
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
 declare -A start_ms mem_kb
-for name in minitray mindwick; do
+[ -x "$table_tool" ] || cmake --build "$(dirname "$mindwick")/.." --target mindwick-table >/dev/null
+for name in minitray mindwick sync; do
   starts=()
   mems=()
   for run in $(seq 1 "$RUNS"); do
+    [ -n "${VERBOSE:-}" ] && echo "run $name $run" >&2
     dir="$work/$name-$run"
     mkdir -p "$dir"
     if [ "$name" = mindwick ]; then
       run_one mindwick "$dir" "$mindwick"
+    elif [ "$name" = sync ]; then
+      account_dir "$dir"
+      run_one mindwick "$dir" "$mindwick"
+      [ -s "$dir/mindwick.db.sync" ] || { echo "no sync at the start" >&2; exit 1; }
     else
       run_one minitray "$dir" "$work/minitray" "$icon"
     fi
@@ -92,7 +122,7 @@ done
 count_syscalls() {
   local class="$1" dir="$2"; shift 2
   mkdir -p "$dir"
-  (cd "$dir" && exec "$@" >/dev/null 2>&1) &
+  (cd "$dir" && exec "$@" >"$dir/out.log" 2>&1) &
   APP_PID=$!
   local i
   for i in $(seq 1 3000); do icon_of "$class" && break; sleep 0.01; done
@@ -105,18 +135,22 @@ mkdir -p "$work/idle-mindwick"
 printf '[General]\nSleepInterval=30\n' >"$work/idle-mindwick/mindwick.ini"
 count_syscalls mindwick "$work/idle-mindwick" "$mindwick"
 count_syscalls minitray "$work/idle-minitray" "$work/minitray" "$icon"
+account_dir "$work/idle-sync"
+count_syscalls mindwick "$work/idle-sync" "$mindwick"
 # strace writes no table at all when it counted no call.
 total_calls() { awk '$NF == "total" {n = $4} END {print n + 0}' "$1"; }
 calls_mindwick=$(total_calls "$work/idle-mindwick/strace.txt")
 calls_minitray=$(total_calls "$work/idle-minitray/strace.txt")
+calls_sync=$(total_calls "$work/idle-sync/strace.txt")
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 echo
-echo "| measure | minimal Qt tray | Mindwick | ratio |"
-echo "|---|---|---|---|"
-echo "| start to tray icon, median of $RUNS (ms) | ${start_ms[minitray]} | ${start_ms[mindwick]} | $(ratio "${start_ms[mindwick]}" "${start_ms[minitray]}") |"
-echo "| peak memory VmHWM, median of $RUNS (MiB) | $(awk -v k="${mem_kb[minitray]}" 'BEGIN{printf "%.1f", k/1024}') | $(awk -v k="${mem_kb[mindwick]}" 'BEGIN{printf "%.1f", k/1024}') | $(ratio "${mem_kb[mindwick]}" "${mem_kb[minitray]}") |"
-echo "| system calls in ${IDLE_SECONDS} s idle | ${calls_minitray} | ${calls_mindwick} | |"
+mib() { awk -v k="$1" 'BEGIN{printf "%.1f", k/1024}'; }
+echo "| measure | minimal Qt tray | Mindwick | ratio | Mindwick with an account | ratio |"
+echo "|---|---|---|---|---|---|"
+echo "| start to tray icon, median of $RUNS (ms) | ${start_ms[minitray]} | ${start_ms[mindwick]} | $(ratio "${start_ms[mindwick]}" "${start_ms[minitray]}") | ${start_ms[sync]} | $(ratio "${start_ms[sync]}" "${start_ms[minitray]}") |"
+echo "| peak memory VmHWM, median of $RUNS (MiB) | $(mib "${mem_kb[minitray]}") | $(mib "${mem_kb[mindwick]}") | $(ratio "${mem_kb[mindwick]}" "${mem_kb[minitray]}") | $(mib "${mem_kb[sync]}") | $(ratio "${mem_kb[sync]}" "${mem_kb[minitray]}") |"
+echo "| system calls in ${IDLE_SECONDS} s idle | ${calls_minitray} | ${calls_mindwick} | | ${calls_sync} | |"
 echo
 echo "Mindwick's idle system calls by name (SleepInterval 30):"
 awk 'NR > 2 && $NF != "total" && $1 ~ /^[0-9.]+$/ {printf "  %s %s", $NF, $4} END {print ""}' \
