@@ -14,6 +14,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 RUNS="${RUNS:-5}"
 IDLE_SECONDS="${IDLE_SECONDS:-60}"
 . "$root/tests/e2e/x_session.sh"
+. "$root/tests/e2e/radicale.sh"
 need_tools Xvfb trayer xdotool xwininfo xdpyinfo strace pkg-config radicale
 
 mindwick="${1:+$(realpath "$1")}"
@@ -35,22 +36,15 @@ icon="$root/res/icons/128.svg"
 start_x_session "$work"
 
 # The calendar server of the account runs.
-port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
-printf 'ann:secret\n' >"$work/users"
-radicale -C /dev/null --server-hosts "127.0.0.1:$port" --auth-type htpasswd \
-  --auth-htpasswd-filename "$work/users" --auth-htpasswd-encryption plain --auth-delay 0 \
-  --storage-filesystem-folder "$work/collections" >"$work/radicale.log" 2>&1 &
-HELPER_PIDS+=($!)
-listening() { python3 -c "import socket; socket.create_connection(('127.0.0.1', $port), 1)"; }
-wait_for 200 listening || { echo "radicale did not start" >&2; exit 1; }
+start_radicale "$work" || { echo "radicale did not start" >&2; exit 1; }
 printf 'secret\n' >"$work/password"
 chmod 600 "$work/password"
 table_tool="$(dirname "$mindwick")/../tools/mindwick-table"
 # An account's directory: one reminder, the account, the password file.
 account_dir() {
   mkdir -p "$1"
-  printf '[General]\nSleepInterval=30\nSyncUrl=http://127.0.0.1:%s/\nSyncUser=ann\nSyncPasswordFile=%s\nSyncCalendar=%s\n' \
-    "$port" "$work/password" "$(basename "$1")" >"$1/mindwick.ini"
+  printf '[General]\nSleepInterval=30\nSyncUrl=%s\nSyncUser=ann\nSyncPasswordFile=%s\nSyncCalendar=%s\n' \
+    "$RADICALE_URL" "$work/password" "$(basename "$1")" >"$1/mindwick.ini"
   "$table_tool" create "$1/mindwick.db" >/dev/null
   "$table_tool" add "$1/mindwick.db" --message "Water the plants" --time 09:00 --every-day >/dev/null
 }

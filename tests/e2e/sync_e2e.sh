@@ -19,6 +19,7 @@ PYTHON="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/x_session.sh"
 . "$here/session_bus.sh"
+. "$here/radicale.sh"
 need_tools Xvfb xdotool xwininfo xdpyinfo radicale dbus-daemon dbus-monitor dbus-send
 "$PYTHON" -c 'import caldav, dbus, gi' 2>/dev/null ||
   { echo "SKIP: python3-caldav, python3-dbus or python3-gi is missing" >&2; exit 77; }
@@ -39,16 +40,8 @@ HELPER_PIDS+=($!)
 wait_for 100 bus_has_owner org.kde.StatusNotifierWatcher || fail "the watcher did not start"
 
 # Radicale on a free loopback port, its storage in the work directory.
-port="$("$PYTHON" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
-printf 'ann:secret\n' >"$work/users"
-radicale -C /dev/null --server-hosts "127.0.0.1:$port" --auth-type htpasswd \
-  --auth-htpasswd-filename "$work/users" --auth-htpasswd-encryption plain --auth-delay 0 \
-  --rights-type owner_only --storage-filesystem-folder "$work/collections" \
-  >"$work/radicale.log" 2>&1 &
-HELPER_PIDS+=($!)
-listening() { "$PYTHON" -c "import socket; socket.create_connection(('127.0.0.1', $port), 1)"; }
-wait_for 200 listening || fail "radicale did not start"
-url="http://127.0.0.1:$port/"
+start_radicale "$work" || fail "radicale did not start"
+url="$RADICALE_URL"
 
 "$TABLE_TOOL" create "$work/mindwick.db" || fail "could not make the table"
 "$TABLE_TOOL" add "$work/mindwick.db" --message "Water the plants" --time 09:00 --every-day ||

@@ -11,6 +11,7 @@ out="$(realpath "$3")"
 PYTHON=/usr/bin/python3
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/x_session.sh"
+. "$here/radicale.sh"
 need_tools Xvfb trayer xdotool xwininfo xdpyinfo import radicale
 
 work="$(mktemp -d /tmp/mindwick-sync-shots.XXXXXX)"
@@ -18,16 +19,8 @@ trap end_session EXIT
 start_x_session "$work"
 cd "$work" || fail "no work directory"
 
-port="$("$PYTHON" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
-printf 'ann:secret\n' >"$work/users"
-radicale -C /dev/null --server-hosts "127.0.0.1:$port" --auth-type htpasswd \
-  --auth-htpasswd-filename "$work/users" --auth-htpasswd-encryption plain --auth-delay 0 \
-  --rights-type owner_only --storage-filesystem-folder "$work/collections" \
-  >"$work/radicale.log" 2>&1 &
-HELPER_PIDS+=($!)
-listening() { "$PYTHON" -c "import socket; socket.create_connection(('127.0.0.1', $port), 1)"; }
-wait_for 200 listening || fail "radicale did not start"
-url="http://127.0.0.1:$port/"
+start_radicale "$work" || fail "radicale did not start"
+url="$RADICALE_URL"
 
 "$TABLE_TOOL" create "$work/mindwick.db" >/dev/null || fail "could not make the table"
 "$TABLE_TOOL" add "$work/mindwick.db" --message "Water the plants" --time 09:00 --every-day >/dev/null ||
