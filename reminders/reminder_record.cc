@@ -215,6 +215,15 @@ int AppendRecord(TableFile* table, const ReminderRecord& rec) {
   return table->Append(bytes);
 }
 
+int AppendRecords(TableFile* table, const std::vector<ReminderRecord>& recs) {
+  if (recs.empty()) return 0;
+  constexpr auto kSize = static_cast<size_t>(kRecordRowSize);
+  if (recs.size() > static_cast<size_t>(INT32_MAX) / kSize) return -1;
+  std::vector<uint8_t> bytes(recs.size() * kSize);
+  for (size_t i = 0; i < recs.size(); ++i) EncodeRecord(recs[i], bytes.data() + i * kSize);
+  return table->AppendMany(bytes.data(), static_cast<int>(recs.size()));
+}
+
 int32_t FindByUid(TableFile* table, const std::string& uid, bool* failed) {
   if (failed != nullptr) *failed = false;
   if (!IsRecordTable(*table) || uid.empty()) return -1;

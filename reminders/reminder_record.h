@@ -95,6 +95,9 @@ bool ReadRecord(TableFile* table, int32_t record, ReminderRecord* out);
 // Writes the record in the table's form (the old form keeps its 138 bytes).
 [[nodiscard]] int WriteRecord(TableFile* table, int32_t record, const ReminderRecord& rec);
 [[nodiscard]] int AppendRecord(TableFile* table, const ReminderRecord& rec);
+// Appends the records in order as one change (one wait for the disk): all
+// of them or none.
+[[nodiscard]] int AppendRecords(TableFile* table, const std::vector<ReminderRecord>& recs);
 // The record number of the live reminder with this identity, or -1 (also
 // when the walk failed: then *failed is set when given).
 int32_t FindByUid(TableFile* table, const std::string& uid, bool* failed = nullptr);

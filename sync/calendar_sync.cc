@@ -91,6 +91,10 @@ class Sync {
   // while the server is asked; stretches may nest.
   bool Hold();
   void Release();
+  // New reminders from the server are appended together, with one wait
+  // for the disk, before any other change to the table and before it is
+  // let go; their lines count only once they are written.
+  bool Flush();
   std::string Fingerprint();
 
   QUrl UrlOf(const std::string& path) const {
@@ -121,7 +125,8 @@ class Sync {
       if (l.rec.uid == uid) return &l;
     return nullptr;
   }
-  bool ListChanges(std::map<std::string, std::string>* changed, std::set<std::string>* deleted);
+  bool ListChanges(std::map<std::string, std::string>* changed, std::set<std::string>* deleted,
+                   std::map<std::string, std::pair<std::string, std::string>>* got);
   bool ListAll(std::map<std::string, std::string>* changed, std::set<std::string>* deleted);
   bool Fetch(const std::vector<std::string>& paths,
              std::map<std::string, std::pair<std::string, std::string>>* got);
@@ -166,6 +171,8 @@ class Sync {
   QUrl calendar_;
   std::string new_token_;
   std::vector<LocalReminder> local_;
+  std::vector<ReminderRecord> pending_;
+  std::vector<std::string> pending_lines_;
 };
 
 std::string Sync::Fingerprint() {
@@ -202,8 +209,25 @@ bool Sync::Hold() {
   return true;
 }
 
+bool Sync::Flush() {
+  if (pending_.empty()) return true;
+  const int appended = AppendRecords(table_, pending_);
+  pending_.clear();
+  if (appended != 0) {
+    pending_lines_.clear();
+    return TableFailed();
+  }
+  for (std::string& line : pending_lines_) result_.lines.push_back(std::move(line));
+  pending_lines_.clear();
+  return true;
+}
+
 void Sync::Release() {
   if (holds_ == 0 || --holds_ > 0) return;
+  // Only a sync that already failed lets go with appends unwritten: they
+  // are dropped with it.
+  pending_.clear();
+  pending_lines_.clear();
   fingerprint_ = Fingerprint();
   seen_ = true;
   access_->Release();
@@ -256,16 +280,27 @@ bool Sync::ListAll(std::map<std::string, std::string>* changed, std::set<std::st
   return true;
 }
 
-bool Sync::ListChanges(std::map<std::string, std::string>* changed,
-                       std::set<std::string>* deleted) {
-  const QByteArray body =
-      "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-      "<d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>" +
-      XmlEscaped(state_.token).toUtf8() +
-      "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/>"
-      "</d:prop></d:sync-collection>";
-  const DavReply reply =
-      client_.Send({"REPORT", calendar_, body, {{"Depth", "1"}, {"Content-Type", kXml}}});
+bool Sync::ListChanges(std::map<std::string, std::string>* changed, std::set<std::string>* deleted,
+                       std::map<std::string, std::pair<std::string, std::string>>* got) {
+  // A first sync fetches every event anyway: it asks for them with the
+  // listing, one request in place of one per batch. A server that leaves
+  // the data out has them fetched by batches after; an answer too large to
+  // take is asked again without them.
+  bool with_data = state_.token.empty();
+  DavReply reply;
+  for (;;) {
+    const QByteArray body =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+        "<d:sync-collection xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\">"
+        "<d:sync-token>" +
+        XmlEscaped(state_.token).toUtf8() +
+        "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/>" +
+        (with_data ? QByteArray("<c:calendar-data/>") : QByteArray()) +
+        "</d:prop></d:sync-collection>";
+    reply = client_.Send({"REPORT", calendar_, body, {{"Depth", "1"}, {"Content-Type", kXml}}});
+    if (!(with_data && reply.too_large)) break;
+    with_data = false;
+  }
   if (reply.status == 0) return Fail(reply.error);
   // No sync-collection, or a token the server no longer knows: every ETag
   // is listed and compared instead.
@@ -299,6 +334,9 @@ bool Sync::ListChanges(std::map<std::string, std::string>* changed,
     // Our own upload comes back with the ETag already known.
     if (item != nullptr && !r.etag.isEmpty() && item->etag == Str(r.etag)) continue;
     (*changed)[path] = Str(r.etag);
+    if (!r.calendar_data.isEmpty() && !r.etag.isEmpty()) {
+      (*got)[path] = {Str(r.etag), Str(r.calendar_data)};
+    }
   }
   return true;
 }
@@ -365,15 +403,17 @@ bool Sync::TakeServerItem(const std::string& path, const std::string& etag,
   const std::string server_text = CanonicalText(candidate);
 
   if (local == nullptr) {
-    if (AppendRecord(table_, candidate) < 0) return TableFailed();
-    result_.lines.push_back("down: added " + Quoted(shown) +
-                            (item != nullptr && !item->kept ? " (changed on the server after it "
-                                                              "was deleted here: the change wins)"
-                                                            : ""));
-    local_.push_back({table_->RecordCount() - 1, candidate});
+    pending_.push_back(candidate);
+    pending_lines_.push_back("down: added " + Quoted(shown) +
+                             (item != nullptr && !item->kept ? " (changed on the server after it "
+                                                               "was deleted here: the change wins)"
+                                                             : ""));
+    local_.push_back(
+        {table_->RecordCount() + static_cast<int32_t>(pending_.size()) - 1, candidate});
     Agree(path, etag, candidate);
     return true;
   }
+  if (!Flush()) return false;
   const std::string local_text = CanonicalText(local->rec);
   const bool same_answer = AnswerOf(local->rec) == AnswerOf(candidate) &&
                            local->rec.delivered.has_value() == candidate.delivered.has_value();
@@ -426,6 +466,7 @@ bool Sync::TakeServerDeletion(const std::string& path) {
   SyncItem* item = ItemByPath(path);
   if (item == nullptr) return true;
   LocalReminder* local = item->kept ? nullptr : Local(item->uid);
+  if (local != nullptr && !Flush()) return false;
   if (local != nullptr) {
     if (CanonicalText(local->rec) != item->text) {
       // Changed here, deleted there: the change wins and goes up anew.
@@ -454,9 +495,10 @@ bool Sync::FetchAndTake(const std::string& path) {
         std::string("the server refused a change (HTTP 412) to an event it did not change"));
   }
   if (!Hold()) return false;
-  const bool ok = found == got.end()
-                      ? TakeServerDeletion(path)
-                      : TakeServerItem(path, found->second.first, found->second.second);
+  const bool ok =
+      (found == got.end() ? TakeServerDeletion(path)
+                          : TakeServerItem(path, found->second.first, found->second.second)) &&
+      Flush();
   Release();
   return ok;
 }
@@ -601,16 +643,18 @@ SyncResult Sync::Run() {
   }
   std::map<std::string, std::string> changed;
   std::set<std::string> deleted;
+  std::map<std::string, std::pair<std::string, std::string>> got;
   bool ok = result_.error.empty() && Hold();
   if (ok) {
     ok = LoadLocal();
     Release();
   }
-  ok = ok && ListChanges(&changed, &deleted);
-  std::map<std::string, std::pair<std::string, std::string>> got;
+  ok = ok && ListChanges(&changed, &deleted, &got);
   if (ok) {
     std::vector<std::string> paths;
-    for (const auto& [path, etag] : changed) paths.push_back(path);
+    for (const auto& [path, etag] : changed) {
+      if (got.count(path) == 0) paths.push_back(path);
+    }
     ok = Fetch(paths, &got);
   }
   if (ok && (!got.empty() || !deleted.empty())) {
@@ -619,6 +663,7 @@ SyncResult Sync::Run() {
       ok = TakeServerItem(it->first, it->second.first, it->second.second);
     }
     for (auto it = deleted.begin(); ok && it != deleted.end(); ++it) ok = TakeServerDeletion(*it);
+    ok = ok && Flush();
     Release();
   }
   ok = ok && SendLocal();

@@ -3,16 +3,17 @@
 // the address given when that is the calendar; a calendar of the name asked
 // for is made when there is none), asks what changed since the stored sync
 // token (RFC 6578 sync-collection; a listing of every ETag when the server
-// lacks it or refuses the token), fetches the changed events in batches,
-// takes them into the table, and sends the table's changes with If-Match /
-// If-None-Match so nothing on the server is overwritten blindly. Nothing is
-// lost: both sides changed, the server's version wins in place and the
-// local one stays as a conflict copy; deleted on one side and changed on
-// the other, the change wins; an event the stored form cannot hold stays
-// on the server untouched. The state file (sync_state.h) is written only
-// once the server and the table agree, and every step can be repeated
-// (events are matched by UID), so a sync stopped at any point ends equal at
-// the next one with nothing lost or doubled.
+// lacks it or refuses the token), fetches the changed events in batches (a
+// first sync asks for every event's data with the listing itself), takes
+// them into the table (new ones appended as one change), and sends the
+// table's changes with If-Match / If-None-Match so nothing on the server is
+// overwritten blindly. Nothing is lost: both sides changed, the server's
+// version wins in place and the local one stays as a conflict copy; deleted
+// on one side and changed on the other, the change wins; an event the
+// stored form cannot hold stays on the server untouched. The state file
+// (sync_state.h) is written only once the server and the table agree, and
+// every step can be repeated (events are matched by UID), so a sync stopped
+// at any point ends equal at the next one with nothing lost or doubled.
 //
 // The sync takes the table through a SyncTableAccess only while it reads or
 // writes it, never while it waits for the server, so the program's

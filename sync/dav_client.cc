@@ -89,12 +89,14 @@ DavReply DavClient::SendOnce(const DavRequest& request) {
   body.open(QIODevice::ReadOnly);
   QNetworkReply* reply = network_->sendCustomRequest(net, request.method, &body);
   QString refusal;
+  bool too_large = false;
   QByteArray data;
   QEventLoop loop;
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
   QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
     data += reply->readAll();
     if (data.size() > account_.max_bytes && refusal.isEmpty()) {
+      too_large = true;
       refusal = QStringLiteral("the server's answer is larger than %1 MiB")
                     .arg(account_.max_bytes / (1024 * 1024));
       reply->abort();
@@ -124,6 +126,7 @@ DavReply DavClient::SendOnce(const DavRequest& request) {
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   if (!refusal.isEmpty()) {
     out.error = refusal;
+    out.too_large = too_large;
   } else if (!status.isValid()) {
     out.error = reply->error() == QNetworkReply::OperationCanceledError ||
                         reply->error() == QNetworkReply::TimeoutError

@@ -45,8 +45,9 @@ struct DavReply {
   int status = 0;  // the HTTP status; 0 when no answer came
   QString error;   // why no usable answer came (status 0), else empty
   QByteArray body;
-  QByteArray etag;  // the ETag header, as given
-  QUrl url;         // where the answer came from, after redirects
+  QByteArray etag;         // the ETag header, as given
+  QUrl url;                // where the answer came from, after redirects
+  bool too_large = false;  // abandoned for growing beyond max_bytes
 };
 
 // True for 127.0.0.0/8, ::1 and "localhost".

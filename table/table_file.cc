@@ -232,21 +232,29 @@ int TableFile::WriteRecord(int64_t offset, uint8_t flag, const uint8_t* row) {
   return 0;
 }
 
-int TableFile::Append(const uint8_t* row) {
+int TableFile::Append(const uint8_t* row) { return AppendMany(row, 1); }
+
+int TableFile::AppendMany(const uint8_t* rows, int count) {
   if (!file_) return Fail(kErrAppendNotOpen);
   if (RefuseChangeIfReadOnly(kErrAppendIo) != 0) return -1;
-  if (header_.record_count == INT32_MAX) return Fail(kErrAppendIo);
-  // At the counted end, not the physical one: after a crash between a record
-  // and its header the file holds an uncounted record, which this overwrites.
-  if (WriteRecord(RecordOffset(header_.record_count), kLiveFlag, row) != 0) {
-    return FailOs(kErrAppendIo);
+  if (count < 1 || rows == nullptr) return Fail(kErrAppendIo);
+  if (header_.record_count > INT32_MAX - count) return Fail(kErrAppendIo);
+  // At the counted end, not the physical one: after a crash between the
+  // records and their header the file holds uncounted records, which this
+  // overwrites.
+  const auto row_size = static_cast<size_t>(header_.record_size - 1);
+  for (int i = 0; i < count; ++i) {
+    if (WriteRecord(RecordOffset(header_.record_count + i), kLiveFlag,
+                    rows + static_cast<size_t>(i) * row_size) != 0) {
+      return FailOs(kErrAppendIo);
+    }
   }
-  ++header_.record_count;
+  header_.record_count += count;
   if (WriteHeader() != 0 || !EndChange(*file_)) {
     // The header may have reached the file before the flush or the sync
-    // failed: put the old count back, leaving the new record uncounted.
+    // failed: put the old count back, leaving the new records uncounted.
     const int os_error = errno;
-    --header_.record_count;
+    header_.record_count -= count;
     WriteHeader();
     return Fail(kErrAppendIo, os_error);
   }

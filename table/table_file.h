@@ -58,6 +58,12 @@ class TableFile {
   [[nodiscard]] int SetReadCache(int kilobytes);
   [[nodiscard]] int Read(int32_t record, uint8_t* row);
   [[nodiscard]] int Append(const uint8_t* row);
+  // Appends `count` rows stored one after the other (each a record's size
+  // less its flag byte) as one change: the records, then the count, then
+  // one wait for the disk. All of them are counted, or none (a failure
+  // leaves them uncounted past the end, as a failed Append does). The
+  // current record is the last one appended.
+  [[nodiscard]] int AppendMany(const uint8_t* rows, int count);
   [[nodiscard]] int Write(int32_t record, const uint8_t* row);
   [[nodiscard]] int Update(const uint8_t* row);
   [[nodiscard]] int Delete(int32_t record);

@@ -194,6 +194,32 @@ TEST_F(SyncTableAccessTest, ATableChangedDuringTheSyncStopsItAndTheNextOneEndsEq
   EXPECT_EQ(Messages(other), all);  // nothing doubled on the server
 }
 
+// A first sync takes every event with the listing itself, fetching none
+// by batches; when that answer is too large to take it asks again without
+// the events and fetches them by batches. Both end with every event.
+TEST_F(SyncTableAccessTest, AFirstSyncTakesTheEventsWithItsListingOrByBatchesWhenTooLarge) {
+  std::vector<std::string> messages;
+  for (int i = 0; i < 120; ++i) messages.push_back("Event " + std::to_string(i));
+  const std::string other = NewTable("other.db", messages);
+  ASSERT_EQ(SyncHeld(other).status, SyncStatus::kSynced);
+  const std::set<std::string> all(messages.begin(), messages.end());
+
+  const std::string plain = NewTable("plain.db", {});
+  const SyncResult whole = SyncHeld(plain);
+  ASSERT_EQ(whole.status, SyncStatus::kSynced) << whole.error;
+  EXPECT_EQ(Messages(plain), all);
+
+  // The listing with 120 events' data is about 80 KiB, a batch of 50 less
+  // than 40 KiB.
+  options_.account.max_bytes = 56 * 1024;
+  const std::string tight = NewTable("tight.db", {});
+  const SyncResult batched = SyncHeld(tight);
+  ASSERT_EQ(batched.status, SyncStatus::kSynced) << batched.error;
+  EXPECT_EQ(Messages(tight), all);
+  // The listing asked again, and three batches.
+  EXPECT_EQ(batched.requests, whole.requests + 1 + 3);
+}
+
 TEST_F(SyncTableAccessTest, ATableInUseStopsTheSyncBeforeAnythingIsSent) {
   const std::string here = NewTable("here.db", {"Made here"});
   OpenEachTime access(here);

@@ -127,6 +127,9 @@ int RunCrashPoints(const Scenario& s) {
 TEST(CrashPointTest, EveryDeathLeavesTheOldOrTheNewTable) {
   const std::vector<uint8_t> flags = {0, 1, 0, 0, 1, 0};
   const Bytes fresh = TestRow(40);
+  Bytes two = TestRow(40);
+  const Bytes second = TestRow(41);
+  two.insert(two.end(), second.begin(), second.end());
   // What "Id = 7" makes of the live rows: the Id column is the first four
   // bytes, little-endian.
   std::vector<Bytes> id7 = Rows({0, 2, 3, 5});
@@ -162,6 +165,13 @@ TEST(CrashPointTest, EveryDeathLeavesTheOldOrTheNewTable) {
        [&](TableFile& t) { return t.Append(fresh.data()); },
        Rows({0, 2, 3, 5}),
        Rows({0, 2, 3, 5, 40}),
+       {}},
+      {"AppendMany",
+       flags,
+       false,
+       [&](TableFile& t) { return t.AppendMany(two.data(), 2); },
+       Rows({0, 2, 3, 5}),
+       Rows({0, 2, 3, 5, 40, 41}),
        {}},
       {"Write",
        flags,

@@ -117,6 +117,8 @@ TEST_F(TableFaultsTest, ShortWindowKeepsOnlyTheWholeRecordsItGot) {
 
 TEST_F(TableFaultsTest, WriteOperationsReportFileFailures) {
   const Bytes r = PatternRow(kRow, 99);
+  Bytes three = r;
+  for (int i = 0; i < 2; ++i) three.insert(three.end(), r.begin(), r.end());
   struct Case {
     const char* name;
     FsOp op;
@@ -151,10 +153,17 @@ TEST_F(TableFaultsTest, WriteOperationsReportFileFailures) {
        2002},
       {"Append: header flush", FsOp::kFlush, 0, [&](TableFile& t) { return t.Append(r.data()); },
        2002},
+      // A failure on a later record leaves the earlier ones uncounted too.
+      {"AppendMany: third row write", FsOp::kWrite, 5,
+       [&](TableFile& t) { return t.AppendMany(three.data(), 3); }, 2002},
+      {"AppendMany: header write", FsOp::kWrite, 6,
+       [&](TableFile& t) { return t.AppendMany(three.data(), 3); }, 2002},
       // The disk refusing the data at the end of the operation fails it too.
       {"Write: sync", FsOp::kSync, 0, [&](TableFile& t) { return t.Write(1, r.data()); }, 1304},
       {"Delete: sync", FsOp::kSync, 0, [](TableFile& t) { return t.Delete(1); }, 1404},
       {"Append: sync", FsOp::kSync, 0, [&](TableFile& t) { return t.Append(r.data()); }, 2002},
+      {"AppendMany: sync", FsOp::kSync, 0,
+       [&](TableFile& t) { return t.AppendMany(three.data(), 3); }, 2002},
       {"set statement: sync", FsOp::kSync, 0,
        [](TableFile& t) { return t.QueryUpdate("LastDayDone = 7"); }, 1304},
   };
@@ -188,6 +197,8 @@ TEST_F(TableFaultsTest, WriteOperationsReportFileFailures) {
 // ends with one sync, however many records it wrote, and reading syncs nothing.
 TEST_F(TableFaultsTest, EachChangeEndsWithOneSync) {
   const Bytes r = PatternRow(kRow, 99);
+  Bytes three = r;
+  for (int i = 0; i < 2; ++i) three.insert(three.end(), r.begin(), r.end());
   struct Case {
     const char* name;
     int cache_kb;
@@ -196,6 +207,7 @@ TEST_F(TableFaultsTest, EachChangeEndsWithOneSync) {
   };
   const Case cases[] = {
       {"Append", 256, [&](TableFile& t) { return t.Append(r.data()); }, 1},
+      {"AppendMany", 256, [&](TableFile& t) { return t.AppendMany(three.data(), 3); }, 1},
       {"Write", 256, [&](TableFile& t) { return t.Write(1, r.data()); }, 1},
       {"Update", 256,
        [&](TableFile& t) {
