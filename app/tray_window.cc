@@ -408,6 +408,7 @@ void TrayWindow::OpenPopup(const std::string& line, const std::string& message,
       if (repeats_.Empty()) repeat_timer_.stop();
     });
   }
+  if (recorded) CloseStaleWarnings(shown, popup);
   popup->Open();
   if (recorded) Record({DeliveryOf(shown, Delivery::kShown, services_.clock->Now())});
   if (!notifier_) return;
@@ -425,6 +426,19 @@ void TrayWindow::OpenPopup(const std::string& line, const std::string& message,
   // A notification left on screen by an earlier run for this occurrence is
   // replaced, so its actions are not left answering nothing.
   notifier_->NotifyAlarm(popup, recorded ? shown.notify_id : 0, std::move(on_id));
+}
+
+void TrayWindow::CloseStaleWarnings(const Alarm& alarm, AlarmPopup* popup) {
+  const std::string key = OccurrenceKey(alarm);
+  const auto [first, last] = warnings_open_.equal_range(key);
+  std::vector<QPointer<AlarmPopup>> stale;
+  for (auto it = first; it != last; ++it) stale.push_back(it->second);
+  warnings_open_.erase(first, last);
+  // Closing answers the warning alone; the occurrence stays to be answered.
+  for (const QPointer<AlarmPopup>& old : stale) {
+    if (!old.isNull()) old->accept();
+  }
+  if (alarm.warning) warnings_open_.emplace(key, popup);
 }
 
 void TrayWindow::RepeatDue() {

@@ -195,6 +195,9 @@ class TrayWindow : public QDialog {
   // Opens a popup (and a notification); an alarm of a reminder given here is
   // recorded as delivered, and as answered when the user closes it.
   void OpenPopup(const std::string& line, const std::string& message, const Alarm* alarm);
+  // Closes the warnings ahead that `alarm` makes stale; keeps `popup` when
+  // it shows a warning itself.
+  void CloseStaleWarnings(const Alarm& alarm, AlarmPopup* popup);
   // Hands deliveries to the reminder table (now, or at the next pass).
   void Record(std::vector<Delivery> deliveries);
   void QuitHelp();
@@ -237,6 +240,10 @@ class TrayWindow : public QDialog {
   };
   RepeatKeeper repeats_;
   std::map<int, Repeating> repeating_;
+  // The warnings ahead on screen, by the occurrence they warn of
+  // (OccurrenceKey): a newer alarm of that occurrence, a nearer warning or
+  // the alarm itself, closes them, as answered.
+  std::multimap<std::string, QPointer<AlarmPopup>> warnings_open_;
   QTimer repeat_timer_;
   void RepeatDue();
   QTimer tray_watch_;

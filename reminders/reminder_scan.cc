@@ -68,15 +68,24 @@ bool CatchUpOn(const ScanOptions& options) {
   return options.since && CompareLocalTime(*options.since, options.now) <= 0;
 }
 
+std::string AlarmOwner(const Alarm& alarm) {
+  return alarm.uid.empty() ? "#" + std::to_string(alarm.record) + " " + alarm.message : alarm.uid;
+}
+
+std::string MinuteText(const SystemTime& t) {
+  return std::to_string(t.wYear) + "-" + std::to_string(t.wMonth) + "-" + std::to_string(t.wDay) +
+         " " + std::to_string(t.wHour) + ":" + std::to_string(t.wMinute);
+}
+
 }  // namespace
 
 std::string HandedOnKey(const Alarm& alarm) {
-  const std::string who =
-      alarm.uid.empty() ? "#" + std::to_string(alarm.record) + " " + alarm.message : alarm.uid;
   // A warning's moment may be another occurrence's: they are kept apart.
-  return (alarm.warning ? "warning " : "") + who + "\n" + std::to_string(alarm.due_at.wYear) + "-" +
-         std::to_string(alarm.due_at.wMonth) + "-" + std::to_string(alarm.due_at.wDay) + " " +
-         std::to_string(alarm.due_at.wHour) + ":" + std::to_string(alarm.due_at.wMinute);
+  return (alarm.warning ? "warning " : "") + AlarmOwner(alarm) + "\n" + MinuteText(alarm.due_at);
+}
+
+std::string OccurrenceKey(const Alarm& alarm) {
+  return AlarmOwner(alarm) + "\n" + MinuteText(alarm.warning ? alarm.occurrence : alarm.due_at);
 }
 
 Delivery DeliveryOf(const Alarm& alarm, Delivery::Kind kind, const SystemTime& at) {

@@ -70,6 +70,11 @@ struct Alarm {
 // written is not handed on again. Keys from HandedOnKey.
 using HandedOn = std::set<std::string>;
 std::string HandedOnKey(const Alarm& alarm);
+// The occurrence an alarm is of: its own moment, or for a warning ahead the
+// occurrence it warns of. A newer alarm of the same key makes an older
+// warning ahead stale ("In 15 minutes" once "In 1 minute" or the alarm
+// itself is on screen).
+std::string OccurrenceKey(const Alarm& alarm);
 
 // What became of an alarm the program handed on, to be written into the
 // reminder's record: shown at `at` (delivered; with the notification's id

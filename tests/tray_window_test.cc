@@ -189,6 +189,42 @@ TEST_F(TrayWindowTest, EachAlarmOpensItsOwnPopup) {
   EXPECT_EQ(sound_.calls, (std::vector<std::string>{"event:bell", "event:bell"}));
 }
 
+// A warning ahead goes when a nearer warning or the alarm itself of the same
+// occurrence opens; a warning of another reminder stays.
+TEST_F(TrayWindowTest, AWarningAheadClosesWhenANewerAlarmOfItsOccurrenceOpens) {
+  const auto alarm = [](const char* uid, const char* message, int minutes_before) {
+    Alarm a;
+    a.line = minutes_before == 0 ? "Fri  Jul 3, 2026 9:00 AM"
+                                 : "In " + std::to_string(minutes_before) + " minutes";
+    a.message = message;
+    a.uid = uid;
+    a.record = 0;
+    a.occurrence = At(2026, 7, 3, 9, 0);
+    a.warning = minutes_before > 0;
+    a.due_at = a.warning ? At(2026, 7, 3, 8, 60 - minutes_before) : a.occurrence;
+    return a;
+  };
+  const auto shown = [&](std::initializer_list<Alarm> alarms) {
+    for (const Alarm& a : alarms) {
+      block_.PushAlarm(a);
+      tray_->Sink()->Post(ID_ALARM_DUE);
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::set<std::string> out;
+    for (AlarmPopup* popup : OpenPopups()) {
+      out.insert((popup->AlarmLine() + " | " + popup->AlarmMessage()).toStdString());
+    }
+    return out;
+  };
+  EXPECT_EQ(shown({alarm("a@mindwick", "Dentist", 15), alarm("b@mindwick", "Train", 15)}),
+            (std::set<std::string>{"In 15 minutes | Dentist", "In 15 minutes | Train"}));
+  EXPECT_EQ(shown({alarm("a@mindwick", "Dentist", 1)}),
+            (std::set<std::string>{"In 1 minutes | Dentist", "In 15 minutes | Train"}));
+  EXPECT_EQ(shown({alarm("a@mindwick", "Dentist", 0)}),
+            (std::set<std::string>{"Fri  Jul 3, 2026 9:00 AM | Dentist", "In 15 minutes | Train"}));
+}
+
 // A reminder's alarm is recorded as delivered when its popup opens and as
 // answered when the user closes it; a popup closed by the end of the
 // program is not answered, and the next start's pass brings it back.
