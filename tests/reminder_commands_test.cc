@@ -270,6 +270,15 @@ TEST_F(ReminderCommandsTest, RulesWarningsAndWholeDays) {
   EXPECT_TRUE(edited.rule.warnings.empty());
   EXPECT_EQ(edited.rule.repeat_minutes, 10);
   EXPECT_EQ(edited.row.day, 29);
+
+  // A time given alone makes the birthday a reminder of that time.
+  ASSERT_EQ(Tool({"edit", table_, "1", "--time", "07:30"}).status, 0);
+  const ReminderRecord timed = ReadRecords(table_)[1];
+  EXPECT_FALSE(timed.rule.all_day);
+  EXPECT_EQ(timed.row.hour, 7);
+  EXPECT_EQ(timed.row.minute, 30);
+  EXPECT_NE(Tool({"list", table_}).out.find("\n1\t2\tAna\tEvery year on Jan 5th\t7:30 AM\n"),
+            std::string::npos);
 }
 
 TEST_F(ReminderCommandsTest, AddSaysWhereItCutTheMessage) {

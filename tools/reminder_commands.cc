@@ -34,7 +34,8 @@ constexpr const char* kUsage =
     "              (--date YYYY-MM-DD | --day-of-month N | --weekday Mon..Sun |\n"
     "               --every-day | --every-weekday | --rule RRULE --start YYYY-MM-DD)\n"
     "              [--all-day] [--before DURATION]... [--repeat DURATION]\n"
-    "       mindwick-table edit FILE ID|RECNO [add's options: what is not given is kept]\n"
+    "       mindwick-table edit FILE ID|RECNO [add's options: what is not given is kept;\n"
+    "              --time without --all-day makes a whole-day reminder one of that time]\n"
     "       mindwick-table delete FILE ID|RECNO...\n";
 
 // Keeps a field on one line and leaves other bytes (UTF-8 text) as they are.
@@ -292,7 +293,13 @@ int RuleFromOptions(const EntryOptions& given, ReminderRule* rule, std::ostream&
   } else if (!given.kind.empty()) {
     rule->rrule.clear();  // another kind: the row's own
   }
-  if (values.count("--all-day") != 0) rule->all_day = true;
+  // A time of day given alone makes a whole-day reminder one of that time
+  // again, as unticking "All day" in the form does.
+  if (values.count("--all-day") != 0) {
+    rule->all_day = true;
+  } else if (values.count("--time") != 0) {
+    rule->all_day = false;
+  }
   if (!given.before.empty()) {
     std::vector<int> minutes;
     for (const std::string& b : given.before) {
