@@ -4,16 +4,11 @@
 
 #include <libical/ical.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -22,13 +17,15 @@
 #include "calendar/ical_component.h"
 #include "calendar/reminder_uid.h"
 #include "calendar/rule_until.h"
+#include "platform/whole_file.h"
 #include "reminders/reminder_scan.h"
 #include "table/date_time_math.h"
-#include "table/file_system.h"
 #include "text/utf8.h"
 
 namespace mindwick {
 namespace {
+
+constexpr const char* kExportSuffix = ".export-";
 
 struct Date {
   int year, month, day;
@@ -289,45 +286,16 @@ bool ExportTable(TableFile* table, const SystemTime& today, std::time_t stamp, E
 }
 
 std::string ExportWorkingName(const std::string& path) {
-  const std::filesystem::path p(path);
-  return (p.parent_path() / ("." + p.filename().string() + ".export-XXXXXX")).string();
+  return WorkingNameFor(path, kExportSuffix);
 }
 
-bool WriteCalendarFile(const std::string& path_given, const std::string& text, std::string* error) {
-  // A link under the name stays a link: its target gets the calendar.
-  const std::string path = FileSystem::Default()->FinalPath(path_given);
-  // mkostemp makes a new file under an unpredictable name with O_EXCL, so
-  // nothing planted under the name is written through, and readable by
-  // the owner alone: it holds the reminders.
-  std::string temporary = ExportWorkingName(path);
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) {
+bool WriteCalendarFile(const std::string& path, const std::string& text, std::string* error) {
+  // The working file is readable by the owner alone: it holds the
+  // reminders. A file being replaced keeps its permissions.
+  if (!ReplaceFileWhole(path, text, FileMode::kKeep, kExportSuffix)) {
     *error = std::string("cannot be written: ") + std::strerror(errno);
     return false;
   }
-  size_t done = 0;
-  bool ok = true;
-  while (ok && done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<size_t>(n);
-  }
-  // A file being replaced keeps its permissions.
-  struct stat old {};
-  if (ok && ::stat(path.c_str(), &old) == 0) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-  ok = ok && ::fsync(fd) == 0;
-  const int os_error = errno;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    const int why = errno != 0 ? errno : os_error;
-    ::unlink(temporary.c_str());
-    *error = std::string("cannot be written: ") + std::strerror(why);
-    return false;
-  }
-  // The rename itself reaches the disk with the directory.
-  FileSystem::Default()->SyncDirOf(path);
   return true;
 }
 

@@ -19,15 +19,20 @@ SystemTime LocalTimeOf(std::time_t moment) {
   return t;
 }
 
-std::time_t MomentOf(const SystemTime& local) {
-  tm tm{};
+std::tm LocalTmOf(const SystemTime& local, int isdst) {
+  std::tm tm{};
   tm.tm_year = local.wYear - 1900;
   tm.tm_mon = local.wMonth - 1;
   tm.tm_mday = local.wDay;
   tm.tm_hour = local.wHour;
   tm.tm_min = local.wMinute;
   tm.tm_sec = local.wSecond;
-  tm.tm_isdst = -1;
+  tm.tm_isdst = isdst;
+  return tm;
+}
+
+std::time_t MomentOf(const SystemTime& local) {
+  std::tm tm = LocalTmOf(local, -1);
   return std::mktime(&tm);
 }
 

@@ -43,6 +43,10 @@ class SystemClock : public Clock {
 // moves on past the change; -1 when it has no moment).
 SystemTime LocalTimeOf(std::time_t moment);
 std::time_t MomentOf(const SystemTime& local);
+// A local time as mktime takes it, read with this daylight-saving flag
+// (1 summer time, 0 standard time, -1 mktime decides): the two readings of
+// an hour the autumn change repeats are told apart with it.
+std::tm LocalTmOf(const SystemTime& local, int isdst);
 
 // Day of week (0 = Sunday) of a proleptic Gregorian date; used where only a
 // date is known. (Not named DayOfWeek: that is a FrequencyKind code.)

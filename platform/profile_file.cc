@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/whole_file.h"
 #include "table/file_system.h"
 #include "text/ascii_case.h"
 
@@ -64,26 +65,6 @@ bool ValidName(std::string_view name, char forbidden) {
   }
   // A key that reads as a comment or section could never be found again.
   return name.front() != ';' && name.front() != '#' && name.front() != '[';
-}
-
-bool WriteAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-std::string DirOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
 }
 
 }  // namespace
@@ -249,34 +230,10 @@ std::string ProfileFile::Serialize() const {
   return out;
 }
 
-bool ProfileFile::Save(const std::string& path_given) const {
-  // A symbolic link (a dotfiles setup) stays: its target is replaced, through
-  // a temporary file in the target's own directory so the rename is atomic.
-  const std::string path = FileSystem::Default()->FinalPath(path_given);
-  const std::string dir = DirOf(path);
-  const size_t slash = path.rfind('/');
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string tmp = dir + "/." + base + ".XXXXXX";
-  const int fd = mkostemp(tmp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, Serialize());
-  // Keep the permissions of the file being replaced; a new file keeps the
-  // private 0600 of the temporary file.
-  struct stat old {};
-  if (ok && stat(path.c_str(), &old) == 0) ok = fchmod(fd, old.st_mode & 07777) == 0;
-  ok = ok && fsync(fd) == 0;
-  ok = (close(fd) == 0) && ok;
-  ok = ok && rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    unlink(tmp.c_str());
-    return false;
-  }
-  const int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    fsync(dfd);
-    close(dfd);
-  }
-  return true;
+bool ProfileFile::Save(const std::string& path) const {
+  // A symbolic link (a dotfiles setup) stays: its target is replaced. The
+  // permissions of the file being replaced are kept; a new file is private.
+  return ReplaceFileWhole(path, Serialize(), FileMode::kKeep, ".");
 }
 
 }  // namespace mindwick

@@ -6,16 +6,10 @@
 #include "reminders/catch_up.h"
 #include "table/table_file.h"
 #include "text/ascii_case.h"
+#include "text/english_names.h"
 
 namespace mindwick {
 namespace {
-
-constexpr const char* kWeekdayAbbrevs[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr const char* kWeekdayPlurals[7] = {"Sundays",   "Mondays", "Tuesdays", "Wednesdays",
-                                            "Thursdays", "Fridays", "Saturdays"};
-// Index 0 is no month.
-constexpr const char* kMonthAbbrevs[13] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 std::atomic<const ReminderWords*> g_words{nullptr};
 

@@ -95,18 +95,6 @@ std::string SnoozeTablePath(const std::string& reminder_table_path) {
 
 namespace {
 
-std::tm LocalTm(const SystemTime& t, int isdst) {
-  std::tm tm{};
-  tm.tm_year = t.wYear - 1900;
-  tm.tm_mon = t.wMonth - 1;
-  tm.tm_mday = t.wDay;
-  tm.tm_hour = t.wHour;
-  tm.tm_min = t.wMinute;
-  tm.tm_sec = t.wSecond;
-  tm.tm_isdst = isdst;
-  return tm;
-}
-
 bool SameWallTime(const std::tm& a, const SystemTime& b) {
   return a.tm_year + 1900 == b.wYear && a.tm_mon + 1 == b.wMonth && a.tm_mday == b.wDay &&
          a.tm_hour == b.wHour && a.tm_min == b.wMinute;
@@ -123,7 +111,7 @@ std::optional<std::time_t> MomentOf(const SystemTime& now, std::optional<std::ti
   }
   std::optional<std::time_t> best;
   for (const int isdst : {1, 0}) {
-    std::tm tm = LocalTm(now, isdst);
+    std::tm tm = LocalTmOf(now, isdst);
     const std::time_t when = std::mktime(&tm);
     // mktime moves a time that does not exist in that offset; only a
     // reading that gives the same local time back stands for it.
@@ -131,7 +119,7 @@ std::optional<std::time_t> MomentOf(const SystemTime& now, std::optional<std::ti
     if (!best || when < *best) best = when;
   }
   if (best) return best;
-  std::tm tm = LocalTm(now, -1);  // a time the spring change skips
+  std::tm tm = LocalTmOf(now, -1);  // a time the spring change skips
   const std::time_t when = std::mktime(&tm);
   if (when == static_cast<std::time_t>(-1)) return std::nullopt;
   return when;
@@ -144,24 +132,15 @@ SystemTime SnoozeDue(const SystemTime& now, int seconds, std::optional<std::time
   std::time_t when = static_cast<std::time_t>(-1);
   if (seconds == kSnoozeTomorrow) {
     // The same clock time on the next calendar day, whatever its length.
-    std::tm tm = LocalTm(now, -1);
+    std::tm tm = LocalTmOf(now, -1);
     tm.tm_mday += 1;
     when = std::mktime(&tm);
   } else if (const std::optional<std::time_t> base = MomentOf(now, moment)) {
     // N minutes are N real minutes, across a clock change too.
     when = *base + seconds;
   }
-  std::tm out{};
-  if (when == static_cast<std::time_t>(-1) || localtime_r(&when, &out) == nullptr) return now;
-  SystemTime due;
-  due.wYear = static_cast<uint16_t>(out.tm_year + 1900);
-  due.wMonth = static_cast<uint16_t>(out.tm_mon + 1);
-  due.wDay = static_cast<uint16_t>(out.tm_mday);
-  due.wDayOfWeek = static_cast<uint16_t>(out.tm_wday);
-  due.wHour = static_cast<uint16_t>(out.tm_hour);
-  due.wMinute = static_cast<uint16_t>(out.tm_min);
-  due.wSecond = static_cast<uint16_t>(std::min(out.tm_sec, 59));
-  return due;
+  if (when == static_cast<std::time_t>(-1)) return now;
+  return LocalTimeOf(when);
 }
 
 std::string FormatSnoozeDue(const SystemTime& due) {

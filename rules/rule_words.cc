@@ -5,16 +5,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "text/english_names.h"
 #include "text/fill_pattern.h"
 
 namespace mindwick {
 namespace {
-
-constexpr const char* kWeekdayAbbrevs[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr const char* kWeekdayPlurals[7] = {"Sundays",   "Mondays", "Tuesdays", "Wednesdays",
-                                            "Thursdays", "Fridays", "Saturdays"};
-constexpr const char* kMonthAbbrevs[13] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 const char* EnglishSuffix(int n) {
   if (n % 100 >= 11 && n % 100 <= 13) return "th";

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/whole_file.h"
+
 namespace mindwick {
 namespace {
 
@@ -63,28 +65,9 @@ bool WritePasswordFile(const std::string& path, const std::string& password, std
     *why = "a password with a line break cannot be kept in a file";
     return false;
   }
-  const std::string work = path + ".new";
-  ::unlink(work.c_str());
-  const int fd = ::open(work.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) {
+  // Made anew beside the file, owner alone whatever the file had been.
+  if (!ReplaceFileWhole(path, password + '\n', FileMode::kOwnerOnly, ".")) {
     *why = "cannot be written: " + Errno();
-    return false;
-  }
-  const std::string text = password + '\n';
-  size_t done = 0;
-  bool ok = true;
-  while (ok && done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<size_t>(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  const std::string error = ok ? "" : Errno();
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(work.c_str(), path.c_str()) != 0) {
-    *why = "cannot be written: " + (error.empty() ? Errno() : error);
-    ::unlink(work.c_str());
     return false;
   }
   return true;
