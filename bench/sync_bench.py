@@ -76,6 +76,9 @@ def mindwick_first(root, server, password, n):
     sync = [TOOL, "sync", table, "--url", server.url, "--user", "ann", "--password-file",
             password, "--calendar", "mindwick"]
     first = timed(sync)
+    listed = subprocess.run([TOOL, "list", table], capture_output=True, text=True, check=True)
+    if len(listed.stdout.splitlines()) != COUNT:
+        sys.exit(f"Mindwick took {len(listed.stdout.splitlines())} events, not {COUNT}")
     return first, timed(sync)
 
 

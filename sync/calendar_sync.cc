@@ -19,6 +19,9 @@ namespace mindwick {
 namespace {
 
 constexpr int kBatch = 50;
+// New reminders appended with one wait for the disk: enough that the disk
+// is not the sync's cost, few enough that the bytes held stay small.
+constexpr size_t kAppendChunk = 256;
 
 const QByteArray kXml = "application/xml; charset=utf-8";
 
@@ -91,9 +94,10 @@ class Sync {
   // while the server is asked; stretches may nest.
   bool Hold();
   void Release();
-  // New reminders from the server are appended together, with one wait
-  // for the disk, before any other change to the table and before it is
-  // let go; their lines count only once they are written.
+  // New reminders from the server are appended together (up to
+  // kAppendChunk at a time, with one wait for the disk), before any other
+  // change to the table and before it is let go; their lines count only
+  // once they are written.
   bool Flush();
   std::string Fingerprint();
 
@@ -411,7 +415,7 @@ bool Sync::TakeServerItem(const std::string& path, const std::string& etag,
     local_.push_back(
         {table_->RecordCount() + static_cast<int32_t>(pending_.size()) - 1, candidate});
     Agree(path, etag, candidate);
-    return true;
+    return pending_.size() < kAppendChunk || Flush();
   }
   if (!Flush()) return false;
   const std::string local_text = CanonicalText(local->rec);

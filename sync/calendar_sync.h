@@ -5,7 +5,7 @@
 // token (RFC 6578 sync-collection; a listing of every ETag when the server
 // lacks it or refuses the token), fetches the changed events in batches (a
 // first sync asks for every event's data with the listing itself), takes
-// them into the table (new ones appended as one change), and sends the
+// them into the table (new ones appended together), and sends the
 // table's changes with If-Match / If-None-Match so nothing on the server is
 // overwritten blindly. Nothing is lost: both sides changed, the server's
 // version wins in place and the local one stays as a conflict copy; deleted

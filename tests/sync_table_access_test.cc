@@ -195,11 +195,12 @@ TEST_F(SyncTableAccessTest, ATableChangedDuringTheSyncStopsItAndTheNextOneEndsEq
 }
 
 // A first sync takes every event with the listing itself, fetching none
-// by batches; when that answer is too large to take it asks again without
-// the events and fetches them by batches. Both end with every event.
+// by batches, and appends them in chunks; when that answer is too large to
+// take it asks again without the events and fetches them by batches. Both
+// end with every event, once.
 TEST_F(SyncTableAccessTest, AFirstSyncTakesTheEventsWithItsListingOrByBatchesWhenTooLarge) {
   std::vector<std::string> messages;
-  for (int i = 0; i < 120; ++i) messages.push_back("Event " + std::to_string(i));
+  for (int i = 0; i < 300; ++i) messages.push_back("Event " + std::to_string(i));
   const std::string other = NewTable("other.db", messages);
   ASSERT_EQ(SyncHeld(other).status, SyncStatus::kSynced);
   const std::set<std::string> all(messages.begin(), messages.end());
@@ -209,15 +210,19 @@ TEST_F(SyncTableAccessTest, AFirstSyncTakesTheEventsWithItsListingOrByBatchesWhe
   ASSERT_EQ(whole.status, SyncStatus::kSynced) << whole.error;
   EXPECT_EQ(Messages(plain), all);
 
-  // The listing with 120 events' data is about 80 KiB, a batch of 50 less
-  // than 40 KiB.
-  options_.account.max_bytes = 56 * 1024;
+  // The listing with 300 events' data is about 190 KiB, a batch of 50
+  // about 32 KiB.
+  options_.account.max_bytes = 96 * 1024;
   const std::string tight = NewTable("tight.db", {});
   const SyncResult batched = SyncHeld(tight);
   ASSERT_EQ(batched.status, SyncStatus::kSynced) << batched.error;
   EXPECT_EQ(Messages(tight), all);
-  // The listing asked again, and three batches.
-  EXPECT_EQ(batched.requests, whole.requests + 1 + 3);
+  // The listing asked again, and six batches.
+  EXPECT_EQ(batched.requests, whole.requests + 1 + 6);
+  for (const std::string& path : {plain, tight}) {
+    TableFile table(path);
+    EXPECT_EQ(table.RecordCount(), 300) << path << ": nothing doubled";
+  }
 }
 
 TEST_F(SyncTableAccessTest, ATableInUseStopsTheSyncBeforeAnythingIsSent) {
