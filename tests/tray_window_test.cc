@@ -54,6 +54,12 @@ class TrayWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureTestApp();
+    // The end of a window asks the application to quit; with no main loop
+    // running that request stays and ends every later dialog's loop at
+    // once. A main loop started and ended here clears it, so the cases
+    // also run one after another in one process.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
     ASSERT_TRUE(dir_.isValid());
     table_path_ = dir_.filePath("mindwick.db").toStdString();
     ASSERT_TRUE(PrepareTable(table_path_));
