@@ -23,6 +23,9 @@ constexpr int kBatch = 50;
 // is not the sync's cost, few enough that the bytes held stay small.
 constexpr size_t kAppendChunk = 256;
 
+// Events fetched from the server: path -> (ETag, text).
+using Fetched = std::map<std::string, std::pair<std::string, std::string>>;
+
 const QByteArray kXml = "application/xml; charset=utf-8";
 
 std::string Str(const QString& s) { return s.toStdString(); }
@@ -130,10 +133,9 @@ class Sync {
     return nullptr;
   }
   bool ListChanges(std::map<std::string, std::string>* changed, std::set<std::string>* deleted,
-                   std::map<std::string, std::pair<std::string, std::string>>* got);
+                   Fetched* got);
   bool ListAll(std::map<std::string, std::string>* changed, std::set<std::string>* deleted);
-  bool Fetch(const std::vector<std::string>& paths,
-             std::map<std::string, std::pair<std::string, std::string>>* got);
+  bool Fetch(const std::vector<std::string>& paths, Fetched* got);
   bool TakeServerItem(const std::string& path, const std::string& etag, const std::string& text);
   bool TakeServerDeletion(const std::string& path);
   bool SendLocal();
@@ -285,7 +287,7 @@ bool Sync::ListAll(std::map<std::string, std::string>* changed, std::set<std::st
 }
 
 bool Sync::ListChanges(std::map<std::string, std::string>* changed, std::set<std::string>* deleted,
-                       std::map<std::string, std::pair<std::string, std::string>>* got) {
+                       Fetched* got) {
   // A first sync fetches every event anyway: it asks for them with the
   // listing, one request in place of one per batch. A server that leaves
   // the data out has them fetched by batches after; an answer too large to
@@ -345,8 +347,7 @@ bool Sync::ListChanges(std::map<std::string, std::string>* changed, std::set<std
   return true;
 }
 
-bool Sync::Fetch(const std::vector<std::string>& paths,
-                 std::map<std::string, std::pair<std::string, std::string>>* got) {
+bool Sync::Fetch(const std::vector<std::string>& paths, Fetched* got) {
   for (size_t first = 0; first < paths.size(); first += kBatch) {
     QByteArray body =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
@@ -470,8 +471,8 @@ bool Sync::TakeServerDeletion(const std::string& path) {
   SyncItem* item = ItemByPath(path);
   if (item == nullptr) return true;
   LocalReminder* local = item->kept ? nullptr : Local(item->uid);
-  if (local != nullptr && !Flush()) return false;
   if (local != nullptr) {
+    if (!Flush()) return false;
     if (CanonicalText(local->rec) != item->text) {
       // Changed here, deleted there: the change wins and goes up anew.
       result_.lines.push_back("kept: " + Quoted(NameOf(local->rec)) +
@@ -488,7 +489,7 @@ bool Sync::TakeServerDeletion(const std::string& path) {
 }
 
 bool Sync::FetchAndTake(const std::string& path) {
-  std::map<std::string, std::pair<std::string, std::string>> got;
+  Fetched got;
   if (!Fetch({path}, &got)) return false;
   const auto found = got.find(path);
   // A precondition that failed although the event is as agreed: the server
@@ -511,7 +512,7 @@ std::string Sync::EtagAfterPut(const std::string& path, const DavReply& reply) {
   if (!reply.etag.isEmpty()) return reply.etag.toStdString();
   // No ETag with the answer: the item is read back before it counts as
   // agreed.
-  std::map<std::string, std::pair<std::string, std::string>> got;
+  Fetched got;
   if (!Fetch({path}, &got)) return "";
   const auto found = got.find(path);
   return found == got.end() ? "" : found->second.first;
@@ -647,7 +648,7 @@ SyncResult Sync::Run() {
   }
   std::map<std::string, std::string> changed;
   std::set<std::string> deleted;
-  std::map<std::string, std::pair<std::string, std::string>> got;
+  Fetched got;
   bool ok = result_.error.empty() && Hold();
   if (ok) {
     ok = LoadLocal();

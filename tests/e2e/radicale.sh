@@ -3,7 +3,9 @@
 # ends it): start_radicale <workdir> starts one on a free 127.0.0.1 port
 # with the user ann (password "secret", htpasswd), its storage and log in
 # the work directory, waits until it listens and sets RADICALE_URL;
-# false when it did not start.
+# false when it did not start. write_sync_account <workdir> [KEY=VALUE...]
+# then gives the program an account on it: the password in a file of the
+# owner alone, and a mindwick.ini without notifications plus the keys given.
 start_radicale() {
   local dir="$1" port
   port="$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
@@ -20,4 +22,15 @@ start_radicale() {
 radicale_listens() {
   /usr/bin/python3 -c "import socket; socket.create_connection(('127.0.0.1', $RADICALE_PORT), 1)" \
     2>/dev/null
+}
+write_sync_account() {
+  local dir="$1"
+  shift
+  printf 'secret\n' >"$dir/password"
+  chmod 600 "$dir/password"
+  {
+    printf '[General]\n'
+    printf '%s\n' "$@"
+    printf 'Notify=0\nSyncUrl=%s\nSyncUser=ann\nSyncPasswordFile=%s\n' "$RADICALE_URL" "$dir/password"
+  } >"$dir/mindwick.ini"
 }

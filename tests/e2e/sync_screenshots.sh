@@ -25,10 +25,7 @@ url="$RADICALE_URL"
 "$TABLE_TOOL" create "$work/mindwick.db" >/dev/null || fail "could not make the table"
 "$TABLE_TOOL" add "$work/mindwick.db" --message "Water the plants" --time 09:00 --every-day >/dev/null ||
   fail "could not add a reminder"
-printf 'secret\n' >"$work/password"
-chmod 600 "$work/password"
-printf '[General]\nNotify=0\nSyncUrl=%s\nSyncUser=ann\nSyncPasswordFile=%s\n' \
-  "$url" "$work/password" >"$work/mindwick.ini"
+write_sync_account "$work"
 "$MINDWICK" >"$work/mindwick.log" 2>&1 &
 APP_PID=$!
 wait_for 200 has_tray_icon || fail "no tray icon"
